@@ -7,6 +7,7 @@
 // retain/release itself: it holds objects in RefPtr, which does that.
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
