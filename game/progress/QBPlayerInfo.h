@@ -1,0 +1,152 @@
+#pragma once
+// The player record: everything the player owns or has achieved.
+//
+// Two halves. In memory: the gold and score of the level being played, the reserve gold, the
+// kill statistics and a cache of the known-enemy index. Persistent: level statuses and best
+// scores, super-weapon and repair stocks, reserve gold, enemies met, the survival record and
+// the statistics, all in the engine's key-value store. Level statuses are never cached: every
+// reader sees what the store holds. Only the calls documented as flushing write to disk.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/battle/QBProjectile.h"
+#include "game/catalog/QBLevelInfo.h"
+#include "game/progress/QBPlayerInfoObserver.h"
+
+class QBPlayerInfo {
+public:
+    // The eight kill statistics, in store order.
+    enum Statistic : int {
+        ShipsDestroyed,
+        ShipsDestroyedByLaser,
+        ShipsDestroyedByPlasma,
+        ShipsDestroyedByRocket,
+        ShipsDestroyedByMeteor,
+        ShipsDestroyedByMines,
+        ThreeStarLevels,
+        FreeModeSurviveMinutes,
+        StatisticsCount,
+    };
+
+    static constexpr int kKnownEnemyNotLoaded = -99;
+    static constexpr int kFreeMeteors = 1;
+    static constexpr int kFreeMines = 2;
+    static constexpr int kFreeHealths = 1;
+
+    // Created on first call with every in-memory field zero and the known-enemy cache unloaded.
+    static QBPlayerInfo* instance();
+    static void ReleaseInstance();
+
+    // Loads the kill statistics and the reserve gold; called once at application start.
+    void init();
+    // Resets level progress (level_0_0 unlocked, all others locked, best scores 0) and tops the
+    // stocks up to their free grants. Reserve gold, enemies met and statistics are kept.
+    void newGame();
+
+    // The running level registers itself here so gold and stock changes reach its HUD.
+    void setObserver(QBPlayerInfoObserver* observer) { m_observer = observer; }
+    QBPlayerInfoObserver* observer() const { return m_observer; }
+
+    // ---- levels (keys as QBLevelsHelper::getLevelName forms them)
+    // Stored status of a level; Locked for a key that names no level or a value out of range.
+    int levelStatus(const std::string& key) const;
+    int levelMaxScore(const std::string& key) const;
+    // Stores Unlocked whatever the level held, and flushes. False (and nothing stored) for a
+    // key that names no level.
+    bool unlockLevel(const std::string& key);
+    // Records a won level: the status only rises, the best score only rises, and the next
+    // level (the first of the next pack after a pack's last) is unlocked if locked. Flushes.
+    void saveGame(int pack, int index, QBLevelInfo::LevelStatus status, int score);
+    // Sum of the best scores of every level.
+    int getScoreTotal() const;
+    bool isSurvivalUnlocked() const;
+    int packIndex() const;
+    void packIndex(int pack);
+
+    // ---- gold: level gold is spent first, then the reserve
+    void setMoney(int money) { m_money = money; }
+    int money() const { return m_money; }
+    int levelScore() const { return m_levelScore; }
+    void setLevelScore(int score) { m_levelScore = score; }
+    // Bounties and refunds: level gold and level score both rise.
+    void addMoney(int amount);
+    // Callers check moneyTotal() first; the reserve never goes below zero.
+    void removeMoney(int amount);
+    int moneyTotal() const { return m_money + m_reserveGold; }
+    int reserveGold() const { return m_reserveGold; }
+    // Stores and flushes.
+    void reserveGold(int gold);
+
+    // ---- stocks; each getter first grants its free stock once
+    int meteors();
+    int mines();
+    int healths();
+    void meteors(int count);
+    void mines(int count);
+    void healths(int count);
+    bool freeMeteorsGained() const;
+    bool freeMinesGained() const;
+    bool freeHealthsGained() const;
+
+    // ---- enemies met (QBEnemy::Type values)
+    // Raises the known index to `type` if greater; written to the store without a flush.
+    void learnEnemy(int type);
+    // Highest enemy type met, -1 for none.
+    int knownEnemies();
+
+    // ---- survival and statistics
+    int freeModeRecord() const;
+    void freeModeRecord(int score);  // stores and flushes
+    // Replaces the survival record only when `score` beats it; true when it did.
+    bool submitFreeModeScore(int score);
+
+    int statistic(Statistic which) const;
+    void setStatistic(Statistic which, int value);  // memory only
+    // An enemy was destroyed by a hit of `type`: the total rises, and the counter of that
+    // weapon if it has one.
+    void countEnemyDestroyed(QBProjectile::Type type);
+
+    int achievementShipsDestroyed() const { return statistic(ShipsDestroyed); }
+    int achievementShipsDestroyedByLaser() const { return statistic(ShipsDestroyedByLaser); }
+    int achievementShipsDestroyedByPlasma() const { return statistic(ShipsDestroyedByPlasma); }
+    int achievementShipsDestroyedByRocket() const { return statistic(ShipsDestroyedByRocket); }
+    int achievementShipsDestroyedByMeteor() const { return statistic(ShipsDestroyedByMeteor); }
+    int achievementShipsDestroyedByMines() const { return statistic(ShipsDestroyedByMines); }
+    int achievement3StarLevels() const { return statistic(ThreeStarLevels); }
+    int achievementFreeModeSurvive() const { return statistic(FreeModeSurviveMinutes); }
+    void achievementShipsDestroyed(int v) { setStatistic(ShipsDestroyed, v); }
+    void achievementShipsDestroyedByLaser(int v) { setStatistic(ShipsDestroyedByLaser, v); }
+    void achievementShipsDestroyedByPlasma(int v) { setStatistic(ShipsDestroyedByPlasma, v); }
+    void achievementShipsDestroyedByRocket(int v) { setStatistic(ShipsDestroyedByRocket, v); }
+    void achievementShipsDestroyedByMeteor(int v) { setStatistic(ShipsDestroyedByMeteor, v); }
+    void achievementShipsDestroyedByMines(int v) { setStatistic(ShipsDestroyedByMines, v); }
+    void achievement3StarLevels(int v) { setStatistic(ThreeStarLevels, v); }
+    // Raises the longest survival (whole minutes) when `minutes` is greater.
+    void achievementFreeModeSurvive(int minutes);
+
+    void loadAchievements();
+    // Writes the eight statistics and flushes; run after saveGame and when a level scene ends.
+    void saveAchievements();
+
+    static const char* statisticKey(Statistic which);
+
+private:
+    QBPlayerInfo() = default;
+    friend struct std::default_delete<QBPlayerInfo>;
+
+    struct StockSpec;
+    int stock(const StockSpec& spec);
+    void setStock(const StockSpec& spec, int count);
+    void notifyGold() const;
+
+    static std::unique_ptr<QBPlayerInfo>& holder();
+
+    int m_money = 0;
+    int m_levelScore = 0;
+    int m_knownEnemyIndex = kKnownEnemyNotLoaded;
+    int m_reserveGold = 0;
+    std::array<int, StatisticsCount> m_statistics{};
+    QBPlayerInfoObserver* m_observer = nullptr;
+};
