@@ -1,0 +1,233 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+
+#include "app/TextParsing.h"
+
+namespace {
+
+// Sizes beyond this are refused: a screenshot of them would need gigabytes.
+constexpr int64_t kMaxSide = 16384;
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--size", true},      {"--save-dir", true},       {"--assets", true},
+    {"--headless", false}, {"--script", true},         {"--seed", true},
+    {"--start", true},     {"--rewarded-video", true}, {"--help", false},
+};
+
+const OptionSpec* findOption(std::string_view name) {
+    for (const OptionSpec& spec : kOptions) {
+        if (name == spec.name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// Applies one option's value; returns an error message, or an empty string when accepted.
+std::string apply(LaunchOptions& o, std::string_view name, const std::string& value) {
+    if (name == "--size") {
+        const auto size = CommandLine::parseSize(value);
+        if (!size) {
+            return "--size wants WIDTHxHEIGHT in points, e.g. 1280x720 (got '" + value + "')";
+        }
+        o.size = *size;
+    } else if (name == "--save-dir") {
+        if (value.empty()) {
+            return "--save-dir wants a directory";
+        }
+        o.saveDir = value;
+    } else if (name == "--assets") {
+        if (value.empty()) {
+            return "--assets wants a directory";
+        }
+        o.assetsDir = value;
+    } else if (name == "--headless") {
+        o.headless = true;
+    } else if (name == "--script") {
+        if (value.empty()) {
+            return "--script wants a file name, or - for standard input";
+        }
+        o.scriptPath = value;
+    } else if (name == "--seed") {
+        const auto seed = textparsing::integer(value, 0, std::numeric_limits<uint32_t>::max());
+        if (!seed) {
+            return "--seed wants a whole number from 0 to 4294967295 (got '" + value + "')";
+        }
+        o.seed = static_cast<uint32_t>(*seed);
+    } else if (name == "--start") {
+        const auto start = CommandLine::parseStartTarget(value);
+        if (!start) {
+            return "--start wants menu, levels, bestiary, survival or level:PACK:INDEX (got '" +
+                   value + "')";
+        }
+        o.start = *start;
+    } else if (name == "--rewarded-video") {
+        if (value != "on" && value != "off") {
+            return "--rewarded-video wants on or off (got '" + value + "')";
+        }
+        o.rewardedVideo = value == "on";
+    } else if (name == "--help") {
+        o.help = true;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<eng::Size> CommandLine::parseSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto w = textparsing::integer(std::string_view(text).substr(0, x), 1, kMaxSide);
+    const auto h = textparsing::integer(std::string_view(text).substr(x + 1), 1, kMaxSide);
+    if (!w || !h) {
+        return std::nullopt;
+    }
+    return eng::Size(static_cast<float>(*w), static_cast<float>(*h));
+}
+
+std::optional<StartTarget> CommandLine::parseStartTarget(const std::string& text) {
+    using Kind = StartTarget::Kind;
+    static const std::pair<const char*, Kind> kNamed[] = {
+        {"menu", Kind::Menu},
+        {"levels", Kind::Levels},
+        {"bestiary", Kind::Bestiary},
+        {"survival", Kind::Survival},
+    };
+    for (const auto& [name, kind] : kNamed) {
+        if (text == name) {
+            return StartTarget{kind, 0, 0};
+        }
+    }
+    // level:P:I — whether that level exists is the level catalogue's question, asked at start.
+    const std::string_view prefix = "level:";
+    if (text.rfind(prefix, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(text).substr(prefix.size());
+    const size_t colon = rest.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto pack = textparsing::integer(rest.substr(0, colon), 0, 9999);
+    const auto index = textparsing::integer(rest.substr(colon + 1), 0, 9999);
+    if (!pack || !index) {
+        return std::nullopt;
+    }
+    return StartTarget{Kind::Level, static_cast<int>(*pack), static_cast<int>(*index)};
+}
+
+std::string CommandLine::defaultSaveDir(const EnvLookup& env) {
+    if (const auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) {
+        return *xdg + "/orbit-warden";
+    }
+    if (const auto home = env("HOME"); home && !home->empty()) {
+        return *home + "/.local/share/orbit-warden";
+    }
+    // No home at all (a bare service account): keep the store beside the working directory.
+    return ".local/share/orbit-warden";
+}
+
+std::string CommandLine::defaultAssetsDir(const DirExists& dirExists) {
+#ifdef OW_SOURCE_DIR
+    const std::string besideSources = std::string(OW_SOURCE_DIR) + "/assets";
+    if (dirExists(besideSources)) {
+        return besideSources;
+    }
+#else
+    (void)dirExists;
+#endif
+    return "assets";
+}
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, const EnvLookup& env,
+                                       const DirExists& dirExists) {
+    Result result;
+    LaunchOptions& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // Both "--name value" and "--name=value" are accepted.
+        const size_t eq = arg.find('=');
+        const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(0, eq) : arg;
+        const OptionSpec* spec = findOption(name);
+        if (spec == nullptr) {
+            result.error = arg.rfind("-", 0) == 0 ? "unknown option '" + arg + "'"
+                                                  : "unexpected argument '" + arg + "'";
+            return result;
+        }
+        std::string value;
+        if (eq != std::string::npos) {
+            if (!spec->takesValue) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            value = arg.substr(eq + 1);
+        } else if (spec->takesValue) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        result.error = apply(o, name, value);
+        if (!result.ok()) {
+            return result;
+        }
+    }
+    if (o.saveDir.empty()) {
+        o.saveDir = defaultSaveDir(env);
+    }
+    if (o.assetsDir.empty()) {
+        o.assetsDir = defaultAssetsDir(dirExists);
+    }
+    return result;
+}
+
+CommandLine::Result CommandLine::parse(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const EnvLookup env = [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const DirExists dirExists = [](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_directory(path, ec);
+    };
+    return parse(args, env, dirExists);
+}
+
+std::string CommandLine::usage() {
+    return "Usage: orbit-warden [options]\n"
+           "\n"
+           "Without options the game opens a 1280x720 window and plays.\n"
+           "\n"
+           "  --size WxH               visible size in points (default 1280x720)\n"
+           "  --save-dir DIR           where the saved progress lives (default\n"
+           "                           $XDG_DATA_HOME/orbit-warden, else\n"
+           "                           ~/.local/share/orbit-warden)\n"
+           "  --assets DIR             the asset folder (default: the one in the source tree,\n"
+           "                           else ./assets)\n"
+           "  --headless               no window and no audio device; fixed 1/60 s frames\n"
+           "  --script FILE            run the commands of FILE (- for standard input), then quit\n"
+           "  --seed N                 seed the random generator with N instead of the time\n"
+           "  --start WHAT             first scene: menu (default), levels, bestiary, survival,\n"
+           "                           or level:PACK:INDEX\n"
+           "  --rewarded-video on|off  whether a rewarded video is reported available (default "
+           "off)\n"
+           "  --help                   show this text\n"
+           "\n"
+           "Script commands: frames N, seconds S, tap X Y, down X Y, move X Y, up X Y,\n"
+           "press TEXT, dialog N, reward video ID AMOUNT, reward offerwall NETWORK AMOUNT,\n"
+           "background, foreground, dump, screenshot FILE, quit; # starts a comment.\n"
+           "See docs/command-line.md.\n";
+}

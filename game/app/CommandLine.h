@@ -1,0 +1,68 @@
+#pragma once
+// The options the game is started with. Parsing is pure (no I/O, no globals) so that every
+// accepted and refused form can be tested; main() prints the message and picks the exit status.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+// Exit statuses shared by main() and the script runner.
+enum ExitStatus : int {
+    ExitOk = 0,
+    ExitStartupError = 1,  // e.g. the font cannot be loaded
+    ExitUsageError = 2,    // a bad option or an unparsable script line
+    ExitTargetMissing = 3  // a script named a control or dialog that is not there
+};
+
+// The first scene asked for with --start.
+struct StartTarget {
+    enum class Kind { Menu, Levels, Bestiary, Survival, Level };
+    Kind kind = Kind::Menu;
+    int pack = 0;   // only for Level
+    int index = 0;  // only for Level
+
+    bool operator==(const StartTarget&) const = default;
+};
+
+struct LaunchOptions {
+    eng::Size size{1280.f, 720.f};
+    std::string saveDir;
+    std::string assetsDir;
+    bool headless = false;
+    std::optional<std::string> scriptPath;  // "-" means standard input
+    std::optional<uint32_t> seed;
+    StartTarget start;
+    bool rewardedVideo = false;
+    bool help = false;
+};
+
+class CommandLine {
+public:
+    // Reads an environment variable; returns nullopt when it is unset.
+    using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
+    // Tells whether a directory exists (used to find the default asset folder).
+    using DirExists = std::function<bool(const std::string&)>;
+
+    struct Result {
+        LaunchOptions options;
+        std::string error;  // empty when the command line was accepted
+        bool ok() const { return error.empty(); }
+    };
+
+    // args excludes the program name.
+    static Result parse(const std::vector<std::string>& args, const EnvLookup& env,
+                        const DirExists& dirExists);
+    // The same, with the process environment and file system.
+    static Result parse(int argc, char** argv);
+
+    static std::string usage();
+    static std::string defaultSaveDir(const EnvLookup& env);
+    static std::string defaultAssetsDir(const DirExists& dirExists);
+
+    static std::optional<StartTarget> parseStartTarget(const std::string& text);
+    static std::optional<eng::Size> parseSize(const std::string& text);
+};
