@@ -1,0 +1,13 @@
+#pragma once
+// Replacing a file so that a crash at any moment leaves either the old or the new contents whole:
+// write a temporary file beside it, sync it, rename it over the target, sync the directory.
+
+#include <string>
+
+namespace eng {
+
+// On failure returns false with a reason in `error`; the target is then untouched and the
+// temporary file removed.
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+
+}  // namespace eng

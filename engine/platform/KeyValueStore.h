@@ -1,0 +1,65 @@
+#pragma once
+// The persistent key-value store: integers and booleans by key, kept in memory and written as a
+// whole to "store.json" (a flat JSON object) in the save directory by flush().
+//
+// Writes are atomic: the new store goes to a temporary file that is synced and renamed over the
+// old one, so a crash at any moment leaves either the old or the new file whole. Each successful
+// flush also keeps the previous good store as "store.json.bak". A store file that cannot be
+// read is moved aside as "store.json.bad-N" (never overwriting an earlier one); the store then
+// starts from the last good copy if there is one, else empty, and logs what it did.
+//
+// Without open() the store lives in memory only and flush() writes nothing.
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    static constexpr const char* kFileName = "store.json";
+
+    static KeyValueStore& instance();
+
+    KeyValueStore() = default;
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Replaces the contents with the store kept in `saveDir` (created on the first flush).
+    // Returns false if a bad file had to be set aside.
+    bool open(const std::string& saveDir);
+    bool isOpen() const { return !m_dir.empty(); }
+    const std::string& directory() const { return m_dir; }
+    std::string filePath() const;
+
+    // A key that is missing or holds the other type gives the default.
+    int getInteger(const std::string& key, int defaultValue = 0) const;
+    bool getBool(const std::string& key, bool defaultValue = false) const;
+    void setInteger(const std::string& key, int value);
+    void setBool(const std::string& key, bool value);
+    bool contains(const std::string& key) const { return m_values.count(key) != 0; }
+    void remove(const std::string& key) { m_values.erase(key); }
+    void clear() { m_values.clear(); }
+    size_t size() const { return m_values.size(); }
+
+    // Writes the whole store; false (logged) when it could not be written, in which case the
+    // file on disk is left as it was. In memory-only mode it returns true.
+    bool flush();
+
+private:
+    using Value = std::variant<int, bool>;
+    using Values = std::map<std::string, Value>;
+
+    bool loadFromDisk();
+    bool setAside(const std::string& path);
+
+    std::string m_dir;
+    Values m_values;
+    // The bytes of the store file on disk when it is known to be good, to keep as the backup.
+    std::string m_lastGood;
+    // Set when an unreadable store could not be moved aside: writing would destroy it.
+    bool m_unsaveable = false;
+};
+
+}  // namespace eng
