@@ -1,11 +1,11 @@
-#include "app/CommandLine.h"
+#include "game/app/CommandLine.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string_view>
 
-#include "app/TextParsing.h"
+#include "game/app/TextParsing.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/ScriptParser.h"
+#include "game/app/ScriptParser.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-#include "app/TextParsing.h"
+#include "game/app/TextParsing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ScriptCommand.h"
+#include "game/app/ScriptCommand.h"
 
 class ScriptParser {
 public:

@@ -1,4 +1,4 @@
-#include "app/TextParsing.h"
+#include "game/app/TextParsing.h"
 
 #include <charconv>
 #include <cmath>

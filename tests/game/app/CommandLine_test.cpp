@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "game/app/CommandLine.h"
 
 #include <gtest/gtest.h>
 

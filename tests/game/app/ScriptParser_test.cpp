@@ -1,4 +1,4 @@
-#include "app/ScriptParser.h"
+#include "game/app/ScriptParser.h"
 
 #include <gtest/gtest.h>
 
