@@ -1,0 +1,47 @@
+#pragma once
+// The turret catalogue: three turret types with five upgrade levels each, compiled in. Also
+// the price rules the interface applies to the rows, so no caller re-derives them.
+
+#include <map>
+#include <memory>
+
+#include "game/catalog/QBTurretTypeInfo.h"
+
+class QBTurretsDB {
+public:
+    // What the turret information window shows, as bar fractions.
+    struct InfoBars {
+        float damage = 0.f;
+        float rate = 0.f;
+        float range = 0.f;
+    };
+
+    static QBTurretsDB* instance();
+    static void ReleaseInstance();
+
+    // The row for (type, level). A pair outside the table yields an empty row (zeros and
+    // empty images); callers only ask for valid pairs.
+    const QBTurretTypeInfo& getTurretInfo(int type, int level) const;
+    static bool isValid(int type, int level);
+    const std::map<int, std::map<int, QBTurretTypeInfo>>& rows() const { return m_rows; }
+
+    // Gold to build a turret of `type`.
+    int buildPrice(int type) const;
+    // Gold to upgrade a turret of `type` from `level` to the next; 0 at the top level.
+    int upgradePrice(int type, int level) const;
+    // Whether a turret at `level` may be upgraded under the level's cap for its type and with
+    // `gold` to spend (level gold plus reserve).
+    bool canUpgrade(int type, int level, int levelCap, int gold) const;
+    // Everything a turret of `type` at `level` has cost: build price plus every upgrade below.
+    int totalCost(int type, int level) const;
+    // Half of what the turret cost, rounded down.
+    int sellValue(int type, int level) const;
+    InfoBars infoBars(int type, int level) const;
+
+private:
+    QBTurretsDB();
+    friend struct std::default_delete<QBTurretsDB>;
+    static std::unique_ptr<QBTurretsDB>& holder();
+
+    std::map<int, std::map<int, QBTurretTypeInfo>> m_rows;
+};
