@@ -1,0 +1,124 @@
+#pragma once
+// Small helpers for the media tests: a scratch folder on the search path, PNG files written on
+// the spot, a log recorder and a backend that only counts texture uploads.
+
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/FileUtils.h"
+
+namespace media_test {
+
+// A fresh folder that is the only search path while it lives.
+class ScratchDir {
+public:
+    ScratchDir() {
+        static std::atomic<int> counter{0};
+        m_path = std::filesystem::temp_directory_path() /
+                 ("ow-media-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(m_path);
+        m_savedPaths = eng::FileUtils::instance().searchPaths();
+        eng::FileUtils::instance().setSearchPaths({m_path.string()});
+    }
+    ~ScratchDir() {
+        eng::FileUtils::instance().setSearchPaths(m_savedPaths);
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string path(const std::string& name) const { return (m_path / name).string(); }
+
+    // A w x h PNG whose pixel (x, y) is (x, y, 7, 255), so sampled texels can be told apart.
+    void writePng(const std::string& name, int w, int h) const {
+        std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4));
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                unsigned char* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
+                p[0] = static_cast<unsigned char>(x);
+                p[1] = static_cast<unsigned char>(y);
+                p[2] = 7;
+                p[3] = 255;
+            }
+        }
+        std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
+        stbi_write_png(path(name).c_str(), w, h, 4, rgba.data(), w * 4);
+    }
+
+    void writeText(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
+        FILE* f = std::fopen(path(name).c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+
+private:
+    std::filesystem::path m_path;
+    std::vector<std::string> m_savedPaths;
+};
+
+// Collects log lines while it lives.
+class LogRecorder {
+public:
+    LogRecorder() {
+        m_previous = eng::setLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LogRecorder() { eng::setLogSink(m_previous); }
+    size_t countContaining(const std::string& part) const {
+        size_t n = 0;
+        for (const auto& line : lines) {
+            n += line.find(part) != std::string::npos;
+        }
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    eng::LogSink m_previous;
+};
+
+// Hands out texture ids (or refuses them) and records what it was asked; everything else is
+// inert.
+class CountingBackend : public eng::Backend {
+public:
+    explicit CountingBackend(bool accept = true) : m_accept(accept) {}
+
+    int created = 0;
+    std::vector<eng::TextureId> destroyed;
+    std::vector<std::pair<int, int>> sizes;
+
+    eng::Size visibleSize() const override { return {480, 320}; }
+    void pollEvents(std::vector<eng::InputEvent>&) override {}
+    double now() const override { return 0; }
+    eng::TextureId createTexture(int w, int h, const uint8_t*) override {
+        ++created;
+        sizes.emplace_back(w, h);
+        return m_accept ? static_cast<eng::TextureId>(100 + created) : 0;
+    }
+    void destroyTexture(eng::TextureId id) override { destroyed.push_back(id); }
+    void present(const eng::DrawList&, eng::Color4B) override {}
+    bool writeScreenshot(const std::string&) override { return false; }
+    void preloadEffect(const std::string&) override {}
+    void playEffect(const std::string&, float, float, float) override {}
+    void stopAllEffects() override {}
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void showMessageBox(const eng::MessageBox&, std::function<void(int)>) override {}
+    void openUrl(const std::string&) override {}
+
+private:
+    bool m_accept;
+};
+
+}  // namespace media_test
