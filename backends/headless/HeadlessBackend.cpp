@@ -1,0 +1,116 @@
+#include "backends/headless/HeadlessBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace eng {
+
+std::unique_ptr<HeadlessBackend> HeadlessBackend::create(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("HeadlessBackend: bad size %dx%d", width, height);
+        return nullptr;
+    }
+    // A software renderer needs neither SDL_Init nor a video or audio device.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log("HeadlessBackend: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        log("HeadlessBackend: cannot make a software renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<HeadlessBackend>(new HeadlessBackend(width, height, surface, renderer));
+}
+
+HeadlessBackend::HeadlessBackend(int width, int height, SDL_Surface* surface,
+                                 SDL_Renderer* renderer)
+    : m_size(static_cast<float>(width), static_cast<float>(height)),
+      m_surface(surface, SDL_FreeSurface),
+      m_renderer(renderer) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
+    out.insert(out.end(), m_pending.begin(), m_pending.end());
+    m_pending.clear();
+}
+
+TextureId HeadlessBackend::createTexture(int width, int height, const uint8_t* rgba) {
+    return m_renderer.createTexture(width, height, rgba);
+}
+
+void HeadlessBackend::destroyTexture(TextureId id) {
+    m_renderer.destroyTexture(id);
+}
+
+void HeadlessBackend::present(const DrawList& list, Color4B clearColor) {
+    // Kept, not drawn: most headless frames are never looked at.
+    m_lastFrame = list;
+    m_lastClear = clearColor;
+    ++m_frames;
+}
+
+bool HeadlessBackend::writeScreenshot(const std::string& path) {
+    return m_renderer.writeScreenshot(m_lastFrame, m_lastClear, m_size, path);
+}
+
+void HeadlessBackend::preloadEffect(const std::string& path) {
+    std::string name = FileUtils::instance().relativeName(path);
+    if (std::find(m_preloaded.begin(), m_preloaded.end(), name) == m_preloaded.end()) {
+        m_preloaded.push_back(std::move(name));
+    }
+}
+
+void HeadlessBackend::playEffect(const std::string& path, float, float, float) {
+    m_events.sounds.push_back(FileUtils::instance().relativeName(path));
+}
+
+void HeadlessBackend::playMusic(const std::string& path, bool loop) {
+    m_music = FileUtils::instance().relativeName(path);
+    m_musicLoops = loop;
+}
+
+void HeadlessBackend::showMessageBox(const MessageBox& box, std::function<void(int)> onAnswer) {
+    // Like a phone, one native dialog at a time: a new one replaces the open one.
+    m_dialog = box;
+    m_onAnswer = std::move(onAnswer);
+}
+
+bool HeadlessBackend::answerDialog(int index) {
+    if (!m_dialog || index < 0 || index >= static_cast<int>(m_dialog->buttons.size()) ||
+        m_dialog->buttons[static_cast<size_t>(index)].empty()) {
+        return false;
+    }
+    // Closed before the callback runs, so that the callback may open the next dialog.
+    m_dialog.reset();
+    const std::function<void(int)> onAnswer = std::move(m_onAnswer);
+    m_onAnswer = nullptr;
+    if (onAnswer) {
+        onAnswer(index);
+    }
+    return true;
+}
+
+void HeadlessBackend::injectTouch(InputEvent::Kind kind, int touchId, Vec2 location) {
+    inject({kind, touchId, location});
+}
+
+void HeadlessBackend::recordAnalytics(std::string kind, std::string name,
+                                      std::map<std::string, std::string> params) {
+    m_events.analytics.push_back({std::move(kind), std::move(name), std::move(params)});
+}
+
+HeadlessBackend::Events HeadlessBackend::takeEvents() {
+    return std::exchange(m_events, Events{});
+}
+
+}  // namespace eng

@@ -1,0 +1,173 @@
+#include "backends/sdl/SdlBackend.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+constexpr double kFrameTime = 1.0 / 60.0;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        log("SdlBackend: bad size %dx%d", options.width, options.height);
+        return nullptr;
+    }
+    // Touches come as fingers; mouse events made up from them, or touches made up from the
+    // mouse, would arrive twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("SdlBackend: cannot start video: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                          SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!window) {
+        log("SdlBackend: cannot open a window: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) {
+        log("SdlBackend: no accelerated renderer (%s); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        log("SdlBackend: cannot make a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(options, window, renderer));
+    if (options.audio) {
+        backend->m_audio.open();
+    }
+    return backend;
+}
+
+SdlBackend::SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
+    : m_size(static_cast<float>(options.width), static_cast<float>(options.height)),
+      m_window(window),
+      m_renderer(std::make_unique<SdlRenderer>(renderer)),
+      m_input(m_size),
+      m_start(SDL_GetPerformanceCounter()) {}
+
+SdlBackend::~SdlBackend() {
+    // The renderer and its textures go before the window they draw into.
+    m_renderer.reset();
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - m_start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::waitForNextFrame() {
+    const double t = now();
+    if (m_nextFrame == 0.0 || t - m_nextFrame > kFrameTime) {
+        m_nextFrame = t;
+    }
+    m_nextFrame += kFrameTime;
+    if (m_nextFrame > t) {
+        SDL_Delay(static_cast<Uint32>((m_nextFrame - t) * 1000.0));
+    }
+}
+
+float SdlBackend::pixelsPerPoint() const {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer->sdl(), &w, &h) != 0 || w <= 0) {
+        return 1.f;
+    }
+    return static_cast<float>(w) / m_size.width;
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+    // Dialog answers first: they were given before anything that follows them in the queue.
+    std::vector<Answer> answers = std::move(m_answers);
+    m_answers.clear();
+    for (Answer& answer : answers) {
+        if (answer.callback) {
+            answer.callback(answer.button);
+        }
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        m_input.translate(event, out);
+    }
+}
+
+TextureId SdlBackend::createTexture(int width, int height, const uint8_t* rgba) {
+    return m_renderer->createTexture(width, height, rgba);
+}
+
+void SdlBackend::destroyTexture(TextureId id) {
+    m_renderer->destroyTexture(id);
+}
+
+void SdlBackend::present(const DrawList& list, Color4B clearColor) {
+    m_renderer->draw(list, clearColor, m_size, pixelsPerPoint());
+    SDL_RenderPresent(m_renderer->sdl());
+    // Kept for screenshots: what was presented can no longer be read back.
+    m_lastFrame = list;
+    m_lastClear = clearColor;
+}
+
+bool SdlBackend::writeScreenshot(const std::string& path) {
+    return m_renderer->writeScreenshot(m_lastFrame, m_lastClear, m_size, path);
+}
+
+void SdlBackend::playEffect(const std::string& path, float /*pitch*/, float pan, float gain) {
+    m_audio.play(path, pan, gain);
+}
+
+void SdlBackend::showMessageBox(const MessageBox& box, std::function<void(int)> onAnswer) {
+    // Buttons keep their index as their id; empty captions are not shown.
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (size_t i = 0; i < box.buttons.size(); ++i) {
+        if (!box.buttons[i].empty()) {
+            buttons.push_back({0, static_cast<int>(i), box.buttons[i].c_str()});
+        }
+    }
+    if (buttons.empty()) {
+        buttons.push_back({0, 0, "OK"});
+    }
+    buttons.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    buttons.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                  m_window,
+                                  box.title.c_str(),
+                                  box.message.c_str(),
+                                  static_cast<int>(buttons.size()),
+                                  buttons.data(),
+                                  nullptr};
+    int pressed = -1;
+    // Blocks until answered; the answer is delivered on the next poll, not inside the caller.
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        log("SdlBackend: cannot show the dialog \"%s\": %s", box.title.c_str(), SDL_GetError());
+        return;
+    }
+    if (pressed < 0) {
+        pressed = buttons.back().buttonid;  // closed without a button: as Escape
+    }
+    m_answers.push_back({std::move(onAnswer), pressed});
+}
+
+void SdlBackend::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        log("SdlBackend: cannot open %s: %s", url.c_str(), SDL_GetError());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+// The desktop backend: one window of the visible size, an accelerated renderer (software if
+// there is none), mouse and touch input, SDL_mixer audio, native message boxes and URLs.
+//
+// The app shell drives it once per frame: director.mainLoop(dt) (which polls and presents),
+// then waitForNextFrame(), which holds the loop to at most 60 frames a second.
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/common/SdlRenderer.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlInput.h"
+#include "engine/platform/Backend.h"
+
+namespace eng {
+
+class SdlBackend final : public Backend {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        std::string title = "Orbit Warden";
+        bool vsync = true;
+        bool audio = true;  // false: never open an audio device
+    };
+
+    // nullptr (logged) when no window can be opened.
+    static std::unique_ptr<SdlBackend> create(const Options& options);
+    ~SdlBackend() override;
+
+    // Sleeps until 1/60 s after the previous frame; a loop that fell behind is not made to
+    // catch up.
+    void waitForNextFrame();
+    float pixelsPerPoint() const;
+    bool isAudioOpen() const { return m_audio.isOpen(); }
+
+    // Backend
+    Size visibleSize() const override { return m_size; }
+    void pollEvents(std::vector<InputEvent>& out) override;
+    double now() const override;
+    TextureId createTexture(int width, int height, const uint8_t* rgba) override;
+    void destroyTexture(TextureId id) override;
+    void present(const DrawList& list, Color4B clearColor) override;
+    bool writeScreenshot(const std::string& path) override;
+    void preloadEffect(const std::string& path) override { m_audio.preload(path); }
+    void playEffect(const std::string& path, float pitch, float pan, float gain) override;
+    void stopAllEffects() override { m_audio.stopAll(); }
+    void playMusic(const std::string& path, bool loop) override { m_audio.playMusic(path, loop); }
+    void stopMusic() override { m_audio.stopMusic(); }
+    bool isMusicPlaying() const override { return m_audio.isMusicPlaying(); }
+    void showMessageBox(const MessageBox& box, std::function<void(int)> onAnswer) override;
+    void openUrl(const std::string& url) override;
+
+private:
+    SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer);
+
+    struct Answer {
+        std::function<void(int)> callback;
+        int button;
+    };
+
+    Size m_size;
+    SDL_Window* m_window;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    SdlInput m_input;
+    SdlAudio m_audio;
+    DrawList m_lastFrame;
+    Color4B m_lastClear{0, 0, 0, 255};
+    std::vector<Answer> m_answers;
+    Uint64 m_start;
+    double m_nextFrame = 0.0;
+};
+
+}  // namespace eng
