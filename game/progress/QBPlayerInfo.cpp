@@ -1,5 +1,65 @@
 #include "game/progress/QBPlayerInfo.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "engine/platform/KeyValueStore.h"
+#include "game/catalog/QBEnemyCatalog.h"
+#include "game/catalog/QBLevelsHelper.h"
+
+namespace {
+
+const char* const kLastPackKey = "lastPack";
+const char* const kReserveGoldKey = "boughtMoneyLeft";
+const char* const kKnownEnemyKey = "knownEnemyEnumIndex";
+const char* const kFreeModeRecordKey = "freeModeRecord";
+const char* const kMaxScoreSuffix = "_maxScore";
+
+const char* const kStatisticKeys[QBPlayerInfo::StatisticsCount] = {
+    "achievementShipsDestroyed",
+    "achievementShipsDestroyedByLaser",
+    "achievementShipsDestroyedByPlasma",
+    "achievementShipsDestroyedByRocket",
+    "achievementShipsDestroyedByMeteor",
+    "achievementShipsDestroyedByMines",
+    "achievement3StarLevels",
+    "achievementFreeModeSurvive",
+};
+
+eng::KeyValueStore& store() {
+    return eng::KeyValueStore::instance();
+}
+
+// Counts, gold and scores can only be zero or more; a negative stored value (a damaged or
+// edited store) reads as zero rather than spreading through the game.
+int readCount(const std::string& key) {
+    return std::max(0, store().getInteger(key, 0));
+}
+
+bool isCampaignLevel(const std::string& key) {
+    return QBLevelsHelper::instance()->findLevel(key).has_value();
+}
+
+}  // namespace
+
+struct QBPlayerInfo::StockSpec {
+    const char* key;
+    const char* grantedKey;
+    int freeGrant;
+    QBPlayerInfoObserver::Stock stock;
+};
+
+const QBPlayerInfo::StockSpec& QBPlayerInfo::stockSpec(QBPlayerInfoObserver::Stock which) {
+    static const StockSpec kSpecs[] = {
+        {"meteors", "freeMeteorsGained", kFreeMeteors, QBPlayerInfoObserver::Meteors},
+        {"mines", "freeMinesGained", kFreeMines, QBPlayerInfoObserver::Mines},
+        {"healths", "freeHealthsGained", kFreeHealths, QBPlayerInfoObserver::Healths},
+    };
+    return kSpecs[which];
+}
+
+// ---- lifecycle
+
 std::unique_ptr<QBPlayerInfo>& QBPlayerInfo::holder() {
     static std::unique_ptr<QBPlayerInfo> record;
     return record;
@@ -17,4 +77,272 @@ void QBPlayerInfo::ReleaseInstance() {
     holder().reset();
 }
 
-void QBPlayerInfo::init() {}
+void QBPlayerInfo::init() {
+    loadAchievements();
+    m_reserveGold = readCount(kReserveGoldKey);
+}
+
+void QBPlayerInfo::newGame() {
+    m_levelScore = 0;
+    // Stocks are topped up to the free grant, never lowered; reading first grants them if due.
+    for (auto which : {QBPlayerInfoObserver::Healths, QBPlayerInfoObserver::Meteors,
+                       QBPlayerInfoObserver::Mines}) {
+        const StockSpec& spec = stockSpec(which);
+        if (stock(spec) < spec.freeGrant) {
+            store().setInteger(spec.key, spec.freeGrant);
+        }
+        store().setBool(spec.grantedKey, true);
+    }
+    store().setInteger(kLastPackKey, 0);
+    const auto& packs = QBLevelsHelper::instance()->packs();
+    for (size_t pack = 0; pack < packs.size(); ++pack) {
+        for (size_t index = 0; index < packs[pack].size(); ++index) {
+            const std::string& key = packs[pack][index]->name();
+            const bool first = pack == 0 && index == 0;
+            store().setInteger(key, first ? QBLevelInfo::Unlocked : QBLevelInfo::Locked);
+            store().setInteger(key + kMaxScoreSuffix, 0);
+        }
+    }
+    store().flush();
+}
+
+// ---- levels
+
+int QBPlayerInfo::levelStatus(const std::string& key) const {
+    if (!isCampaignLevel(key)) {
+        return QBLevelInfo::Locked;
+    }
+    const int status = store().getInteger(key, QBLevelInfo::Locked);
+    return QBLevelInfo::isValidStatus(status) ? status : QBLevelInfo::Locked;
+}
+
+int QBPlayerInfo::levelMaxScore(const std::string& key) const {
+    return isCampaignLevel(key) ? readCount(key + kMaxScoreSuffix) : 0;
+}
+
+bool QBPlayerInfo::unlockLevel(const std::string& key) {
+    if (!isCampaignLevel(key)) {
+        return false;
+    }
+    store().setInteger(key, QBLevelInfo::Unlocked);
+    store().flush();
+    return true;
+}
+
+void QBPlayerInfo::saveGame(int pack, int index, QBLevelInfo::LevelStatus status, int score) {
+    QBLevelsHelper* levels = QBLevelsHelper::instance();
+    if (!levels->isValidPosition(pack, index)) {
+        return;
+    }
+    const std::string key = QBLevelsHelper::getLevelName(pack, index);
+    if (QBLevelInfo::isValidStatus(status) && status > levelStatus(key)) {
+        if (status == QBLevelInfo::ThreeStars) {
+            setStatistic(ThreeStarLevels, statistic(ThreeStarLevels) + 1);
+        }
+        store().setInteger(key, status);
+    }
+    if (score > levelMaxScore(key)) {
+        store().setInteger(key + kMaxScoreSuffix, score);
+    }
+    if (auto next = levels->nextLevel(pack, index)) {
+        const std::string nextKey = QBLevelsHelper::getLevelName(next->first, next->second);
+        if (levelStatus(nextKey) == QBLevelInfo::Locked) {
+            store().setInteger(nextKey, QBLevelInfo::Unlocked);
+        }
+    }
+    saveAchievements();  // flushes
+}
+
+int QBPlayerInfo::getScoreTotal() const {
+    long long total = 0;
+    for (const auto& pack : QBLevelsHelper::instance()->packs()) {
+        for (const QBLevelInfo* level : pack) {
+            total += levelMaxScore(level->name());
+        }
+    }
+    return static_cast<int>(std::min<long long>(total, INT_MAX));
+}
+
+bool QBPlayerInfo::isSurvivalUnlocked() const {
+    return levelStatus(QBLevelsHelper::getLevelName(0, 9)) != QBLevelInfo::Locked;
+}
+
+int QBPlayerInfo::packIndex() const {
+    const int pack = store().getInteger(kLastPackKey, 0);
+    return pack >= 0 && pack < QBLevelsHelper::instance()->packsCount() ? pack : 0;
+}
+
+void QBPlayerInfo::packIndex(int pack) {
+    store().setInteger(kLastPackKey, pack);
+    store().flush();
+}
+
+// ---- gold
+
+void QBPlayerInfo::notifyGold() const {
+    if (m_observer) {
+        m_observer->playerGoldChanged(moneyTotal());
+    }
+}
+
+void QBPlayerInfo::addMoney(int amount) {
+    m_money += amount;
+    m_levelScore += amount;
+    notifyGold();
+}
+
+void QBPlayerInfo::removeMoney(int amount) {
+    if (amount <= 0) {
+        return;
+    }
+    if (m_money >= amount) {
+        m_money -= amount;
+    } else {
+        // Whatever the level gold does not cover comes out of the reserve (persisted).
+        reserveGold(std::max(0, m_money + m_reserveGold - amount));
+        m_money = 0;
+    }
+    notifyGold();
+    if (m_observer) {
+        m_observer->playerGoldSpent();
+    }
+}
+
+void QBPlayerInfo::reserveGold(int gold) {
+    m_reserveGold = std::max(0, gold);
+    store().setInteger(kReserveGoldKey, m_reserveGold);
+    store().flush();
+    notifyGold();
+}
+
+// ---- stocks
+
+int QBPlayerInfo::stock(const StockSpec& spec) {
+    if (!store().getBool(spec.grantedKey, false)) {
+        store().setInteger(spec.key, spec.freeGrant);
+        store().setBool(spec.grantedKey, true);
+        store().flush();
+    }
+    return readCount(spec.key);
+}
+
+void QBPlayerInfo::setStock(const StockSpec& spec, int count) {
+    count = std::max(0, count);
+    store().setInteger(spec.key, count);
+    store().flush();
+    if (m_observer) {
+        m_observer->playerStockChanged(spec.stock, count);
+    }
+}
+
+int QBPlayerInfo::meteors() {
+    return stock(stockSpec(QBPlayerInfoObserver::Meteors));
+}
+int QBPlayerInfo::mines() {
+    return stock(stockSpec(QBPlayerInfoObserver::Mines));
+}
+int QBPlayerInfo::healths() {
+    return stock(stockSpec(QBPlayerInfoObserver::Healths));
+}
+void QBPlayerInfo::meteors(int count) {
+    setStock(stockSpec(QBPlayerInfoObserver::Meteors), count);
+}
+void QBPlayerInfo::mines(int count) {
+    setStock(stockSpec(QBPlayerInfoObserver::Mines), count);
+}
+void QBPlayerInfo::healths(int count) {
+    setStock(stockSpec(QBPlayerInfoObserver::Healths), count);
+}
+
+bool QBPlayerInfo::freeMeteorsGained() const {
+    return store().getBool(stockSpec(QBPlayerInfoObserver::Meteors).grantedKey, false);
+}
+bool QBPlayerInfo::freeMinesGained() const {
+    return store().getBool(stockSpec(QBPlayerInfoObserver::Mines).grantedKey, false);
+}
+bool QBPlayerInfo::freeHealthsGained() const {
+    return store().getBool(stockSpec(QBPlayerInfoObserver::Healths).grantedKey, false);
+}
+
+// ---- enemies met
+
+void QBPlayerInfo::learnEnemy(int type) {
+    if (!QBEnemyCatalog::isValidType(type)) {
+        return;
+    }
+    if (type > knownEnemies()) {
+        m_knownEnemyIndex = type;
+        store().setInteger(kKnownEnemyKey, type);
+    }
+}
+
+int QBPlayerInfo::knownEnemies() {
+    if (m_knownEnemyIndex <= -2) {
+        const int stored = store().getInteger(kKnownEnemyKey, -1);
+        m_knownEnemyIndex = std::clamp(stored, -1, QBEnemyCatalog::kTypesCount - 1);
+    }
+    return m_knownEnemyIndex;
+}
+
+// ---- survival and statistics
+
+int QBPlayerInfo::freeModeRecord() const {
+    return readCount(kFreeModeRecordKey);
+}
+
+void QBPlayerInfo::freeModeRecord(int score) {
+    store().setInteger(kFreeModeRecordKey, score);
+    store().flush();
+}
+
+bool QBPlayerInfo::submitFreeModeScore(int score) {
+    if (score <= freeModeRecord()) {
+        return false;
+    }
+    freeModeRecord(score);
+    return true;
+}
+
+const char* QBPlayerInfo::statisticKey(Statistic which) {
+    return which >= 0 && which < StatisticsCount ? kStatisticKeys[which] : "";
+}
+
+int QBPlayerInfo::statistic(Statistic which) const {
+    return which >= 0 && which < StatisticsCount ? m_statistics[which] : 0;
+}
+
+void QBPlayerInfo::setStatistic(Statistic which, int value) {
+    if (which >= 0 && which < StatisticsCount) {
+        m_statistics[which] = value;
+    }
+}
+
+void QBPlayerInfo::countEnemyDestroyed(QBProjectile::Type type) {
+    setStatistic(ShipsDestroyed, statistic(ShipsDestroyed) + 1);
+    static const Statistic kByType[] = {StatisticsCount,        ShipsDestroyedByLaser,
+                                        ShipsDestroyedByPlasma, ShipsDestroyedByRocket,
+                                        ShipsDestroyedByMeteor, ShipsDestroyedByMines};
+    if (type > QBProjectile::None && type <= QBProjectile::Mine) {
+        const Statistic which = kByType[type];
+        setStatistic(which, statistic(which) + 1);
+    }
+}
+
+void QBPlayerInfo::achievementFreeModeSurvive(int minutes) {
+    if (minutes > statistic(FreeModeSurviveMinutes)) {
+        setStatistic(FreeModeSurviveMinutes, minutes);
+    }
+}
+
+void QBPlayerInfo::loadAchievements() {
+    for (int i = 0; i < StatisticsCount; ++i) {
+        m_statistics[i] = readCount(kStatisticKeys[i]);
+    }
+}
+
+void QBPlayerInfo::saveAchievements() {
+    for (int i = 0; i < StatisticsCount; ++i) {
+        store().setInteger(kStatisticKeys[i], m_statistics[i]);
+    }
+    store().flush();
+}

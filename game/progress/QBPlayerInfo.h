@@ -137,6 +137,7 @@ private:
     friend struct std::default_delete<QBPlayerInfo>;
 
     struct StockSpec;
+    static const StockSpec& stockSpec(QBPlayerInfoObserver::Stock which);
     int stock(const StockSpec& spec);
     void setStock(const StockSpec& spec, int count);
     void notifyGold() const;
