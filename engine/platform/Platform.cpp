@@ -4,10 +4,18 @@ namespace eng {
 
 namespace {
 Backend* g_backend = nullptr;
+unsigned g_generation = 1;
 }
 
 void Platform::setBackend(Backend* backend) {
-    g_backend = backend;
+    if (g_backend != backend) {
+        g_backend = backend;
+        ++g_generation;
+    }
+}
+
+unsigned Platform::generation() {
+    return g_generation;
 }
 
 Backend* Platform::backend() {

@@ -12,6 +12,9 @@ public:
     static void setBackend(Backend* backend);
     // nullptr before setBackend (and in tests that run without one).
     static Backend* backend();
+    // Changes whenever setBackend installs a different backend (or none), so holders of
+    // backend handles (texture ids) can tell an old backend from a new one at the same address.
+    static unsigned generation();
 };
 
 }  // namespace eng
