@@ -1,0 +1,3 @@
+#include "game/battle/QBAssaultEnemy1.h"
+
+template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy1>;

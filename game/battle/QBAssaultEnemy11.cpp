@@ -1,0 +1,3 @@
+#include "game/battle/QBAssaultEnemy11.h"
+
+template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy11>;

@@ -1,0 +1,3 @@
+#include "game/battle/QBAssaultEnemy12.h"
+
+template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy12>;

@@ -1,0 +1,3 @@
+#include "game/battle/QBAssaultEnemy2.h"
+
+template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy2>;

@@ -1,0 +1,3 @@
+#include "game/battle/QBAssaultEnemy7.h"
+
+template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy7>;

@@ -1,0 +1,3 @@
+#include "game/battle/QBAssaultEnemy8.h"
+
+template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy8>;

@@ -1,0 +1,3 @@
+#include "game/battle/QBAssaultEnemy9.h"
+
+template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy9>;

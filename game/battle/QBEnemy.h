@@ -1,0 +1,86 @@
+#pragma once
+// An enemy ship: a node carrying its kind's catalogue record (hit points, speed, base damage,
+// reward, spawn band, resistances, flame position) plus what a ship works out from it.
+// QBAssaultEnemy1..12 are the kinds; QBEnemy::create builds the right one from a type.
+
+#include <map>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+#include "game/battle/QBProjectile.h"
+#include "game/catalog/QBEnemyRecord.h"
+
+class QBEnemy : public eng::Node {
+public:
+    // Value n is ship class QBAssaultEnemy(n+1).
+    enum Type : int {
+        AssaultEnemy1 = 0,
+        AssaultEnemy2,
+        AssaultEnemy3,
+        AssaultEnemy4,
+        AssaultEnemy5,
+        AssaultEnemy6,
+        AssaultEnemy7,
+        AssaultEnemy8,
+        AssaultEnemy9,
+        AssaultEnemy10,
+        AssaultEnemy11,
+        AssaultEnemy12,
+    };
+    static constexpr int kTypesCount = 12;
+
+    // Tag source: one number per ship ever initialised in this process, never reset.
+    static int lastId;
+
+    // A new, initialised, autoreleased ship of `type` whose speed is the catalogue fraction
+    // times `speedUnit` (points per second); null for a type outside the catalogue.
+    static QBEnemy* create(int type, float speedUnit);
+
+    // Multiplies the speed by the level's unit, then initialises the node.
+    bool init(float speedUnit);
+    // Tags the ship, records its kind as met, gives Meteor and Mine full effect, and takes
+    // the frame size from the sprite sheet.
+    bool init() override;
+
+    // Resistance to hits of `type`: the recorded value, 0 for any type without one.
+    float resist(QBProjectile::Type type) const;
+    // Hit points a hit of `damage` and `type` takes from this ship.
+    float damageAfterResistance(float damage, QBProjectile::Type type) const;
+
+    // The ship frame's size in the node's own unscaled space; 0 once the ship is destroyed.
+    float getWidth() const { return m_destroyed ? 0.f : m_frameSize.width; }
+    float getHeight() const { return m_destroyed ? 0.f : m_frameSize.height; }
+
+    Type type() const { return m_type; }
+    float hp() const { return m_hp; }
+    float maxHp() const { return m_maxHp; }
+    float speed() const { return m_speed; }
+    float baseDamage() const { return m_baseDamage; }
+    int reward() const { return m_reward; }
+    const std::string& spriteFile() const { return m_spriteFile; }
+    float spawnMin() const { return m_spawnMin; }
+    float spawnMax() const { return m_spawnMax; }
+    eng::Vec2 flameOffset() const { return m_flameOffset; }
+    float sinkSpeed() const { return m_sinkSpeed; }
+    bool isDestroyed() const { return m_destroyed; }
+    const std::map<int, float>& resistances() const { return m_resistances; }
+
+protected:
+    explicit QBEnemy(const QBEnemyRecord& record);
+
+    Type m_type;
+    float m_hp;
+    float m_maxHp;
+    float m_speed;
+    float m_baseDamage;
+    int m_reward;
+    std::string m_spriteFile;
+    float m_spawnMin;
+    float m_spawnMax;
+    std::map<int, float> m_resistances;  // keyed by QBProjectile::Type
+    eng::Vec2 m_flameOffset;
+    float m_sinkSpeed;
+    bool m_destroyed = false;
+    eng::Size m_frameSize;  // one of the sheet's three bands
+};
