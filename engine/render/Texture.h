@@ -1,8 +1,9 @@
 #pragma once
 // An image the renderer can draw. The pixels stay in memory so that the texture can be
-// uploaded to whichever backend is installed, at the first draw that needs it: textures made
-// before the backend exists (or with no backend at all, in tests and benchmarks) still know
-// their size and still produce quads.
+// uploaded to whichever backend the Platform holder names, at the first draw that needs it:
+// textures made before the backend exists (or with no backend at all, in tests and
+// benchmarks) still know their size and still produce quads. When the backend changes, every
+// texture uploads again to the new one.
 
 #include <cstdint>
 #include <optional>
@@ -15,18 +16,11 @@
 
 namespace eng {
 
-class Backend;
-
 class Texture : public Ref {
 public:
     static Texture* create(Image image);
     // RGBA8, rows top to bottom; nullptr when the buffer does not match the size.
     static Texture* create(int width, int height, std::vector<uint8_t> rgba);
-
-    // The backend textures are uploaded to (nullptr: none). Changing it makes every texture
-    // upload again on its next draw; ids given by the previous backend are forgotten with it.
-    static void setBackend(Backend* backend);
-    static Backend* backend();
 
     int pixelsWide() const { return m_image->width(); }
     int pixelsHigh() const { return m_image->height(); }
@@ -54,8 +48,8 @@ private:
 
     std::optional<Image> m_image;
     TextureId m_id = 0;
-    // The backend generation m_id belongs to; 0 means never uploaded.
-    uint32_t m_uploadedGeneration = 0;
+    // The Platform backend generation m_id belongs to; 0 means never uploaded.
+    unsigned m_uploadedGeneration = 0;
     bool m_antiAlias = false;
 };
 

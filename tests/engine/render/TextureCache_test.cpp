@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Ref.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/MediaTestSupport.h"
 
 namespace {
@@ -14,7 +15,7 @@ using media_test::ScratchDir;
 class TextureCacheTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        eng::Texture::setBackend(nullptr);
+        eng::Platform::setBackend(nullptr);
         eng::AutoreleasePool::instance().drain();
         eng::TextureCache::instance().removeAllTextures();
     }
@@ -83,7 +84,7 @@ TEST_F(TextureCacheTest, UploadsLazilyOncePerBackend) {
     EXPECT_EQ(texture->textureId(), 0u);  // no backend yet: drawable, just untextured
 
     CountingBackend first;
-    eng::Texture::setBackend(&first);
+    eng::Platform::setBackend(&first);
     const eng::TextureId id = texture->textureId();
     EXPECT_NE(id, 0u);
     EXPECT_EQ(texture->textureId(), id);
@@ -92,14 +93,14 @@ TEST_F(TextureCacheTest, UploadsLazilyOncePerBackend) {
 
     // A replacement backend gets its own upload; one that refuses is asked only once.
     CountingBackend refusing(false);
-    eng::Texture::setBackend(&refusing);
+    eng::Platform::setBackend(&refusing);
     EXPECT_EQ(texture->textureId(), 0u);
     EXPECT_EQ(texture->textureId(), 0u);
     EXPECT_EQ(refusing.created, 1);
     EXPECT_TRUE(first.destroyed.empty());
 
     CountingBackend second;
-    eng::Texture::setBackend(&second);
+    eng::Platform::setBackend(&second);
     const eng::TextureId secondId = texture->textureId();
     texture.reset();
     cache.removeAllTextures();

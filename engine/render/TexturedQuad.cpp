@@ -1,0 +1,37 @@
+#include "engine/render/TexturedQuad.h"
+
+#include <utility>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+UvRect uvForPixels(Rect pixels, Size textureSize, bool flipX, bool flipY) {
+    UvRect uv;
+    if (textureSize.width > 0.f && textureSize.height > 0.f) {
+        uv.u0 = pixels.minX() / textureSize.width;
+        uv.u1 = pixels.maxX() / textureSize.width;
+        uv.v0 = pixels.minY() / textureSize.height;
+        uv.v1 = pixels.maxY() / textureSize.height;
+    }
+    if (flipX) {
+        std::swap(uv.u0, uv.u1);
+    }
+    if (flipY) {
+        std::swap(uv.v0, uv.v1);
+    }
+    return uv;
+}
+
+void addTexturedQuad(DrawList& list, Texture* texture, BlendMode blend, const Affine& world,
+                     Rect local, UvRect uv, Color4B color) {
+    const Vertex corners[4] = {
+        {world.apply({local.minX(), local.minY()}), {uv.u0, uv.v1}, color},
+        {world.apply({local.maxX(), local.minY()}), {uv.u1, uv.v1}, color},
+        {world.apply({local.maxX(), local.maxY()}), {uv.u1, uv.v0}, color},
+        {world.apply({local.minX(), local.maxY()}), {uv.u0, uv.v0}, color},
+    };
+    list.addQuad(texture ? texture->textureId() : 0, blend, corners);
+}
+
+}  // namespace eng
