@@ -44,6 +44,7 @@ protected:
 
 private:
     std::vector<MenuItem*> items() const;
+    void alignItems(bool vertically, float padding);
 
     RefPtr<MenuItem> m_selected;
     int m_trackedTouch = -1;

@@ -45,7 +45,7 @@ public:
 
 private:
     void layout();
-    void release(bool fire);
+    void endPush(bool fire);
     void showBackgrounds();
 
     RefPtr<Node> m_normal;
@@ -56,6 +56,7 @@ private:
     Callback m_onTouchUpInside;
     bool m_zoomOnTouchDown = true;
     float m_scaleBeforeZoom = 1;
+    bool m_zoomed = false;
     int m_trackedTouch = -1;
 };
 

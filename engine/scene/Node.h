@@ -136,8 +136,8 @@ public:
     // Draws this node alone with its world transform and displayed colour.
     virtual void draw(DrawList& list, const Affine& world, Color4B displayed);
 
-protected:
-    Node();
+    // Public for makeAutoreleased; nodes are made with create().
+    Node() = default;
 
 private:
     void insertChild(Node* child);

@@ -8,6 +8,7 @@
 // schedule, unschedule, pause or destroy anything, including their own target.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -71,11 +72,12 @@ private:
     Entry* find(const Ref* target);
     const Entry* find(const Ref* target) const;
     Entry& findOrAdd(Ref* target, bool paused);
-    void runTimers(size_t entryIndex, double dt);
+    void runTimers(Entry& entry, double dt);
+    void eraseDeadTimers(Entry& entry);
     void compact();
     void removeEntryIfEmpty(const Ref* target);
 
-    std::vector<Entry> m_entries;  // in order of first scheduling
+    std::deque<Entry> m_entries;  // in order of first scheduling; deque keeps references stable
     std::unordered_map<const Ref*, size_t> m_index;
     uint64_t m_tickSerial = 1;
     bool m_ticking = false;
