@@ -15,6 +15,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace media_test {
 
@@ -119,6 +122,36 @@ public:
 
 private:
     bool m_accept;
+};
+
+// A texture of the given size made in memory (every texel opaque white).
+inline eng::Texture* whiteTexture(int w, int h) {
+    return eng::Texture::create(w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 255));
+}
+
+// A running scene to put nodes in, ticked at 60 frames a second; the director is purged
+// afterwards so every test starts from a fresh program.
+class RunningScene {
+public:
+    RunningScene() {
+        eng::Director::instance().purge();
+        m_scene = eng::Scene::create();
+        eng::Director::instance().runWithScene(m_scene.get());
+    }
+    ~RunningScene() { eng::Director::instance().purge(); }
+    RunningScene(const RunningScene&) = delete;
+    RunningScene& operator=(const RunningScene&) = delete;
+
+    eng::Scene* scene() const { return m_scene.get(); }
+    void tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            eng::Director::instance().tick(1.f / 60.f);
+            eng::AutoreleasePool::instance().drain();
+        }
+    }
+
+private:
+    eng::RefPtr<eng::Scene> m_scene;
 };
 
 }  // namespace media_test
