@@ -1,0 +1,79 @@
+#include "game/ui/QBIconButton.h"
+
+#include "game/ui/QBPrice.h"
+#include "game/ui/QBUiArt.h"
+
+namespace {
+
+eng::Size contentOf(const eng::Sprite* icon) {
+    return icon ? icon->boundingBox().size : QBIconButton::kNoIconContent;
+}
+
+}  // namespace
+
+QBIconButton* QBIconButton::create(eng::Sprite* icon, eng::Sprite* highlightedIcon, float width,
+                                   float height, Handler action) {
+    return eng::makeAutoreleased<QBIconButton>(icon, highlightedIcon, width, height,
+                                               std::move(action));
+}
+
+bool QBIconButton::init(eng::Sprite* icon, eng::Sprite* highlightedIcon, float width, float height,
+                        Handler action) {
+    const eng::Size size = automaticSize(width, height, contentOf(icon));
+    if (!QBButton::init(size.width, size.height, std::move(action))) {
+        return false;
+    }
+    m_icon = icon;
+    m_highlightedIcon = highlightedIcon;
+    for (eng::Sprite* s : {icon, highlightedIcon}) {
+        if (s) {
+            QBUiArt::makeCrisp(s);
+            s->setAnchorPoint({0.5f, 0.5f});
+            s->setPosition(size.width / 2, size.height / 2);
+            addChild(s);
+        }
+    }
+    if (highlightedIcon) {
+        highlightedIcon->setVisible(false);
+    }
+    return true;
+}
+
+void QBIconButton::setHighlighted(bool highlighted) {
+    QBButton::setHighlighted(highlighted);
+    switch (controlState()) {
+        case ControlStateHighlighted:
+            showLook(true);
+            break;
+        case ControlStateNormal:
+            showLook(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void QBIconButton::showLook(bool highlighted) {
+    if (highlighted && m_icon && m_highlightedIcon) {
+        m_icon->setVisible(false);
+        m_highlightedIcon->setVisible(true);
+    } else if (!highlighted) {
+        if (m_icon) {
+            m_icon->setVisible(true);
+        }
+        if (m_highlightedIcon) {
+            m_highlightedIcon->setVisible(false);
+        }
+    }
+}
+
+QBPrice* QBIconButton::hangPrice(int amount, bool gain) {
+    // Centred under the button, 10 units below its bottom edge.
+    constexpr float kDrop = 10;
+    QBPrice* price = QBPrice::create(amount, true, gain);
+    if (price) {
+        price->setPosition(contentSize().width / 2, -kDrop);
+        addChild(price);
+    }
+    return price;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A button showing an icon, and optionally a second icon for its highlighted look. Both are
+// centred on the button and drawn nearest-neighbour. With an automatic size the button fits
+// the normal icon plus the margins (a button without icon fits a 20 x 14 space).
+
+#include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
+#include "game/ui/QBButton.h"
+
+class QBPrice;
+
+class QBIconButton : public QBButton {
+public:
+    static QBIconButton* create(eng::Sprite* icon, eng::Sprite* highlightedIcon, float width,
+                                float height, Handler action);
+    bool init(eng::Sprite* icon, eng::Sprite* highlightedIcon, float width, float height,
+              Handler action);
+
+    // Follows the control: the highlighted icon in the highlighted state (when there are both
+    // icons), the normal icon in the normal state; a disabled button keeps the look it has.
+    void setHighlighted(bool highlighted) override;
+
+    eng::Sprite* icon() const { return m_icon.get(); }
+    eng::Sprite* highlightedIcon() const { return m_highlightedIcon.get(); }
+
+    // The size of the space an icon-less button is built around.
+    static constexpr eng::Size kNoIconContent{20, 14};
+
+protected:
+    // Shows the highlighted or the normal icon whatever the control's state.
+    void showLook(bool highlighted);
+    // Hangs a framed price of `amount` centred 10 units under the button's bottom edge (for
+    // the buttons that cost or bring gold); nullptr if it cannot be made.
+    QBPrice* hangPrice(int amount, bool gain);
+
+private:
+    eng::RefPtr<eng::Sprite> m_icon;
+    eng::RefPtr<eng::Sprite> m_highlightedIcon;
+};

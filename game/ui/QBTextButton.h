@@ -1,0 +1,30 @@
+#pragma once
+// A button with a caption in the game's bitmap font, centred (line by line for texts such as
+// "Start\nwave") and scaled by the caption scale. The caption takes the highlighted colour
+// while the button is highlighted. The control's caption is the text, so scripts and tools
+// can press the button by it.
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/text/Label.h"
+#include "game/ui/QBButton.h"
+
+class QBTextButton : public QBButton {
+public:
+    // An automatic side is (caption + both margins) x scale.
+    static QBTextButton* create(const std::string& text, float width, float height, Handler action,
+                                float scale, eng::Color3B normalColour,
+                                eng::Color3B highlightedColour);
+    bool init(const std::string& text, float width, float height, Handler action, float scale,
+              eng::Color3B normalColour, eng::Color3B highlightedColour);
+
+    void setHighlighted(bool highlighted) override;
+
+    eng::Label* label() const { return m_label.get(); }
+
+private:
+    eng::RefPtr<eng::Label> m_label;
+    eng::Color3B m_normalColour;
+    eng::Color3B m_highlightedColour;
+};

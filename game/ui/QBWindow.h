@@ -1,0 +1,69 @@
+#pragma once
+// The base of every modal window: a plain node whose tag says what kind of window it is (the
+// level's interface decides from it how the window is shown) and which remembers where its
+// centre goes on screen and the overlay shown under it.
+//
+// Each window builds its own furniture in its init; addPanel and addCloseButton make the two
+// standard pieces (the stretched panel centred on the window's origin, the close button on the
+// panel's top-right corner) so that every window draws them alike.
+//
+// Closing: the close button's action, closeBtn_onPress, asks the nearest ancestor that is a
+// QBWindowHost (the level's interface) to close the window. A window a menu adds directly has
+// no such ancestor; the menu gives its close button its own action.
+
+#include "engine/base/Geometry.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/scene/Node.h"
+#include "game/ui/QBWindowHost.h"
+
+class QBIconButton;
+
+class QBWindow : public eng::Node {
+public:
+    // Window kinds, set as the node tag.
+    enum WindowTag : int {
+        WindowUntagged = -1,  // tutorial pages and the play window
+        WindowTurretInfo = 0,
+        WindowTurretMove = 1,
+        WindowShop = 3,
+        WindowLevelPause = 4,
+        WindowLevelComplete = 5,
+        WindowSlotBuyConfirm = 6,
+        WindowLevelLose = 7,
+        WindowNewTurrets = 10,
+        WindowEnemyInfo = 11,
+    };
+
+    static QBWindow* create();
+    bool init() override;
+
+    // The class name, for state dumps and logs; each window overrides it.
+    virtual const char* className() const { return "QBWindow"; }
+
+    // Where the window's centre goes, as fractions of the visible width and height.
+    eng::Vec2 relativePosition() const { return m_relativePosition; }
+    void setRelativePosition(eng::Vec2 position) { m_relativePosition = position; }
+
+    // The dimmer or spotlight shown with the window, removed together with it. Not owned:
+    // the host that opened the window holds it and clears this when it closes the window.
+    eng::Node* overlay() const { return m_overlay; }
+    void setOverlay(eng::Node* overlay) { m_overlay = overlay; }
+
+    // The close button's action: the nearest host ancestor closes the window and clears the
+    // selection. Nothing happens when the window sits in no host.
+    void closeBtn_onPress(eng::Ref* sender, int controlEvent);
+    // The nearest ancestor that hosts windows, or nullptr.
+    QBWindowHost* host() const;
+
+protected:
+    // A window panel of `size` centred on the window's origin; the window's content size
+    // becomes the panel's size. nullptr if the art is missing.
+    eng::NineSliceSprite* addPanel(eng::Size size);
+    // The standard close button (close icons, automatic size, closeBtn_onPress) centred on
+    // the top-right corner of `panel`. nullptr if it cannot be made.
+    QBIconButton* addCloseButton(eng::Node* panel);
+
+private:
+    eng::Vec2 m_relativePosition{0.5f, 0.5f};
+    eng::Node* m_overlay = nullptr;
+};
