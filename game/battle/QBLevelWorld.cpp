@@ -1,0 +1,64 @@
+#include "battle/QBLevelWorld.h"
+
+QBLevelWorld::QBLevelWorld(b2ContactListener* listener)
+    : m_world(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    m_world->SetContactListener(listener);
+}
+
+QBLevelWorld::~QBLevelWorld() = default;
+
+uint16_t QBLevelWorld::maskFor(Category category) {
+    switch (category) {
+        case Projectile:
+            return Wall | Enemy;
+        case Wall:
+            return Projectile | Enemy;
+        case Enemy:
+            return 31;
+        case Base:
+        case TurretRange:
+            return Enemy;
+    }
+    return 0;
+}
+
+b2Body* QBLevelWorld::createBox(b2BodyType type, eng::Vec2 centre, eng::Size halfExtents,
+                                Category category, eng::Node* node, float angleRadians) {
+    b2BodyDef def;
+    def.type = type;
+    def.position = toMetres(centre);
+    def.angle = angleRadians;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(node);
+    b2Body* body = m_world->CreateBody(&def);
+
+    b2PolygonShape box;
+    box.SetAsBox(halfExtents.width * P_2_M, halfExtents.height * P_2_M);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = true;
+    fixture.filter.categoryBits = category;
+    fixture.filter.maskBits = maskFor(category);
+    body->CreateFixture(&fixture);
+    return body;
+}
+
+void QBLevelWorld::createWalls(eng::Size visible) {
+    const float W = visible.width;
+    const float H = visible.height;
+    const float t = kWallHalfThickness;
+    createBox(b2_staticBody, {-0.5f * W, 0.5f * H}, {t, 0.5f * H}, Wall);
+    createBox(b2_staticBody, {0.5f * W, 1.3f * H}, {0.5f * W, t}, Wall);
+    createBox(b2_staticBody, {1.5f * W, 0.5f * H}, {t, 0.5f * H}, Wall);
+    createBox(b2_staticBody, {0.5f * W, -0.3f * H}, {0.5f * W, t}, Wall);
+}
+
+void QBLevelWorld::destroyBody(b2Body* body) {
+    if (body) {
+        m_world->DestroyBody(body);
+    }
+}
+
+void QBLevelWorld::step(float dt) {
+    m_world->Step(dt, kVelocityIterations, kPositionIterations);
+    m_world->ClearForces();
+}

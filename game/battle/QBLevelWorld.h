@@ -1,0 +1,80 @@
+#pragma once
+// The battle's Box2D world: zero gravity, every fixture a sensor, 32 points to the metre.
+//
+// Bodies are boxes made here with the category and mask of what they are; a body's user data
+// is the node that shows it (an enemy, a projectile or a turret), or nothing for the walls and
+// the base. The world only detects overlaps: contacts go to the listener given at creation.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/Geometry.h"
+
+namespace eng {
+class Node;
+}
+
+class QBLevelWorld {
+public:
+    // Collision categories. TurretRange is the whole value 22, not a bit: compare it with ==.
+    enum Category : uint16_t {
+        Projectile = 1,
+        Wall = 2,
+        Enemy = 4,
+        Base = 8,
+        TurretRange = 22,
+    };
+
+    static constexpr float M_2_P = 32.f;
+    static constexpr float P_2_M = 0.03125f;
+    static constexpr int kVelocityIterations = 10;
+    static constexpr int kPositionIterations = 10;
+    // Walls are 100 points thick.
+    static constexpr float kWallHalfThickness = 50.f;
+
+    explicit QBLevelWorld(b2ContactListener* listener);
+    ~QBLevelWorld();
+    QBLevelWorld(const QBLevelWorld&) = delete;
+    QBLevelWorld& operator=(const QBLevelWorld&) = delete;
+
+    // What each category touches.
+    static uint16_t maskFor(Category category);
+
+    // A body holding one sensor box; centre and half extents in points.
+    b2Body* createBox(b2BodyType type, eng::Vec2 centre, eng::Size halfExtents, Category category,
+                      eng::Node* node = nullptr, float angleRadians = 0.f);
+    // Four static walls just outside a screen of the given size.
+    void createWalls(eng::Size visible);
+    void destroyBody(b2Body* body);
+
+    // One step of dt seconds of game time, then the accumulated forces are cleared.
+    void step(float dt);
+    // Calls f(node, body) for every body that shows a moving node (not turret ranges).
+    template <typename F>
+    void forEachMovingBody(F&& f) {
+        for (b2Body* body = m_world->GetBodyList(); body; body = body->GetNext()) {
+            eng::Node* node = nodeOf(body);
+            const b2Fixture* first = body->GetFixtureList();
+            if (node && first && categoryOf(first) != TurretRange) {
+                f(node, body);
+            }
+        }
+    }
+
+    static Category categoryOf(const b2Fixture* fixture) {
+        return static_cast<Category>(fixture->GetFilterData().categoryBits);
+    }
+    static eng::Node* nodeOf(b2Body* body) {
+        return reinterpret_cast<eng::Node*>(body->GetUserData().pointer);
+    }
+    static b2Vec2 toMetres(eng::Vec2 points) { return {points.x * P_2_M, points.y * P_2_M}; }
+    static eng::Vec2 toPoints(b2Vec2 metres) { return {metres.x * M_2_P, metres.y * M_2_P}; }
+
+    b2World& world() { return *m_world; }
+    int bodyCount() const { return m_world->GetBodyCount(); }
+
+private:
+    std::unique_ptr<b2World> m_world;
+};
