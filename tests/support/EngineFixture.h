@@ -1,0 +1,48 @@
+#pragma once
+// A GoogleTest fixture for engine scenarios: a fresh director with a fake backend and a running
+// scene, torn down (and checked for leaked scene objects) after each test.
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "support/FakeBackend.h"
+
+namespace testing_support {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    void SetUp() override {
+        eng::Director::instance().purge();
+        eng::Director::instance().setBackend(&backend);
+        scene = eng::Scene::create();
+        eng::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        scene = nullptr;
+        eng::Director::instance().purge();
+    }
+
+    eng::Director& director() { return eng::Director::instance(); }
+    // Full frames (events, tick, drain, draw).
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            director().mainLoop(kFrame);
+        }
+    }
+    // Ticks only, draining the pool as a frame would.
+    void ticks(int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) {
+            director().tick(dt);
+            eng::AutoreleasePool::instance().drain();
+        }
+    }
+
+    FakeBackend backend;
+    eng::RefPtr<eng::Scene> scene;
+};
+
+}  // namespace testing_support

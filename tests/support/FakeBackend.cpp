@@ -1,0 +1,63 @@
+#include "support/FakeBackend.h"
+
+#include <utility>
+
+namespace testing_support {
+
+void FakeBackend::pollEvents(std::vector<eng::InputEvent>& out) {
+    out.insert(out.end(), m_queue.begin(), m_queue.end());
+    m_queue.clear();
+}
+
+eng::TextureId FakeBackend::createTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) {
+        return 0;
+    }
+    ++m_liveTextures;
+    return m_nextTexture++;
+}
+
+void FakeBackend::destroyTexture(eng::TextureId id) {
+    if (id != 0) {
+        --m_liveTextures;
+    }
+}
+
+void FakeBackend::present(const eng::DrawList& list, eng::Color4B clearColor) {
+    (void)clearColor;
+    ++m_presents;
+    m_lastQuads = list.quadCount();
+}
+
+bool FakeBackend::writeScreenshot(const std::string& path) {
+    (void)path;
+    return false;
+}
+
+void FakeBackend::playEffect(const std::string& path, float pitch, float pan, float gain) {
+    (void)pitch;
+    (void)pan;
+    (void)gain;
+    m_effects.push_back(path);
+}
+
+void FakeBackend::playMusic(const std::string& path, bool loop) {
+    (void)loop;
+    m_music = path;
+}
+
+void FakeBackend::showMessageBox(const eng::MessageBox& box, std::function<void(int)> onAnswer) {
+    (void)box;
+    m_answer = std::move(onAnswer);
+}
+
+bool FakeBackend::answerMessageBox(int button) {
+    if (!m_answer) {
+        return false;
+    }
+    auto answer = std::exchange(m_answer, nullptr);
+    answer(button);
+    return true;
+}
+
+}  // namespace testing_support

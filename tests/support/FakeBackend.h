@@ -1,0 +1,65 @@
+#pragma once
+// A Backend for tests that need none of a platform: a fixed visible size, events queued by the
+// test, and a record of what was presented and played.
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Backend.h"
+
+namespace testing_support {
+
+class FakeBackend : public eng::Backend {
+public:
+    explicit FakeBackend(eng::Size visible = {480, 320}) : m_visible(visible) {}
+
+    // Queues events for the next pollEvents.
+    void push(eng::InputEvent event) { m_queue.push_back(event); }
+    void touch(eng::InputEvent::Kind kind, eng::Vec2 at, int id = 0) { push({kind, id, at}); }
+    void tap(eng::Vec2 at, int id = 0) {
+        touch(eng::InputEvent::Kind::TouchBegan, at, id);
+        touch(eng::InputEvent::Kind::TouchEnded, at, id);
+    }
+
+    eng::Size visibleSize() const override { return m_visible; }
+    void pollEvents(std::vector<eng::InputEvent>& out) override;
+    double now() const override { return double(m_presents) / 60.0; }
+
+    eng::TextureId createTexture(int width, int height, const uint8_t* rgba) override;
+    void destroyTexture(eng::TextureId id) override;
+    void present(const eng::DrawList& list, eng::Color4B clearColor) override;
+    bool writeScreenshot(const std::string& path) override;
+
+    void preloadEffect(const std::string& path) override { (void)path; }
+    void playEffect(const std::string& path, float pitch, float pan, float gain) override;
+    void stopAllEffects() override {}
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override { m_music.clear(); }
+    bool isMusicPlaying() const override { return !m_music.empty(); }
+
+    void showMessageBox(const eng::MessageBox& box, std::function<void(int)> onAnswer) override;
+    void openUrl(const std::string& url) override { m_urls.push_back(url); }
+
+    int presents() const { return m_presents; }
+    size_t lastQuadCount() const { return m_lastQuads; }
+    int liveTextures() const { return m_liveTextures; }
+    const std::vector<std::string>& effects() const { return m_effects; }
+    const std::string& music() const { return m_music; }
+    const std::vector<std::string>& urls() const { return m_urls; }
+    // Answers the last message box shown (if any) with `button`.
+    bool answerMessageBox(int button);
+
+private:
+    eng::Size m_visible;
+    std::vector<eng::InputEvent> m_queue;
+    int m_presents = 0;
+    size_t m_lastQuads = 0;
+    eng::TextureId m_nextTexture = 1;
+    int m_liveTextures = 0;
+    std::vector<std::string> m_effects;
+    std::string m_music;
+    std::vector<std::string> m_urls;
+    std::function<void(int)> m_answer;
+};
+
+}  // namespace testing_support
