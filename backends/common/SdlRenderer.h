@@ -42,9 +42,25 @@ public:
     bool writeScreenshot(const DrawList& list, Color4B clearColor, Size visible,
                          const std::string& path);
 
+    // True when drawing in software (sprite quads then go through exact rectangle copies).
+    bool isSoftware() const { return m_software; }
+
 private:
+    struct Texture {
+        SDL_Texture* sdl;
+        int width;
+        int height;
+    };
+
+    void drawTriangles(SDL_Texture* texture, const DrawList& list, uint32_t firstIndex,
+                       uint32_t indexCount);
+    // Draws the quads of one command, as copies where they are sprite rectangles.
+    void drawQuadsAsCopies(const Texture& texture, const DrawList& list, const DrawCommand& command,
+                           Size visible, float scale);
+
     SDL_Renderer* m_renderer;
-    std::unordered_map<TextureId, SDL_Texture*> m_textures;
+    bool m_software = false;
+    std::unordered_map<TextureId, Texture> m_textures;
     TextureId m_nextId = 1;
     std::vector<float> m_xy;  // reused every frame
 };
