@@ -1,0 +1,111 @@
+#include "game/app/GameRunner.h"
+
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl/SdlBackend.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/text/FontCache.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/GameLoop.h"
+#include "game/app/QBTextureLoader.h"
+#include "game/app/ScriptRunner.h"
+
+namespace {
+
+// Installs the backend for the engine and takes everything that refers to it down again, in
+// an order that never leaves a texture or scene pointing at a destroyed backend.
+class BackendInstallation {
+public:
+    explicit BackendInstallation(eng::Backend* backend) {
+        eng::Platform::setBackend(backend);
+        eng::Director::instance().setBackend(backend);
+    }
+    ~BackendInstallation() {
+        QBTextureLoader::Inst()->UnloadAllTextures();
+        eng::Director::instance().purge();
+        eng::FontCache::instance().clear();
+        eng::TextureCache::instance().removeAllTextures();
+        eng::Platform::setBackend(nullptr);
+    }
+    BackendInstallation(const BackendInstallation&) = delete;
+    BackendInstallation& operator=(const BackendInstallation&) = delete;
+};
+
+}  // namespace
+
+GameRunner::GameRunner(const LaunchOptions& options, std::istream& standardInput, std::ostream& out,
+                       std::ostream& err)
+    : m_options(options), m_in(standardInput), m_out(out), m_err(err) {}
+
+int GameRunner::run() {
+    const LaunchOptions& o = m_options;
+
+    // The script is opened first, so that a wrong name fails before a window appears.
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (o.scriptPath) {
+        if (*o.scriptPath == "-") {
+            script = &m_in;
+        } else {
+            scriptFile.open(*o.scriptPath);
+            if (!scriptFile) {
+                m_err << "orbit-warden: cannot read the script " << *o.scriptPath << '\n';
+                return ExitUsageError;
+            }
+            script = &scriptFile;
+        }
+    }
+
+    const int width = static_cast<int>(o.size.width);
+    const int height = static_cast<int>(o.size.height);
+    std::unique_ptr<eng::HeadlessBackend> headless;
+    std::unique_ptr<eng::SdlBackend> desktop;
+    eng::Backend* backend = nullptr;
+    std::function<void()> waitForNextFrame;
+    if (o.headless) {
+        headless = eng::HeadlessBackend::create(width, height);
+        backend = headless.get();
+    } else {
+        eng::SdlBackend::Options sdl;
+        sdl.width = width;
+        sdl.height = height;
+        desktop = eng::SdlBackend::create(sdl);
+        backend = desktop.get();
+        if (desktop) {
+            waitForNextFrame = [d = desktop.get()] { d->waitForNextFrame(); };
+        }
+    }
+    if (!backend) {
+        m_err << "orbit-warden: cannot open " << (o.headless ? "the offscreen surface" : "a window")
+              << '\n';
+        return ExitStartupError;
+    }
+
+    const BackendInstallation installation(backend);
+    eng::KeyValueStore::instance().open(o.saveDir);
+
+    AppDelegate delegate;
+    if (const auto error = delegate.applicationDidFinishLaunching(o)) {
+        m_err << "orbit-warden: " << *error << '\n';
+        return ExitStartupError;
+    }
+
+    GameLoop loop(*backend, waitForNextFrame);
+    int status = ExitOk;
+    if (script) {
+        ScriptRunner runner(loop, *backend, headless.get(), m_out, m_err);
+        status = runner.run(*script);
+    } else if (!o.headless) {
+        loop.runUntilEnd();
+    }
+    // A headless run without a script only checks that the game starts.
+    delegate.applicationWillTerminate();
+    return status;
+}

@@ -1,0 +1,97 @@
+#include "game/app/QBAppSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
+#include "game/app/QBSoundManager.h"
+#include "game/progress/QBPlayerInfo.h"
+
+namespace {
+constexpr const char* kSoundKey = "soundEnabled";
+constexpr const char* kMusicKey = "musicEnabled";
+}  // namespace
+
+std::unique_ptr<QBAppSettings>& QBAppSettings::m_instance() {
+    static std::unique_ptr<QBAppSettings> instance;
+    return instance;
+}
+
+QBAppSettings::QBAppSettings() {
+    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    m_soundEnabled = store.getBool(kSoundKey, true);
+    m_musicEnabled = store.getBool(kMusicKey, true);
+    eng::log("set soundEnabled %d", m_soundEnabled ? 1 : 0);
+    eng::log("set musicEnabled %d", m_musicEnabled ? 1 : 0);
+}
+
+QBAppSettings* QBAppSettings::instance() {
+    auto& holder = m_instance();
+    if (!holder) {
+        holder.reset(new QBAppSettings());
+    }
+    holder->init();
+    return holder.get();
+}
+
+void QBAppSettings::ReleaseInstance() {
+    m_instance().reset();
+}
+
+void QBAppSettings::init() {
+    const eng::Backend* backend = eng::Platform::backend();
+    const eng::Size size = backend ? backend->visibleSize() : eng::Size{};
+    setVisibleSize(size);
+    guiScale(guiScaleForHeight(size.height));
+    if (!m_initialised) {
+        // Set first: the player record may read settings while it initialises.
+        m_initialised = true;
+        QBPlayerInfo::instance()->init();
+    }
+}
+
+eng::Size QBAppSettings::visibleSize() {
+    return instance()->m_visibleSize;
+}
+
+float QBAppSettings::guiScale() {
+    return instance()->m_guiScale;
+}
+
+float QBAppSettings::guiScaleForHeight(float height) {
+    float scale = std::trunc(height / 320.f);
+    // Below 320 the quotient would be infinite, which raises the scale to 1 as well.
+    if (scale <= 0.f || height / (scale * 320.f) > 1.3f) {
+        scale = std::max(scale, 0.f) + 1.f;
+    }
+    return scale;
+}
+
+void QBAppSettings::soundEnabled(bool enabled) {
+    m_soundEnabled = enabled;
+    eng::KeyValueStore::instance().setBool(kSoundKey, enabled);
+    if (!enabled) {
+        eng::Audio::instance().stopAllEffects();
+    }
+}
+
+void QBAppSettings::musicEnabled(bool enabled) {
+    m_musicEnabled = enabled;
+    eng::KeyValueStore::instance().setBool(kMusicKey, enabled);
+    if (!enabled) {
+        eng::Audio::instance().stopBackgroundMusic(true);
+    } else if (m_currentSceneType == SceneMenu) {
+        QBSoundManager::instance()->playMenuMusic();
+    } else if (m_currentSceneType == SceneLevel) {
+        QBSoundManager::instance()->playLevelMusic();
+    }
+}
+
+void QBAppSettings::currentSceneType(SceneType type) {
+    m_previousSceneType = m_currentSceneType;
+    m_currentSceneType = type;
+}

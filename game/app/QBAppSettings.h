@@ -1,0 +1,65 @@
+#pragma once
+// Process-wide settings: the screen metrics, the sound and music switches (persisted in the
+// key-value store) and the type of the scene on screen, whose previous value decides whether
+// the music already playing may go on.
+
+#include <memory>
+
+#include "engine/base/Geometry.h"
+
+class QBAppSettings {
+public:
+    enum SceneType : int {
+        SceneNone = 0,
+        SceneMenu = 1,
+        SceneLevel = 2,
+        SceneBestiary = 3,
+    };
+
+    // The one bitmap font of every label.
+    static constexpr const char* m_fontPath = "fonts/pressStart2P_8.fnt";
+
+    // Creates the settings on first use (reading the switches), then refreshes the metrics.
+    static QBAppSettings* instance();
+    // Tests only: forgets the settings so the next instance() starts afresh.
+    static void ReleaseInstance();
+
+    // Refreshes the screen metrics; the first call also initialises the player record.
+    void init();
+
+    static eng::Size visibleSize();
+    static float guiScale();
+    void setVisibleSize(eng::Size size) { m_visibleSize = size; }
+    void guiScale(float scale) { m_guiScale = scale; }
+
+    // The whole-number interface scale for a visible height: height / 320 truncated, raised by
+    // one when the height is more than 1.3 times that many steps (and at least 1).
+    static float guiScaleForHeight(float height);
+
+    bool soundEnabled() const { return m_soundEnabled; }
+    bool musicEnabled() const { return m_musicEnabled; }
+    // Both store the switch without flushing. Turning sound off silences the effects playing
+    // now; turning music on starts the music of the scene on screen.
+    void soundEnabled(bool enabled);
+    void musicEnabled(bool enabled);
+
+    SceneType currentSceneType() const { return m_currentSceneType; }
+    SceneType previousSceneType() const { return m_previousSceneType; }
+    // The current type becomes the previous one.
+    void currentSceneType(SceneType type);
+
+    bool initialised() const { return m_initialised; }
+
+private:
+    QBAppSettings();
+    friend struct std::default_delete<QBAppSettings>;
+    static std::unique_ptr<QBAppSettings>& m_instance();
+
+    eng::Size m_visibleSize;
+    float m_guiScale = 1.f;
+    bool m_soundEnabled = true;
+    bool m_musicEnabled = true;
+    SceneType m_currentSceneType = SceneNone;
+    SceneType m_previousSceneType = SceneNone;
+    bool m_initialised = false;
+};

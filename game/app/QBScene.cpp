@@ -1,0 +1,38 @@
+#include "game/app/QBScene.h"
+
+#include "game/app/QBSoundManager.h"
+
+void QBScene::enterSceneType(QBAppSettings::SceneType type) {
+    QBAppSettings::instance()->currentSceneType(type);
+    switch (type) {
+        case QBAppSettings::SceneMenu:
+        case QBAppSettings::SceneBestiary:
+            QBSoundManager::instance()->playMenuMusic();
+            break;
+        case QBAppSettings::SceneLevel:
+            QBSoundManager::instance()->playLevelMusic();
+            break;
+        case QBAppSettings::SceneNone:
+            break;
+    }
+}
+
+eng::Scene* QBScene::sceneWith(QBScene* content) {
+    eng::Scene* scene = eng::Scene::create();
+    if (scene && content) {
+        scene->addChild(content);
+    }
+    return scene;
+}
+
+QBScene* QBScene::contentOf(const eng::Scene* scene) {
+    if (!scene) {
+        return nullptr;
+    }
+    for (eng::Node* child : scene->children()) {
+        if (auto* content = dynamic_cast<QBScene*>(child)) {
+            return content;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,161 @@
+#include "game/app/ScriptRunner.h"
+
+#include "backends/headless/HeadlessBackend.h"
+#include "engine/input/Control.h"
+#include "engine/scene/Director.h"
+#include "game/app/CommandLine.h"
+#include "game/app/GameLoop.h"
+#include "game/app/ScriptParser.h"
+#include "game/app/StateDump.h"
+#include "game/app/TextParsing.h"
+#include "game/services/QBPlatformServices.h"
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// Script touches use their own id so they never merge with a real finger or the mouse.
+constexpr int kScriptTouchId = 1000;
+
+// The caption with blanks trimmed around each line.
+std::string looseCaption(const std::string& caption) {
+    std::string out;
+    size_t start = 0;
+    while (true) {
+        const size_t end = caption.find('\n', start);
+        out += textparsing::trim(std::string_view(caption).substr(start, end - start));
+        if (end == std::string::npos) {
+            return out;
+        }
+        out += '\n';
+        start = end + 1;
+    }
+}
+
+void dispatch(eng::InputEvent::Kind kind, eng::Vec2 point = {}) {
+    eng::Director::instance().dispatchEvent({kind, kScriptTouchId, point});
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameLoop& loop, eng::Backend& backend, eng::HeadlessBackend* recorder,
+                           std::ostream& out, std::ostream& err)
+    : m_loop(loop), m_backend(backend), m_recorder(recorder), m_out(out), m_err(err) {}
+
+eng::Control* ScriptRunner::findControl(const std::string& caption) {
+    const std::vector<eng::Control*> controls = StateDump::visibleControls();
+    for (const bool loose : {false, true}) {
+        const std::string wanted = loose ? looseCaption(caption) : caption;
+        for (eng::Control* control : controls) {
+            const std::string have = loose ? looseCaption(control->caption()) : control->caption();
+            if (control->touchable() && have == wanted) {
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ScriptRunner::touch(Kind kind, eng::Vec2 point) {
+    using Event = eng::InputEvent::Kind;
+    switch (kind) {
+        case Kind::Tap:
+            dispatch(Event::TouchBegan, point);
+            dispatch(Event::TouchEnded, point);
+            break;
+        case Kind::Down:
+            dispatch(Event::TouchBegan, point);
+            break;
+        case Kind::Move:
+            dispatch(Event::TouchMoved, point);
+            break;
+        default:
+            dispatch(Event::TouchEnded, point);
+            break;
+    }
+    // The touch belongs to the frame that follows it, so its effect is visible to a dump.
+    m_loop.step();
+}
+
+int ScriptRunner::execute(const ScriptCommand& command) {
+    switch (command.kind) {
+        case Kind::Frames:
+            m_loop.runFixedFrames(command.count);
+            return kGoOn;
+        case Kind::Tap:
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+            touch(command.kind, command.point);
+            return kGoOn;
+        case Kind::Press: {
+            const eng::Control* control = findControl(command.text);
+            if (!control) {
+                m_failure = "no visible, enabled control has the caption '" + command.text + "'";
+                return ExitTargetMissing;
+            }
+            const eng::Rect box = control->worldBoundingBox();
+            touch(Kind::Tap, {box.midX(), box.midY()});
+            return kGoOn;
+        }
+        case Kind::Dialog:
+            if (!m_recorder || !m_recorder->openDialog()) {
+                m_failure = "no native dialog is open";
+                return ExitTargetMissing;
+            }
+            if (!m_recorder->answerDialog(static_cast<int>(command.count))) {
+                m_failure = "the open dialog has no button " + std::to_string(command.count);
+                return ExitTargetMissing;
+            }
+            return kGoOn;
+        case Kind::RewardVideo:
+            QBPlatformServices::onVideoRewardReceived(command.id, static_cast<int>(command.amount));
+            return kGoOn;
+        case Kind::RewardOfferWall:
+            QBPlatformServices::onOfferWallSuccess(command.id, command.amount);
+            return kGoOn;
+        case Kind::Background:
+            dispatch(eng::InputEvent::Kind::Background);
+            return kGoOn;
+        case Kind::Foreground:
+            dispatch(eng::InputEvent::Kind::Foreground);
+            return kGoOn;
+        case Kind::Dump:
+            m_out << StateDump::toLine(StateDump::capture(m_recorder)) << std::endl;
+            return kGoOn;
+        case Kind::Screenshot:
+            if (!m_backend.writeScreenshot(command.text)) {
+                m_failure = "could not write the screenshot " + command.text;
+                return ExitStartupError;
+            }
+            return kGoOn;
+        case Kind::Quit:
+            return ExitOk;
+    }
+    return kGoOn;
+}
+
+int ScriptRunner::run(std::istream& in) {
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        const ScriptParser::Line line = ScriptParser::parse(text);
+        if (!line.ok()) {
+            m_err << "script line " << number << ": '" << text << "': " << line.error << '\n';
+            return ExitUsageError;
+        }
+        if (!line.command) {
+            continue;
+        }
+        const int status = execute(*line.command);
+        if (status != kGoOn) {
+            if (!m_failure.empty()) {
+                m_err << "script line " << number << ": '" << text << "': " << m_failure << '\n';
+            }
+            return status;
+        }
+        if (m_loop.ending()) {
+            break;
+        }
+    }
+    return ExitOk;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Runs a script (see docs/command-line.md) against the running game, reading one line at a
+// time so that a tool on the other end of a pipe can read each dump before it sends the next
+// command.
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "game/app/ScriptCommand.h"
+
+namespace eng {
+class Backend;
+class Control;
+class HeadlessBackend;
+}  // namespace eng
+
+class GameLoop;
+
+class ScriptRunner {
+public:
+    // `recorder` is the headless backend when there is one: it holds the sounds, analytics and
+    // native dialog that dumps report and `dialog` answers.
+    ScriptRunner(GameLoop& loop, eng::Backend& backend, eng::HeadlessBackend* recorder,
+                 std::ostream& out, std::ostream& err);
+
+    // Runs every line, then returns the exit status: 0 when the script ends, on `quit` or when
+    // the game is asked to end; 2 for a line that cannot be parsed; 3 when `press` or `dialog`
+    // finds nothing to act on.
+    int run(std::istream& in);
+
+    // One command; returns -1 to go on, else the exit status to stop with.
+    int execute(const ScriptCommand& command);
+
+    // The first visible, enabled control whose caption is `caption`; when none matches
+    // exactly, captions are compared again with the blanks around each line ignored.
+    static eng::Control* findControl(const std::string& caption);
+
+private:
+    static constexpr int kGoOn = -1;
+
+    void touch(ScriptCommand::Kind kind, eng::Vec2 point);
+
+    GameLoop& m_loop;
+    eng::Backend& m_backend;
+    eng::HeadlessBackend* m_recorder;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::string m_failure;
+};

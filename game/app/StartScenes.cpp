@@ -1,0 +1,57 @@
+#include "game/app/StartScenes.h"
+
+#include "engine/base/Log.h"
+#include "game/menus/QBMainMenu.h"
+
+namespace {
+
+using Kind = StartTarget::Kind;
+using Factory = eng::Scene* (*)(const StartTarget&);
+
+struct Entry {
+    Kind kind;
+    const char* name;
+    Factory factory;  // nullptr: not in this build yet
+};
+
+// Fill in a factory here when its scene exists.
+constexpr Entry kTargets[] = {
+    {Kind::Menu, "menu", [](const StartTarget&) { return QBMainMenu::scene(); }},
+    {Kind::Levels, "levels", nullptr},
+    {Kind::Bestiary, "bestiary", nullptr},
+    {Kind::Survival, "survival", nullptr},
+    {Kind::Level, "level", nullptr},
+};
+
+const Entry& entryFor(Kind kind) {
+    for (const Entry& entry : kTargets) {
+        if (entry.kind == kind) {
+            return entry;
+        }
+    }
+    return kTargets[0];
+}
+
+}  // namespace
+
+std::string StartScenes::describe(const StartTarget& target) {
+    std::string text = entryFor(target.kind).name;
+    if (target.kind == Kind::Level) {
+        text += ":" + std::to_string(target.pack) + ":" + std::to_string(target.index);
+    }
+    return text;
+}
+
+bool StartScenes::isAvailable(const StartTarget& target) {
+    return entryFor(target.kind).factory != nullptr;
+}
+
+eng::Scene* StartScenes::create(const StartTarget& target) {
+    if (const Factory factory = entryFor(target.kind).factory) {
+        if (eng::Scene* scene = factory(target)) {
+            return scene;
+        }
+    }
+    eng::log("start: '%s' is not available; starting the main menu", describe(target).c_str());
+    return QBMainMenu::scene();
+}

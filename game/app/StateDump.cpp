@@ -1,0 +1,177 @@
+#include "game/app/StateDump.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "backends/headless/HeadlessBackend.h"
+#include "engine/input/Control.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "game/app/QBAppSettings.h"
+#include "game/app/QBScene.h"
+#include "game/app/QBSoundManager.h"
+
+namespace {
+
+using Json = StateDump::Json;
+
+StateDump::Provider& levelProvider() {
+    static StateDump::Provider provider;
+    return provider;
+}
+
+StateDump::Provider& windowProvider() {
+    static StateDump::Provider provider;
+    return provider;
+}
+
+Json provided(const StateDump::Provider& provider) {
+    return provider ? provider() : Json(nullptr);
+}
+
+Json orNull(const std::string& text) {
+    return text.empty() ? Json(nullptr) : Json(text);
+}
+
+Json controlJson(const eng::Control& control) {
+    const eng::Rect box = control.worldBoundingBox();
+    return {
+        {"kind", control.kind()},
+        {"caption", control.caption()},
+        {"tag", control.tag()},
+        {"x", StateDump::number(box.minX())},
+        {"y", StateDump::number(box.minY())},
+        {"w", StateDump::number(box.size.width)},
+        {"h", StateDump::number(box.size.height)},
+        {"enabled", control.isEnabled()},
+    };
+}
+
+}  // namespace
+
+void StateDump::setLevelProvider(Provider provider) {
+    levelProvider() = std::move(provider);
+}
+
+void StateDump::setWindowProvider(Provider provider) {
+    windowProvider() = std::move(provider);
+}
+
+void StateDump::forEachVisibleNode(eng::Node* root, const std::function<void(eng::Node*)>& visit) {
+    if (!root || !root->isVisible()) {
+        return;
+    }
+    // Children are kept sorted by z, then by arrival: the same order the renderer walks.
+    const std::vector<eng::Node*>& children = root->children();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
+        forEachVisibleNode(children[i], visit);
+    }
+    visit(root);
+    for (; i < children.size(); ++i) {
+        forEachVisibleNode(children[i], visit);
+    }
+}
+
+std::vector<eng::Control*> StateDump::visibleControls() {
+    std::vector<eng::Control*> controls;
+    forEachVisibleNode(eng::Director::instance().runningScene(), [&](eng::Node* node) {
+        if (auto* control = dynamic_cast<eng::Control*>(node)) {
+            controls.push_back(control);
+        }
+    });
+    return controls;
+}
+
+std::vector<std::string> StateDump::visibleLabels() {
+    std::vector<std::string> texts;
+    forEachVisibleNode(eng::Director::instance().runningScene(), [&](eng::Node* node) {
+        if (auto* label = dynamic_cast<eng::Label*>(node)) {
+            texts.push_back(label->string());
+        }
+    });
+    return texts;
+}
+
+Json StateDump::dialogJson(const eng::MessageBox& box) {
+    return {{"title", box.title}, {"message", box.message}, {"buttons", box.buttons}};
+}
+
+Json StateDump::capture(eng::HeadlessBackend* recorder) {
+    eng::Director& director = eng::Director::instance();
+    QBAppSettings* settings = QBAppSettings::instance();
+    const eng::Size size = QBAppSettings::visibleSize();
+    const QBScene* content = QBScene::contentOf(director.runningScene());
+
+    Json controls = Json::array();
+    for (const eng::Control* control : visibleControls()) {
+        controls.push_back(controlJson(*control));
+    }
+
+    Json sounds = Json::array();
+    Json analytics = Json::array();
+    Json dialog = nullptr;
+    if (recorder) {
+        eng::HeadlessBackend::Events events = recorder->takeEvents();
+        sounds = events.sounds;
+        for (const auto& event : events.analytics) {
+            analytics.push_back(
+                {{"kind", event.kind}, {"name", event.name}, {"params", event.params}});
+        }
+        if (const auto& box = recorder->openDialog()) {
+            dialog = dialogJson(*box);
+        }
+    }
+
+    // Json keeps keys sorted; tools read them by name.
+    return {
+        {"frame", director.frameCount()},
+        {"visibleSize", Json::array({number(size.width), number(size.height)})},
+        {"guiScale", number(QBAppSettings::guiScale())},
+        {"scene", content ? Json(content->className()) : Json(nullptr)},
+        {"sceneType", static_cast<int>(settings->currentSceneType())},
+        {"previousSceneType", static_cast<int>(settings->previousSceneType())},
+        {"soundEnabled", settings->soundEnabled()},
+        {"musicEnabled", settings->musicEnabled()},
+        {"music", orNull(QBSoundManager::instance()->currentMusic())},
+        {"controls", controls},
+        {"labels", visibleLabels()},
+        {"window", provided(windowProvider())},
+        {"dialog", dialog},
+        {"level", provided(levelProvider())},
+        {"events", {{"sounds", sounds}, {"analytics", analytics}}},
+    };
+}
+
+StateDump::Json StateDump::number(float value) {
+    const double whole = std::round(static_cast<double>(value));
+    if (whole == value && std::fabs(whole) < 1e15) {
+        return static_cast<int64_t>(whole);
+    }
+    // Thousandths are plenty for points and keep float noise (0.10000000149) out of the dump.
+    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
+}
+
+std::string StateDump::toLine(const Json& value) {
+    if (value.is_object()) {
+        std::string out = "{";
+        const char* separator = "";
+        for (const auto& [key, item] : value.items()) {
+            out += separator + Json(key).dump() + ": " + toLine(item);
+            separator = ", ";
+        }
+        return out + "}";
+    }
+    if (value.is_array()) {
+        std::string out = "[";
+        const char* separator = "";
+        for (const auto& item : value) {
+            out += separator + toLine(item);
+            separator = ", ";
+        }
+        return out + "]";
+    }
+    // Strings are escaped (line breaks included), so the result stays on one line.
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}

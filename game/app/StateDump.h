@@ -1,0 +1,48 @@
+#pragma once
+// The game's state as one JSON object, for `dump` in scripts. Key names are a contract with
+// tools outside the game: add keys, never rename them. A key that does not apply is null.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Backend.h"
+
+namespace eng {
+class Control;
+class Node;
+class HeadlessBackend;
+}  // namespace eng
+
+class StateDump {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Parts of the state owned by later subsystems report themselves through these; an unset
+    // provider (or one returning null) gives null.
+    using Provider = std::function<Json()>;
+    static void setLevelProvider(Provider provider);
+    static void setWindowProvider(Provider provider);
+
+    // `recorder`: where sounds, analytics and the open dialog are recorded (the headless
+    // backend); nullptr reports empty events and no dialog. Takes the recorded events, so
+    // each dump lists what happened since the previous one.
+    static Json capture(eng::HeadlessBackend* recorder);
+
+    // Every visible control of the running scene (enabled or not), in drawing order.
+    static std::vector<eng::Control*> visibleControls();
+    // The texts of the visible labels of the running scene, in drawing order.
+    static std::vector<std::string> visibleLabels();
+    // Calls `visit` for every node of the tree that is visible with its ancestors, in drawing
+    // order (children below z 0, the node, then the others).
+    static void forEachVisibleNode(eng::Node* root, const std::function<void(eng::Node*)>& visit);
+
+    static Json dialogJson(const eng::MessageBox& box);
+
+    // One line in the familiar spacing ({"key": value, ...}), keys in the order captured.
+    static std::string toLine(const Json& value);
+    // Whole numbers as integers (3, not 3.0), others as they are.
+    static Json number(float value);
+};
