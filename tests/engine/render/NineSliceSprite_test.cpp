@@ -26,6 +26,10 @@ std::vector<eng::Rect> sources(const std::vector<Piece>& pieces) {
 
 class NineSlice : public ::testing::Test {
 protected:
+    void TearDown() override {
+        frame.reset();
+        eng::AutoreleasePool::instance().drain();
+    }
     // A 6 x 6 frame at (10, 20) of its atlas with a 2-pixel border and a 2 x 2 centre.
     eng::RefPtr<eng::NineSliceSprite> frame = eng::NineSliceSprite::createWithTexture(
         media_test::whiteTexture(32, 32), eng::Rect(10, 20, 6, 6), eng::Rect(2, 2, 2, 2));
@@ -107,6 +111,7 @@ TEST(NineSliceInsets, BorderOnlyFrameAtItsOwnSizeAndDefaultInsets) {
     EXPECT_EQ(thirds->capInsets(), eng::Rect(3, 3, 3, 3));
 
     media_test::ScratchDir dir;
+    media_test::LogRecorder log;
     EXPECT_EQ(eng::NineSliceSprite::create("no/panel.png", eng::Rect(0, 0, 4, 4), eng::Rect()),
               nullptr);
     eng::AutoreleasePool::instance().drain();

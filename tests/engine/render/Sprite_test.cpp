@@ -30,7 +30,18 @@ std::ostream& operator<<(std::ostream& os, const SpriteCase& c) {
     return os << c.name;
 }
 
-class SpriteQuad : public ::testing::TestWithParam<SpriteCase> {};
+class SpriteQuad : public ::testing::TestWithParam<SpriteCase> {
+protected:
+    void TearDown() override { eng::AutoreleasePool::instance().drain(); }
+};
+
+class SpriteTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        eng::AutoreleasePool::instance().drain();
+        eng::TextureCache::instance().removeAllTextures();
+    }
+};
 
 // An 8 x 4 region at (4, 2) of a 16 x 8 texture, on a sprite at (100, 50) inside a parent
 // that sits at (10, 20): the parent's transform must reach the quad.
@@ -121,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0.25f, 0.75f, 0.75f, 0.25f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Sprite, QuadCarriesTintOpacityBlendAndTextureRectChanges) {
+TEST_F(SpriteTest, QuadCarriesTintOpacityBlendAndTextureRectChanges) {
     eng::RefPtr<eng::Sprite> sprite =
         eng::Sprite::createWithTexture(media_test::whiteTexture(16, 8));
     ASSERT_NE(sprite, nullptr);
@@ -143,7 +154,7 @@ TEST(Sprite, QuadCarriesTintOpacityBlendAndTextureRectChanges) {
     EXPECT_EQ(list.commands()[0].texture, 0u);
 }
 
-TEST(Sprite, FramesSwapTextureAndRect) {
+TEST_F(SpriteTest, FramesSwapTextureAndRect) {
     eng::Texture* a = media_test::whiteTexture(8, 8);
     eng::Texture* b = media_test::whiteTexture(32, 16);
     eng::RefPtr<eng::SpriteFrame> frame = eng::SpriteFrame::create(b, eng::Rect(16, 0, 16, 16));
@@ -157,10 +168,9 @@ TEST(Sprite, FramesSwapTextureAndRect) {
     eng::RefPtr<eng::Sprite> fromFrame = eng::Sprite::createWithSpriteFrame(frame.get());
     ASSERT_NE(fromFrame, nullptr);
     EXPECT_TRUE(fromFrame->isFrameDisplayed(frame.get()));
-    eng::AutoreleasePool::instance().drain();
 }
 
-TEST(Sprite, MissingImageGivesNoSprite) {
+TEST_F(SpriteTest, MissingImageGivesNoSprite) {
     media_test::ScratchDir dir;
     media_test::LogRecorder log;
     EXPECT_EQ(eng::Sprite::create("absent/ship.png"), nullptr);
@@ -173,8 +183,6 @@ TEST(Sprite, MissingImageGivesNoSprite) {
     eng::Sprite* sprite = eng::Sprite::create("present.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->contentSize(), eng::Size(5, 3));
-    eng::AutoreleasePool::instance().drain();
-    eng::TextureCache::instance().removeAllTextures();
 }
 
 }  // namespace
