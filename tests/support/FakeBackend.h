@@ -16,6 +16,8 @@ public:
     // Queues events for the next pollEvents.
     void push(eng::InputEvent event) { m_queue.push_back(event); }
     void touch(eng::InputEvent::Kind kind, eng::Vec2 at, int id = 0) { push({kind, id, at}); }
+    // Background, Foreground or Quit.
+    void appEvent(eng::InputEvent::Kind kind) { push({kind, 0, {}}); }
     void tap(eng::Vec2 at, int id = 0) {
         touch(eng::InputEvent::Kind::TouchBegan, at, id);
         touch(eng::InputEvent::Kind::TouchEnded, at, id);
