@@ -14,6 +14,7 @@
 #include "game/battle/QBAssaultEnemy7.h"
 #include "game/battle/QBAssaultEnemy8.h"
 #include "game/battle/QBAssaultEnemy9.h"
+#include "game/battle/QBLevel.h"
 #include "game/progress/QBPlayerInfo.h"
 
 int QBEnemy::lastId = 0;
@@ -24,6 +25,8 @@ namespace {
 constexpr float kFramesPerSheet = 3.f;
 // Wrecks sink by this fraction of the screen height per second.
 constexpr float kSinkSpeedPerHeight = 0.01f;
+// A destroyed ship stays on the field as a wreck for the two death explosions (0.4 s + 0.5 s).
+constexpr float kDeathSeconds = 0.9f;
 
 template <typename Ship>
 QBEnemy* makeShip(float speedUnit) {
@@ -92,4 +95,37 @@ float QBEnemy::resist(QBProjectile::Type type) const {
 
 float QBEnemy::damageAfterResistance(float damage, QBProjectile::Type type) const {
     return damage * (1.f - resist(type));
+}
+
+void QBEnemy::setDamage(float damage, QBProjectile::Type type) {
+    if (m_destroyed) {
+        return;
+    }
+    m_hp -= damageAfterResistance(damage, type);
+    if (m_hp <= 0.f) {
+        m_hp = 0.f;
+        die(type);
+    }
+}
+
+void QBEnemy::die(QBProjectile::Type type) {
+    m_destroyed = true;
+    if (m_body && m_body->GetType() == b2_dynamicBody) {
+        // The wreck keeps drifting left and starts to sink.
+        m_body->SetAwake(true);
+        m_body->ApplyLinearImpulseToCenter({0.f, -m_sinkSpeed / 32.f}, true);
+    }
+    eng::RefPtr<QBEnemy> self(this);
+    if (QBLevel* level = QBLevel::m_instance) {
+        level->onEnemyBeginDestroy(this);
+    }
+    QBPlayerInfo::instance()->countEnemyDestroyed(type);
+    // The wreck leaves the field once its death has played out.
+    scheduleOnce(
+        [this](float) {
+            if (QBLevel* level = QBLevel::m_instance) {
+                level->onEnemyEndDestroy(this);
+            }
+        },
+        kDeathSeconds, "death");
 }

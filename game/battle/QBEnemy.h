@@ -3,6 +3,8 @@
 // reward, spawn band, resistances, flame position) plus what a ship works out from it.
 // QBAssaultEnemy1..12 are the kinds; QBEnemy::create builds the right one from a type.
 
+#include <box2d/box2d.h>
+
 #include <map>
 #include <string>
 
@@ -47,6 +49,9 @@ public:
     float resist(QBProjectile::Type type) const;
     // Hit points a hit of `damage` and `type` takes from this ship.
     float damageAfterResistance(float damage, QBProjectile::Type type) const;
+    // One hit, resistance applied; the hit that takes the last hit point destroys the ship
+    // (hits on a destroyed ship change nothing).
+    void setDamage(float damage, QBProjectile::Type type);
 
     // The ship frame's size in the node's own unscaled space; 0 once the ship is destroyed.
     float getWidth() const { return m_destroyed ? 0.f : m_frameSize.width; }
@@ -66,6 +71,10 @@ public:
     bool isDestroyed() const { return m_destroyed; }
     const std::map<int, float>& resistances() const { return m_resistances; }
 
+    // The ship's body, attached and destroyed by the level; null until it is on the field.
+    b2Body* body() const { return m_body; }
+    void setBody(b2Body* body) { m_body = body; }
+
 protected:
     explicit QBEnemy(const QBEnemyRecord& record);
 
@@ -83,4 +92,8 @@ protected:
     float m_sinkSpeed;
     bool m_destroyed = false;
     eng::Size m_frameSize;  // one of the sheet's three bands
+    b2Body* m_body = nullptr;
+
+private:
+    void die(QBProjectile::Type type);
 };
