@@ -1,8 +1,19 @@
 #pragma once
-// Projectile kinds, which are also the damage types that ship resistances are keyed by.
-// The projectile node itself is built on top of this class by the battle code.
+// Everything that hurts an enemy ship: turret shots, meteors and mines. A projectile is an
+// animated sprite carrying its damage and damage type; the level gives it a body, steers the
+// homing ones, routes its contacts and removes it.
+//
+// The Type values are also the damage types ship resistances are keyed by.
 
-class QBProjectile {
+#include <box2d/box2d.h>
+
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+class QBEnemy;
+
+class QBProjectile : public eng::Sprite {
 public:
     enum Type : int {
         None = 0,  // never fired; a resistance asked for it is 0
@@ -12,4 +23,58 @@ public:
         Meteor = 4,
         Mine = 5,
     };
+
+    // Frames a homing projectile rises straight up before it is steered.
+    static constexpr int kLaunchSteps = 15;
+
+    // `speed` is a fraction of the speed unit. Nothing when the image cannot be loaded.
+    static QBProjectile* create(Type type, float damage, float speed, const std::string& image,
+                                float speedUnit, bool homing);
+    bool init(Type type, float damage, float speed, const std::string& image, float speedUnit,
+              bool homing);
+    ~QBProjectile() override;
+
+    Type type() const { return m_type; }
+    float damage() const { return m_damage; }
+    // Points per second.
+    float speed() const { return m_speed; }
+    const std::string& image() const { return m_image; }
+    bool isHoming() const { return m_homing; }
+
+    QBEnemy* getTarget() const { return m_target.get(); }
+    void setTarget(QBEnemy* target);
+
+    // True (and one step used) while the projectile is still in its launch phase.
+    bool launchStep();
+
+    // Set and cleared by the level, which owns the world.
+    b2Body* body() const { return m_body; }
+    void setBody(b2Body* body) { m_body = body; }
+
+    // A rocket's smoke trail; nothing for other kinds.
+    virtual void startSmokeTracing() {}
+    // A homing projectile that lost its target arms this every frame: the first call picks a
+    // height, and the projectile blows itself up once it has climbed to it.
+    void selfDestruct();
+    bool isSelfDestructArmed() const { return m_selfDestructArmed; }
+    float selfDestructHeight() const { return m_selfDestructHeight; }
+
+protected:
+    QBProjectile() = default;
+    template <typename T, typename... Args>
+    friend T* eng::makeAutoreleased(Args&&... args);
+
+private:
+    void checkSelfDestructHeight();
+
+    Type m_type = None;
+    float m_damage = 0.f;
+    float m_speed = 0.f;
+    std::string m_image;
+    bool m_homing = false;
+    eng::RefPtr<QBEnemy> m_target;
+    int m_launchStepsLeft = kLaunchSteps;
+    bool m_selfDestructArmed = false;
+    float m_selfDestructHeight = 0.f;
+    b2Body* m_body = nullptr;
 };
