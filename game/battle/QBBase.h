@@ -1,0 +1,71 @@
+#pragma once
+// The base the player defends: the building at the left, the strip along the bottom carrying
+// the five turret mounts, the bottom row under it, the health bar and the base's sensor.
+//
+// Building it fixes the battlefield's geometry (QBBaseLayout): the pixel scale, the lane, the
+// speed unit and the mounts. Health runs from 50 down to 0; a hit that empties it makes the
+// level lose.
+
+#include <box2d/box2d.h>
+
+#include "battle/QBBaseLayout.h"
+#include "catalog/QBLevelInfo.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
+
+class QBEnemy;
+class QBLevel;
+class QBLevelWorld;
+class QBProgressBar;
+
+class QBBase {
+public:
+    static constexpr float kMaxHealth = 50.f;
+    static constexpr const char* kBuildingImage = "base/base_part_1.png";
+    static constexpr const char* kStripImage = "base/base_part_2_1.png";
+    static constexpr const char* kGapImage = "base/base_part_2_2.png";
+    static constexpr const char* kRowStartImage = "base/base_part_3_1.png";
+    static constexpr const char* kRowTileImage = "base/base_part_3_2.png";
+
+    // Where turrets stand; rewritten by every new base, read by the turret slots.
+    static float m_firstTurretOffset;
+    static float m_betweenTurretOffset;
+    static float m_turretY;
+
+    // The sizes of the five base images (zero for one that is missing).
+    static QBBaseArt loadArtSizes();
+
+    // Draws the base into `baseNode` and gives it its sensor in `world`.
+    QBBase(QBLevel& level, QBLevelWorld& world, eng::Node* baseNode, eng::Size visible);
+    ~QBBase();
+    QBBase(const QBBase&) = delete;
+    QBBase& operator=(const QBBase&) = delete;
+
+    float health() const { return m_health; }
+    float maxHealth() const { return m_maxHealth; }
+    // Takes d off the health (never below 0) and shakes the level by d / maxHealth; the hit
+    // that brings the health to 0 makes the level lose.
+    void setDamage(float d);
+    void showDamageFromEnemy(QBEnemy* enemy);
+    void restore();
+    QBLevelInfo::LevelStatus getLevelStatus() const;
+
+    const QBBaseLayout& layout() const { return m_layout; }
+    int levelScale() const { return m_layout.levelScale; }
+    float speedUnit() const { return m_layout.speedUnit; }
+    b2Body* body() const { return m_body; }
+    eng::Sprite* mainSprite() const { return m_mainSprite.get(); }
+    QBProgressBar* healthBar() const { return m_healthBar.get(); }
+
+private:
+    void addSprites(eng::Node* baseNode, eng::Size visible);
+    void addHealthBar(eng::Node* baseNode, eng::Size visible);
+
+    QBLevel& m_level;
+    QBBaseLayout m_layout;
+    float m_health = kMaxHealth;
+    float m_maxHealth = kMaxHealth;
+    b2Body* m_body = nullptr;  // belongs to the level's world
+    eng::RefPtr<eng::Sprite> m_mainSprite;
+    eng::RefPtr<QBProgressBar> m_healthBar;
+};

@@ -1,0 +1,1010 @@
+#include "battle/QBLevel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/QBAppSettings.h"
+#include "app/QBRandomSeed.h"
+#include "app/QBSoundManager.h"
+#include "battle/QBBase.h"
+#include "battle/QBBaseDamageExplosion.h"
+#include "battle/QBEnemy.h"
+#include "battle/QBLevelOutcome.h"
+#include "battle/QBProjectile.h"
+#include "battle/QBTurret.h"
+#include "battle/QBTurretSlot.h"
+#include "battle/QBWaveManager.h"
+#include "catalog/QBLevelInfo.h"
+#include "catalog/QBLevelsHelper.h"
+#include "catalog/QBTurretsDB.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "progress/QBPlayerInfo.h"
+#include "ui/hud/QBLevelGui.h"
+
+QBLevel* QBLevel::m_instance = nullptr;
+
+namespace {
+
+constexpr float kRadToDeg = 57.29578f;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kBannerGrow = 0.5f;
+constexpr float kBannerHold = 1.5f;
+constexpr float kShakeStep = 0.1f;
+constexpr float kLeaveShake = 0.1f;  // every enemy that leaves play shakes the level this much
+constexpr float kMeteorDamage = 12.f;
+constexpr float kMineDamage = 3.5f;
+const char* const kBackgroundImage = "background_up.png";
+const char* const kRectImage = "rect.png";
+const char* const kMineImage = "mines.png";
+
+int randomBelow(int n) {
+    return eng::Random::next() % n;
+}
+
+std::string levelKey(int pack, int index) {
+    return std::to_string(pack) + "_" + std::to_string(index);
+}
+
+// Analytics go through the platform services once they exist; until then they are logged.
+void reportEvent(const char* kind, const std::string& name, const std::string& params = "") {
+    eng::log("analytics %s '%s' %s", kind, name.c_str(), params.c_str());
+}
+
+const char* statusName(int status) {
+    switch (status) {
+        case QBLevelInfo::OneStar:
+            return "1 star";
+        case QBLevelInfo::TwoStars:
+            return "2 stars";
+        case QBLevelInfo::ThreeStars:
+            return "3 stars";
+        case QBLevelInfo::Perfect:
+            return "perfect";
+        default:
+            return "";
+    }
+}
+
+// The two fixtures of a contact sorted so that `first` has category a and `second` category b;
+// false when the pair is not (a, b) in either order.
+bool matchPair(b2Contact* contact, QBLevelWorld::Category a, QBLevelWorld::Category b,
+               b2Fixture*& first, b2Fixture*& second) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    const auto ca = QBLevelWorld::categoryOf(fa);
+    const auto cb = QBLevelWorld::categoryOf(fb);
+    if (ca == a && cb == b) {
+        first = fa;
+        second = fb;
+        return true;
+    }
+    if (ca == b && cb == a) {
+        first = fb;
+        second = fa;
+        return true;
+    }
+    return false;
+}
+
+template <typename T>
+T* nodeOf(b2Fixture* fixture) {
+    return static_cast<T*>(QBLevelWorld::nodeOf(fixture->GetBody()));
+}
+
+template <typename T>
+bool contains(const std::vector<eng::RefPtr<T>>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <typename T>
+void erase(std::vector<eng::RefPtr<T>>& list, const T* item) {
+    std::erase_if(list, [item](const eng::RefPtr<T>& e) { return e.get() == item; });
+}
+
+eng::Sprite* blackStrip(eng::Size size, eng::Vec2 anchor, eng::Vec2 at) {
+    eng::Sprite* strip = eng::Sprite::create(kRectImage);
+    if (!strip) {
+        return nullptr;
+    }
+    const eng::Size tex = strip->contentSize();
+    strip->setColor({0, 0, 0});
+    strip->setAnchorPoint(anchor);
+    strip->setPosition(at);
+    strip->setScaleX(tex.width > 0.f ? size.width / tex.width : 0.f);
+    strip->setScaleY(tex.height > 0.f ? size.height / tex.height : 0.f);
+    return strip;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------- factories
+
+QBLevel* QBLevel::create(int pack, int levelIndex, bool freeMode) {
+    return eng::makeAutoreleased<QBLevel>(pack, levelIndex, freeMode);
+}
+
+eng::Scene* QBLevel::scene(int pack, int levelIndex) {
+    QBLevel* level = create(pack, levelIndex, false);
+    if (!level) {
+        return nullptr;
+    }
+    eng::Scene* scene = QBScene::sceneWith(level);
+    QBScene::enterSceneType(QBAppSettings::SceneLevel);
+    reportEvent("engagement", "level_started", "level=" + levelKey(pack, levelIndex));
+    reportEvent("logged", "Level Started");
+    return scene;
+}
+
+eng::Scene* QBLevel::freeModeScene() {
+    QBLevel* level = create(kFreeModePack, kFreeModeIndex, true);
+    if (!level) {
+        return nullptr;
+    }
+    eng::Scene* scene = QBScene::sceneWith(level);
+    QBScene::enterSceneType(QBAppSettings::SceneLevel);
+    return scene;
+}
+
+void QBLevel::restart() {
+    eng::Scene* next = m_freeMode ? freeModeScene() : scene(m_pack, m_levelIndex);
+    if (next) {
+        eng::Director::instance().replaceScene(next);
+    }
+}
+
+void QBLevel::gotoNextLevel() {
+    QBLevelsHelper* levels = QBLevelsHelper::instance();
+    eng::Scene* next = nullptr;
+    if (m_levelIndex + 1 < static_cast<int>(levels->getLevelsInPack(m_pack).size())) {
+        next = scene(m_pack, m_levelIndex + 1);
+    } else if (m_pack + 1 < levels->packsCount()) {
+        next = scene(m_pack + 1, 0);
+    }
+    if (next) {
+        eng::Director::instance().replaceScene(next);
+    }
+}
+
+// ------------------------------------------------------------------------------- creation
+
+bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
+    if (!QBScene::init()) {
+        return false;
+    }
+    m_pack = pack;
+    m_levelIndex = levelIndex;
+    m_freeMode = freeMode;
+    m_levelScale = 1;
+
+    // A position the catalogue does not have makes no level (nothing is stored for it).
+    QBLevelsHelper* levels = QBLevelsHelper::instance();
+    m_info = freeMode ? levels->getFreeModeInfo() : levels->getLevelInfo(pack, levelIndex);
+    if (!m_info) {
+        eng::log("level %d:%d does not exist", pack, levelIndex);
+        return false;
+    }
+    m_instance = this;
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    if (!freeMode) {
+        player->packIndex(pack);
+    }
+    const eng::Size visible = eng::Director::instance().visibleSize();
+    m_laneTop = 0.9f * visible.height;
+
+    player->setMoney(m_info->money());
+    player->setLevelScore(0);
+    m_slotPrice = m_info->slotPrice();
+    m_killed = 0;
+    m_freeSlots = m_info->freeSlots();
+
+    initB2World();
+    addBg();
+    for (eng::Node** layer : {&m_actorsNode, &m_turretsNode, &m_interfaceNode, &m_baseNode}) {
+        *layer = eng::Node::create();
+        addChild(*layer);
+    }
+    addBase();
+
+    m_gui = QBLevelGui::create(m_interfaceNode);
+    if (!m_gui) {
+        return false;
+    }
+    addChild(m_gui);
+    m_gui->updateMoney(player->moneyTotal());
+    m_gui->updateScore(player->levelScore());
+    m_gui->updateFreeSlots(m_freeSlots);
+    player->setObserver(this);
+
+    createB2Walls();
+    scheduleUpdate();
+    QBRandomSeed::seedGenerator();
+
+    if (!freeMode) {
+        m_waveManager = std::make_unique<QBWaveManager>(this, this);
+        m_waveManager->start(m_info->waves());
+    }
+    for (const QBLevelInfo::PredefinedTurret& t : m_info->predefinedTurrets()) {
+        addTurretToSlot(t.type, t.slot, t.level);
+    }
+    m_gui->showNextWaveButton();
+    addBlackAreasOutBorders();
+    if (!freeMode) {
+        openStartWindows();
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+QBLevel::~QBLevel() {
+    if (m_world) {
+        pauseLevel();
+    }
+    m_base.reset();
+    m_waveManager.reset();
+    unscheduleUpdate();
+    m_turretToRemove = nullptr;
+    m_turrets.clear();
+    m_enemies.clear();
+    m_projectilesToRemove.clear();
+    m_enemiesToRemove.clear();
+    m_homingProjectiles.clear();
+    m_shakeActions = nullptr;
+    if (m_world) {
+        // Deleting the world reports nothing to the listener, but be sure of it.
+        m_world->world().SetContactListener(nullptr);
+        m_world.reset();
+    }
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    if (player->observer() == this) {
+        player->setObserver(nullptr);
+    }
+    if (m_instance == this) {
+        m_instance = nullptr;
+        player->saveAchievements();
+    }
+}
+
+void QBLevel::initB2World() {
+    m_contactListener.setLevel(this);
+    m_world = std::make_unique<QBLevelWorld>(&m_contactListener);
+}
+
+void QBLevel::addBg() {
+    eng::Sprite* bg = eng::Sprite::create(kBackgroundImage);
+    if (!bg) {
+        return;
+    }
+    const eng::Size win = eng::Director::instance().visibleSize();
+    const eng::Size tex = bg->contentSize();
+    if (tex.width <= 0.f || tex.height <= 0.f) {
+        return;
+    }
+    // The smallest whole scale that covers the window.
+    int e = std::min(static_cast<int>(tex.width / win.width),
+                     static_cast<int>(tex.height / win.height));
+    while (e * tex.width < win.width || e * tex.height < win.height) {
+        ++e;
+    }
+    bg->setScale(static_cast<float>(e));
+    bg->setAnchorPoint({0.5f, 0.5f});
+    bg->setPosition(win.width / 2.f, win.height / 2.f);
+    addChild(bg);
+}
+
+void QBLevel::addBase() {
+    const eng::Size visible = eng::Director::instance().visibleSize();
+    m_base = std::make_unique<QBBase>(*this, *m_world, m_baseNode, visible);
+    m_levelScale = m_base->levelScale();
+    m_turrets.clear();
+    m_laneBottom = m_base->layout().laneBottom;
+}
+
+void QBLevel::createB2Walls() {
+    m_world->createWalls(eng::Director::instance().visibleSize());
+}
+
+void QBLevel::addBlackAreasOutBorders() {
+    const eng::Size v = eng::Director::instance().visibleSize();
+    const float W = v.width;
+    const float H = v.height;
+    const float M = getMaxShakeOffset();
+    eng::Sprite* strips[] = {
+        blackStrip({W + 2.f * M, M}, {0.5f, 0.f}, {W / 2.f, H}),
+        blackStrip({W + 2.f * M, M}, {0.5f, 1.f}, {W / 2.f, 0.f}),
+        blackStrip({M, H}, {1.f, 0.5f}, {0.f, H / 2.f}),
+        blackStrip({M, H}, {0.f, 0.5f}, {W, H / 2.f}),
+    };
+    for (eng::Sprite* strip : strips) {
+        if (strip) {
+            addChild(strip);
+        }
+    }
+}
+
+void QBLevel::openStartWindows() {
+    // The tutorial and new-turret windows open here once the in-level windows exist; the
+    // tutorial ones then show the start banner when they close. Until then every level shows
+    // its banner at once.
+    showLevelInfoOnStart();
+}
+
+// ------------------------------------------------------------------------------- the frame
+
+void QBLevel::update(float dt) {
+    if (!m_paused) {
+        m_world->step(dt * m_gameSpeed);
+        syncNodesWithBodies();
+        flushRemovedProjectiles();
+        flushRemovedEnemies();
+        for (size_t i = 0; i < m_turrets.size(); ++i) {
+            if (m_turrets[i]->target()) {
+                m_turrets[i]->attackTarget();
+            }
+        }
+        steerHomingProjectiles();
+    }
+    removePendingTurret();
+}
+
+void QBLevel::syncNodesWithBodies() {
+    m_world->forEachMovingBody([](eng::Node* node, b2Body* body) {
+        node->setPosition(QBLevelWorld::toPoints(body->GetPosition()));
+        node->setRotation(-(body->GetAngle() * kRadToDeg));
+    });
+}
+
+void QBLevel::flushRemovedProjectiles() {
+    std::vector<eng::RefPtr<QBProjectile>> queued;
+    queued.swap(m_projectilesToRemove);
+    for (const eng::RefPtr<QBProjectile>& p : queued) {
+        if (p->isHoming()) {
+            p->stopAllActions();
+            erase(m_homingProjectiles, p.get());
+        }
+        m_world->destroyBody(p->body());
+        p->setBody(nullptr);
+        m_actorsNode->removeChild(p, true);
+    }
+}
+
+void QBLevel::flushRemovedEnemies() {
+    std::vector<eng::RefPtr<QBEnemy>> queued;
+    queued.swap(m_enemiesToRemove);
+    for (const eng::RefPtr<QBEnemy>& e : queued) {
+        m_world->destroyBody(e->body());
+        e->setBody(nullptr);
+        m_actorsNode->removeChild(e, true);
+        erase(m_enemies, e.get());
+        checkAliveEnemies();
+    }
+}
+
+void QBLevel::steerHomingProjectiles() {
+    for (size_t i = 0; i < m_homingProjectiles.size(); ++i) {
+        QBProjectile* p = m_homingProjectiles[i];
+        b2Body* body = p->body();
+        if (!body) {
+            continue;
+        }
+        const float push = p->speed() * P_2_M;
+        QBEnemy* target = p->getTarget();
+        if (!target) {
+            const float heading = body->GetAngle() + kPi / 2.f;
+            body->ApplyForceToCenter(
+                {0.5f * push * std::cos(heading), 0.5f * push * std::sin(heading)}, true);
+            p->selfDestruct();
+        } else if (!target->body()) {
+            removeProjectile(p);
+        } else if (p->launchStep()) {
+            const b2Vec2 at = body->GetPosition();
+            body->SetTransform({at.x, at.y + p->speed() / 250.f * P_2_M}, 0.f);
+        } else {
+            const b2Vec2 at = body->GetPosition();
+            const b2Vec2 t = target->body()->GetPosition();
+            const b2Vec2 aim{t.x - target->speed() * P_2_M, t.y};
+            float a = std::atan2(aim.y - at.y, aim.x - at.x);
+            if (a < 0.f) {
+                a += 2.f * kPi;
+            }
+            body->ApplyForceToCenter({std::cos(a) * push, std::sin(a) * push}, true);
+            const float theta = body->GetAngle();
+            body->SetTransform(at, theta + ((a - kPi / 2.f) - theta) / 10.f);
+        }
+    }
+}
+
+void QBLevel::removePendingTurret() {
+    if (!m_turretToRemove) {
+        return;
+    }
+    const eng::RefPtr<QBTurret> turret = m_turretToRemove;
+    m_turretToRemove = nullptr;
+    ++m_freeSlots;
+    m_gui->updateFreeSlots(m_freeSlots);
+    m_gui->updateSlots(0);
+    if (QBTurretSlot* slot = turret->slot()) {
+        slot->put(nullptr);
+    }
+    m_world->destroyBody(turret->rangeBody());
+    turret->setRangeBody(nullptr);
+    m_turretsNode->removeChild(turret, true);
+    erase(m_turrets, turret.get());
+}
+
+// ------------------------------------------------------------------------------- contacts
+
+void QBLevel::onContact(b2Contact* contact) {
+    using W = QBLevelWorld;
+    b2Fixture* a = nullptr;
+    b2Fixture* b = nullptr;
+    if (matchPair(contact, W::Projectile, W::Enemy, a, b)) {
+        onProjectileHitsEnemy(nodeOf<QBProjectile>(a), nodeOf<QBEnemy>(b));
+    } else if (matchPair(contact, W::Projectile, W::Wall, a, b)) {
+        QBProjectile* p = nodeOf<QBProjectile>(a);
+        if (!isQueued(p)) {
+            m_projectilesToRemove.emplace_back(p);
+        }
+    } else if (matchPair(contact, W::Enemy, W::Wall, a, b)) {
+        onEnemyReachesWall(nodeOf<QBEnemy>(a));
+    } else if (matchPair(contact, W::Enemy, W::Base, a, b)) {
+        onEnemyReachesBase(nodeOf<QBEnemy>(a));
+    } else if (matchPair(contact, W::Enemy, W::TurretRange, a, b)) {
+        QBEnemy* enemy = nodeOf<QBEnemy>(a);
+        QBTurret* turret = nodeOf<QBTurret>(b);
+        turret->addPotentialTarget(enemy);
+        if (!turret->target()) {
+            turret->selectPotentialTarget();
+        }
+    }
+}
+
+void QBLevel::onEndContact(b2Contact* contact) {
+    b2Fixture* a = nullptr;
+    b2Fixture* b = nullptr;
+    if (matchPair(contact, QBLevelWorld::Enemy, QBLevelWorld::TurretRange, a, b)) {
+        QBTurret* turret = nodeOf<QBTurret>(b);
+        turret->removePotentialTarget(nodeOf<QBEnemy>(a));
+        turret->selectPotentialTarget();
+    }
+}
+
+bool QBLevel::isQueued(const QBProjectile* projectile) const {
+    return contains(m_projectilesToRemove, projectile);
+}
+
+bool QBLevel::isQueued(const QBEnemy* enemy) const {
+    return contains(m_enemiesToRemove, enemy);
+}
+
+void QBLevel::onProjectileHitsEnemy(QBProjectile* p, QBEnemy* enemy) {
+    // A ship already leaving the field (it reached the base or a border in this step) takes no
+    // more hits either: it must not be paid for after it has done its damage.
+    if (!p || !enemy || enemy->isDestroyed() || isQueued(p) || isQueued(enemy)) {
+        return;
+    }
+    enemy->setDamage(p->damage(), p->type());
+    if (p->type() == QBProjectile::Meteor || p->type() == QBProjectile::Mine) {
+        showExplosion(p->position(), static_cast<float>(m_levelScale));
+    }
+    m_projectilesToRemove.emplace_back(p);
+    if (p->type() == QBProjectile::Mine) {
+        --m_minesOnField;
+    }
+}
+
+void QBLevel::onEnemyReachesWall(QBEnemy* enemy) {
+    if (!enemy || isQueued(enemy)) {
+        return;
+    }
+    if (!enemy->isDestroyed()) {
+        onEnemyBeginDestroy(enemy);
+    }
+    m_enemiesToRemove.emplace_back(enemy);
+}
+
+void QBLevel::onEnemyReachesBase(QBEnemy* enemy) {
+    if (!enemy || isQueued(enemy)) {
+        return;
+    }
+    // Queued first: the defeat that the damage may cause must already see it leaving.
+    m_enemiesToRemove.emplace_back(enemy);
+    if (!enemy->isDestroyed()) {
+        m_base->setDamage(enemy->baseDamage());
+        m_base->showDamageFromEnemy(enemy);
+        onEnemyBeginDestroy(enemy);
+    }
+}
+
+// ------------------------------------------------------------------------------- enemies
+
+void QBLevel::addEnemy(int type) {
+    const int r = eng::Random::next();
+    QBEnemy* e = QBEnemy::create(type, m_base->speedUnit());
+    if (!e) {
+        return;
+    }
+    const float scale = static_cast<float>(m_levelScale);
+    e->setScale(scale);
+    const float h = m_laneTop - m_laneBottom;
+    const float y = m_laneBottom + h * e->spawnMin() +
+                    static_cast<float>(r % 10) / 10.f * (e->spawnMax() - e->spawnMin()) * h;
+    const float x = eng::Director::instance().visibleSize().width + e->getWidth() * scale / 2.f;
+    e->setPosition(x, y);
+    m_actorsNode->addChild(e);
+    m_enemies.emplace_back(e);
+
+    b2Body* body = m_world->createBox(b2_dynamicBody, {x, y},
+                                      {e->getWidth() * scale / 2.f, e->getHeight() * scale / 2.f},
+                                      QBLevelWorld::Enemy, e);
+    e->setBody(body);
+    body->ApplyLinearImpulseToCenter({-e->speed() * P_2_M, 0.f}, true);
+}
+
+void QBLevel::onEnemyBeginDestroy(QBEnemy* e) {
+    for (size_t i = 0; i < m_turrets.size(); ++i) {
+        QBTurret* t = m_turrets[i];
+        t->removePotentialTarget(e);
+        if (t->target() == e) {
+            t->selectPotentialTarget();
+        }
+    }
+    shakeLevel(kLeaveShake);
+    if (e->isDestroyed()) {
+        ++m_killed;
+        QBPlayerInfo::instance()->addMoney(e->reward());
+        checkTurretsForUpgradesAvailable();
+    }
+    for (const eng::RefPtr<QBProjectile>& p : m_homingProjectiles) {
+        if (p->getTarget() == e) {
+            p->setTarget(nullptr);
+        }
+    }
+    if (m_base->health() > 0.f) {
+        checkAliveEnemies();
+    }
+}
+
+void QBLevel::onEnemyEndDestroy(QBEnemy* e) {
+    if (e && !isQueued(e)) {
+        m_enemiesToRemove.emplace_back(e);
+    }
+}
+
+void QBLevel::checkAliveEnemies() {
+    if (m_freeMode || !m_waveManager || m_won) {
+        return;
+    }
+    if (!m_enemies.empty() || m_waveManager->nEnemiesInQueue() != 0) {
+        return;
+    }
+    const bool standing = m_base->health() > 0.f;
+    if (m_waveManager->hasWavesLeft() && standing) {
+        m_gui->showNextWaveButton();
+        // The tutorial's fourth window, after the first wave of the first level, opens here
+        // once the tutorial windows exist.
+    } else if (standing) {
+        onLevelWon();
+    }
+}
+
+void QBLevel::onLevelWon() {
+    m_won = true;
+    const std::string key = levelKey(m_pack, m_levelIndex);
+    const QBLevelOutcome outcome =
+        QBLevelOutcome::compute(m_killed, m_waveManager->enemiesTotal(), m_base->health(),
+                                m_base->maxHealth(), QBPlayerInfo::instance()->money());
+    reportEvent("engagement", "level_" + key + "_won",
+                "level=" + key + " level status=" + statusName(outcome.status));
+    reportEvent("logged", "Level Won");
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    player->saveGame(m_pack, m_levelIndex, outcome.status, outcome.score);
+    const int total = m_waveManager->enemiesTotal();
+    m_gui->showLevelFinalScreen(total > 0 ? static_cast<float>(m_killed) / total : 0.f,
+                                m_base->health() / m_base->maxHealth(), player->money());
+}
+
+void QBLevel::onBaseDestroyed() {
+    if (m_freeMode) {
+        // The survival director keeps the time survived; with none running it is 0.
+        const int seconds = 0;
+        QBPlayerInfo::instance()->submitFreeModeScore(7 * seconds);
+        m_gui->showLevelLoseWindow(seconds);
+        return;
+    }
+    const std::string key = levelKey(m_pack, m_levelIndex);
+    reportEvent("engagement", "level_" + key + "_lost");
+    m_gui->showLevelLoseWindow(0);
+    reportEvent("logged", "Level Lost", "level=" + key);
+}
+
+void QBLevel::startNextWave() {
+    m_gui->hideNextWaveButton();
+    if (m_freeMode) {
+        // The survival director starts here.
+        return;
+    }
+    m_waveManager->startNextWave();
+    showWaveInfo();
+}
+
+// ------------------------------------------------------------------------------- projectiles
+
+void QBLevel::launchProjectile(QBProjectile* p, eng::Vec2 position, float angleRadians) {
+    p->setPosition(position);
+    m_actorsNode->addChild(p);
+    const eng::Size size = p->contentSize();
+    b2Body* body = m_world->createBox(
+        b2_dynamicBody, position, {size.width * p->scaleX() / 2.f, size.height * p->scaleY() / 2.f},
+        QBLevelWorld::Projectile, p, angleRadians);
+    p->setBody(body);
+}
+
+void QBLevel::fireProjectile(QBTurret* turret, QBProjectile* p, eng::Vec2 start,
+                             float batteryRotation, float cannonRotation) {
+    if (m_paused || !p) {
+        return;
+    }
+    p->setScale(static_cast<float>(m_levelScale));
+    if (p->isHoming()) {
+        p->setTarget(turret->target());
+    }
+    const float angle = p->isHoming() ? 0.f : -(batteryRotation + cannonRotation) / kRadToDeg;
+    launchProjectile(p, start, angle);
+    if (p->isHoming()) {
+        m_homingProjectiles.emplace_back(p);
+    } else {
+        const float beta = (batteryRotation - 90.f) / kRadToDeg;
+        const float impulse = p->speed() * P_2_M;
+        p->body()->ApplyLinearImpulseToCenter({std::cos(beta) * impulse, std::sin(-beta) * impulse},
+                                              true);
+    }
+    if (p->type() == QBProjectile::Rocket) {
+        p->startSmokeTracing();
+    }
+    QBSoundManager::instance()->playProjectileEffect(p->type(), turret->level());
+}
+
+void QBLevel::removeProjectile(QBProjectile* p) {
+    if (p && !isQueued(p)) {
+        m_projectilesToRemove.emplace_back(p);
+    }
+}
+
+void QBLevel::selfDestructRocket(QBProjectile* p) {
+    const float scale =
+        m_levelScale < 2 ? static_cast<float>(m_levelScale) : static_cast<float>(m_levelScale / 2);
+    showExplosion(p->position(), scale);
+    removeProjectile(p);
+}
+
+void QBLevel::addRocketTrace(eng::Node* trace) {
+    m_actorsNode->addChild(trace);
+}
+
+void QBLevel::removeRocketTrace(eng::Node* trace, QBProjectile* projectile) {
+    (void)projectile;
+    trace->stopAllActions();
+    m_actorsNode->removeChild(trace, true);
+}
+
+std::vector<QBProjectile*> QBLevel::projectiles() {
+    std::vector<QBProjectile*> out;
+    for (b2Body* body = m_world->world().GetBodyList(); body; body = body->GetNext()) {
+        const b2Fixture* f = body->GetFixtureList();
+        if (f && QBLevelWorld::categoryOf(f) == QBLevelWorld::Projectile) {
+            if (auto* p = static_cast<QBProjectile*>(QBLevelWorld::nodeOf(body))) {
+                out.push_back(p);
+            }
+        }
+    }
+    return out;
+}
+
+// ------------------------------------------------------------------------------- turrets
+
+void QBLevel::addTurretToSlot(int type, int slotIndex, int level) {
+    QBTurretSlot* slot = m_gui->getSlot(slotIndex);
+    if (!slot) {
+        return;
+    }
+    QBTurret* t = QBTurret::create(type, level);
+    if (!t) {
+        return;
+    }
+    slot->put(t);
+    t->setSlot(slot);
+    t->setScale(static_cast<float>(m_levelScale));
+    t->setPosition(slot->position());
+    m_turretsNode->addChild(t);
+    m_turrets.emplace_back(t);
+    createTurretRangeSensor(t);
+    t->show();
+    if (m_freeSlots > 0) {
+        --m_freeSlots;
+    }
+    m_gui->updateFreeSlots(m_freeSlots);
+    m_gui->updateSlots(0);
+    t->checkShowUpgradeAvailable(maxTurretLevelAvailable(type));
+}
+
+void QBLevel::createTurretRangeSensor(QBTurret* t) {
+    const float halfWidth = t->range() * m_base->speedUnit() * 0.5f;
+    const float halfHeight = eng::Director::instance().visibleSize().height;
+    t->setRangeBody(m_world->createBox(b2_staticBody, t->position(), {halfWidth, halfHeight},
+                                       QBLevelWorld::TurretRange, t));
+}
+
+void QBLevel::removeTurret(QBTurret* t) {
+    m_turretToRemove = t;
+}
+
+void QBLevel::upgradeTurret(QBTurret* t) {
+    if (t) {
+        t->startUpgrade();
+    }
+}
+
+int QBLevel::maxTurretLevelAvailable(int type) const {
+    return m_info->maxTurretLevel(type);
+}
+
+void QBLevel::checkTurretsForUpgradesAvailable() {
+    for (size_t i = 0; i < m_turrets.size(); ++i) {
+        m_turrets[i]->checkShowUpgradeAvailable(maxTurretLevelAvailable(m_turrets[i]->type()));
+    }
+}
+
+void QBLevel::enableTurretsTouch() {
+    m_turretsTouchDisabled = false;
+    for (const eng::RefPtr<QBTurret>& t : m_turrets) {
+        t->setTouchEnabled(true);
+    }
+}
+
+void QBLevel::disableTurretsTouch() {
+    m_turretsTouchDisabled = true;
+    for (const eng::RefPtr<QBTurret>& t : m_turrets) {
+        t->setTouchEnabled(false);
+    }
+}
+
+void QBLevel::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
+    if (touches.empty() || m_turretsTouchDisabled) {
+        return;
+    }
+    const eng::Vec2 at = touches.front()->location();
+    for (const eng::RefPtr<QBTurret>& t : m_turrets) {
+        const float halfWidth = t->getWidth() * t->scaleX() / 2.f;
+        const eng::Vec2 p = t->position();
+        if (at.x > p.x - halfWidth && at.x < p.x + halfWidth && at.y > position().y &&
+            at.y < p.y + t->getHeight() * t->scaleY()) {
+            selectTurret(t);
+            return;
+        }
+    }
+}
+
+void QBLevel::selectTurret(QBTurret* t) {
+    if (!t->isSelectable()) {
+        return;
+    }
+    if (m_gui->m_state == QBLevelGui::StateFree) {
+        m_gui->showTurretMenu(t);
+    } else if (m_gui->m_state == QBLevelGui::StateMovingTurret) {
+        m_gui->turretSlotPressed(t->slot());
+    }
+}
+
+// ------------------------------------------------------------------------------- pausing
+
+void QBLevel::pauseLevel() {
+    m_paused = true;
+    if (m_waveManager) {
+        m_waveManager->pauseManager();
+    }
+    for (const eng::RefPtr<QBTurret>& t : m_turrets) {
+        t->pauseTurret();
+    }
+}
+
+void QBLevel::resumeLevel() {
+    m_paused = false;
+    resume();
+    if (m_waveManager) {
+        m_waveManager->resumeManager();
+    }
+    for (const eng::RefPtr<QBTurret>& t : m_turrets) {
+        t->resumeTurret();
+    }
+}
+
+// ------------------------------------------------------------------------------- banners
+
+eng::Label* QBLevel::showBanner(const std::string& text, eng::Vec2 at, float startScale) {
+    eng::Label* label = eng::Label::create(text, QBAppSettings::m_fontPath);
+    if (!label) {
+        return nullptr;
+    }
+    const float ls = static_cast<float>(m_levelScale);
+    label->setColor({255, 255, 255});
+    label->setScale(startScale);
+    label->setOpacity(0);
+    label->setPosition(at);
+    m_actorsNode->addChild(label);
+    // Gone once faded out, so finished banners do not pile up on the field.
+    label->runAction(
+        eng::Sequence::make(eng::Spawn::make(eng::ScaleTo::create(kBannerGrow, 2.f * ls),
+                                             eng::FadeTo::create(kBannerGrow, 255)),
+                            eng::DelayTime::create(kBannerHold),
+                            eng::Spawn::make(eng::ScaleTo::create(kBannerGrow, 2.f * ls - 1.f),
+                                             eng::FadeTo::create(kBannerGrow, 0)),
+                            eng::RemoveSelf::create()));
+    return label;
+}
+
+void QBLevel::showLevelInfoOnStart() {
+    if (m_levelInfoShown) {
+        return;
+    }
+    m_levelInfoShown = true;
+    const eng::Size v = eng::Director::instance().visibleSize();
+    showBanner("Level " + std::to_string(m_levelIndex + 1), {v.width / 2.f, v.height / 2.f},
+               2.f * m_levelScale + 1.f);
+}
+
+void QBLevel::showWaveInfo() {
+    const eng::Size v = eng::Director::instance().visibleSize();
+    const int started = m_waveManager ? m_waveManager->wavesStarted() : 0;
+    showBanner("Wave " + std::to_string(started), {0.5f * v.width, 0.66f * v.height},
+               static_cast<float>(m_levelScale));
+}
+
+// ------------------------------------------------------------------------------- super weapons
+
+void QBLevel::useHealth() {
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    const int stock = player->healths();
+    if (stock > 0 && m_base->health() < m_base->maxHealth()) {
+        player->healths(stock - 1);
+        m_base->restore();
+        checkAliveEnemies();
+    }
+}
+
+void QBLevel::useFreeHealth() {
+    if (m_base->health() < m_base->maxHealth()) {
+        m_base->restore();
+        checkAliveEnemies();
+    }
+}
+
+void QBLevel::launchMeteors() {
+    // On the level layer itself, so the launches go on while the level is paused.
+    for (int i = 0; i < kMeteorsPerStrike; ++i) {
+        runAction(eng::Sequence::make(eng::DelayTime::create(randomBelow(10) / 5.f),
+                                      eng::CallFunc::create([this] { addMeteor(); })));
+    }
+}
+
+void QBLevel::addMeteor() {
+    const eng::Size v = eng::Director::instance().visibleSize();
+    const std::string image = "asteroids/asteroid_" + std::to_string(randomBelow(5) + 1) + ".png";
+    const float speed = 0.15f + randomBelow(10) / 100.f;
+    QBProjectile* meteor = QBProjectile::create(QBProjectile::Meteor, kMeteorDamage, speed, image,
+                                                m_base->speedUnit(), false);
+    if (!meteor) {
+        return;
+    }
+    meteor->setScale(static_cast<float>(m_levelScale));
+    const float step = 0.8f * v.width / 20.f;
+    const float f = randomBelow(10) / 10.f;
+    const int cell = randomBelow(20);
+    const int g = randomBelow(10);
+    const eng::Vec2 at{(cell + f) * step, v.height * (1.1f + 0.2f * g / 10.f - 0.1f)};
+    launchProjectile(meteor, at, 0.f);
+    const float a = static_cast<float>(randomBelow(40) + 50) / kRadToDeg;
+    const float impulse = meteor->speed() * P_2_M;
+    meteor->body()->ApplyLinearImpulseToCenter({std::cos(a) * impulse, -std::sin(a) * impulse},
+                                               true);
+}
+
+void QBLevel::addMines() {
+    if (m_minesOnField >= kMineCap) {
+        return;
+    }
+    layMinefield();
+}
+
+void QBLevel::layMinefield() {
+    const float ls = static_cast<float>(m_levelScale);
+    const float h = m_laneTop - m_laneBottom;
+    for (int i = 0; i < kMinesPerField; ++i) {
+        QBProjectile* mine = QBProjectile::create(QBProjectile::Mine, kMineDamage, 0.f, kMineImage,
+                                                  m_base->speedUnit(), false);
+        if (!mine) {
+            return;
+        }
+        mine->setScale(0.5f * ls);
+        mine->setOpacity(0);
+        const float x =
+            QBBase::m_firstTurretOffset + m_base->speedUnit() * randomBelow(100) / 100.f * 0.8f;
+        const float y = m_laneBottom + 0.2f * h + randomBelow(100) / 100.f * 0.6f * h;
+        // The body keeps the size the mine is laid at while the sprite grows.
+        launchProjectile(mine, {x, y}, 0.f);
+        const float t = 0.5f + randomBelow(10) / 10.f * 0.5f;
+        mine->runAction(eng::Spawn::make(eng::FadeTo::create(t, 255), eng::ScaleTo::create(t, ls)));
+        ++m_minesOnField;
+    }
+}
+
+float QBLevel::getMaxShakeOffset() const {
+    return 0.1f * eng::Director::instance().visibleSize().width;
+}
+
+void QBLevel::shakeLevel(float k) {
+    const float M = getMaxShakeOffset();
+    const int range = std::max(1, static_cast<int>(M));
+    std::vector<eng::FiniteTimeAction*> steps;
+    for (int n = 5; n >= 1; --n) {
+        const float x = (M - randomBelow(range)) * k * n / 5.f;
+        const float y = (M - randomBelow(range)) * k * n / 5.f;
+        steps.push_back(eng::MoveTo::create(kShakeStep, {x, y}));
+    }
+    steps.push_back(eng::MoveTo::create(kShakeStep, {0.f, 0.f}));
+    if (m_shakeActions) {
+        stopAction(m_shakeActions);
+    }
+    m_shakeActions = runAction(eng::Sequence::create(steps));
+}
+
+void QBLevel::showExplosion(eng::Vec2 position, float scale) {
+    QBBaseDamageExplosion* explosion = QBBaseDamageExplosion::create();
+    if (!explosion) {
+        return;
+    }
+    explosion->setScale(scale);
+    explosion->setPosition(position);
+    m_actorsNode->addChild(explosion);
+    explosion->play(QBSoundManager::SoundExplosion);
+}
+
+// ------------------------------------------------------------------------------- the record
+
+void QBLevel::playerGoldChanged(int moneyTotal) {
+    if (m_gui) {
+        m_gui->updateMoney(moneyTotal);
+    }
+}
+
+void QBLevel::playerStockChanged(Stock stock, int value) {
+    (void)value;
+    if (!m_gui) {
+        return;
+    }
+    switch (stock) {
+        case Meteors:
+            m_gui->updateMeteors();
+            break;
+        case Mines:
+            m_gui->updateMines();
+            break;
+        case Healths:
+            m_gui->updateHealths();
+            break;
+    }
+}
