@@ -1,5 +1,6 @@
 #include "engine/render/TexturedQuad.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Texture.h"
@@ -9,10 +10,11 @@ namespace eng {
 UvRect uvForPixels(Rect pixels, Size textureSize, bool flipX, bool flipY) {
     UvRect uv;
     if (textureSize.width > 0.f && textureSize.height > 0.f) {
-        uv.u0 = pixels.minX() / textureSize.width;
-        uv.u1 = pixels.maxX() / textureSize.width;
-        uv.v0 = pixels.minY() / textureSize.height;
-        uv.v1 = pixels.maxY() / textureSize.height;
+        // A rectangle reaching past the image samples its edge instead of memory beyond it.
+        uv.u0 = std::clamp(pixels.minX() / textureSize.width, 0.f, 1.f);
+        uv.u1 = std::clamp(pixels.maxX() / textureSize.width, 0.f, 1.f);
+        uv.v0 = std::clamp(pixels.minY() / textureSize.height, 0.f, 1.f);
+        uv.v1 = std::clamp(pixels.maxY() / textureSize.height, 0.f, 1.f);
     }
     if (flipX) {
         std::swap(uv.u0, uv.u1);

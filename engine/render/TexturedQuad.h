@@ -17,7 +17,7 @@ struct UvRect {
 };
 
 // Texture coordinates of `pixels` (origin top left) in a texture of `textureSize` pixels,
-// mirrored as asked. A texture of no size gives the whole 0..1 range.
+// mirrored as asked, clamped to the image. A texture of no size gives the whole 0..1 range.
 UvRect uvForPixels(Rect pixels, Size textureSize, bool flipX = false, bool flipY = false);
 
 // Appends `local` (points, in the node's space) transformed by `world`. `texture` may be null:

@@ -154,6 +154,17 @@ TEST_F(SpriteTest, QuadCarriesTintOpacityBlendAndTextureRectChanges) {
     EXPECT_EQ(list.commands()[0].texture, 0u);
 }
 
+TEST_F(SpriteTest, RectBeyondTheTextureSamplesOnlyTheImage) {
+    eng::RefPtr<eng::Sprite> sprite =
+        eng::Sprite::createWithTexture(media_test::whiteTexture(16, 8), eng::Rect(12, 4, 8, 8));
+    EXPECT_EQ(sprite->contentSize(), eng::Size(8, 8));
+    eng::DrawList list;
+    sprite->visit(list, eng::Affine{}, eng::Color4B{});
+    ASSERT_EQ(list.quadCount(), 1u);
+    EXPECT_EQ(list.vertices()[0].uv, eng::Vec2(0.75f, 1));
+    EXPECT_EQ(list.vertices()[2].uv, eng::Vec2(1, 0.5f));
+}
+
 TEST_F(SpriteTest, FramesSwapTextureAndRect) {
     eng::Texture* a = media_test::whiteTexture(8, 8);
     eng::Texture* b = media_test::whiteTexture(32, 16);
