@@ -66,7 +66,13 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (it != m_chunks.end()) {
         return it->second;
     }
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    // The file is opened and closed here: SDL_mixer leaks the stream it was handed when the
+    // data is not a sound it knows.
+    Mix_Chunk* loaded = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        loaded = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
     if (!loaded) {
         logOnce(path, "cannot decode");
     }

@@ -107,6 +107,8 @@ TEST_F(DummyDrivers, MixerAudioPlaysMusicAndNamesUndecodableFilesOnce) {
     audio.playMusic(dir.path("missing.ogg"), true);
     EXPECT_FALSE(audio.isMusicPlaying());
     audio.playMusic(dir.path("missing.ogg"), true);
+    audio.playMusic(dir.path("bad.ogg"), true);  // named already
+    EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(logs.lines().size(), 2u);
     audio.stopAll();
 }
