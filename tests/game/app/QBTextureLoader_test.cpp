@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <set>
+
+#include "backends/common/PngWriter.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -26,6 +33,39 @@ TEST(QBTextureLoader, PreloadListOrder) {
     for (const auto& [index, name] : positions) {
         EXPECT_EQ(names[index], name) << index;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QBTextureLoaderPinning, KeepsWhatItLoadedUntilUnloaded) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ow_loader_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "gui");
+    const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+    ASSERT_TRUE(eng::writePng((dir / "pixel.png").string(), 4, 4, pixels));
+    ASSERT_TRUE(eng::writePng((dir / "gui" / "bgs.png").string(), 4, 4, pixels));
+    eng::FileUtils::instance().setSearchPaths({dir.string()});
+    eng::TextureCache& cache = eng::TextureCache::instance();
+    cache.removeAllTextures();
+
+    // Every other image of the list is missing: skipped, not fatal.
+    QBTextureLoader::Inst()->PreloadAllTextures();
+    EXPECT_EQ(QBTextureLoader::Inst()->loadedCount(), 2u);
+    // As at the end of the first frame: only the loader and the cache hold the textures.
+    eng::AutoreleasePool::instance().drain();
+    cache.removeUnusedTextures();
+    EXPECT_NE(cache.textureForKey("pixel.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("gui/bgs.png"), nullptr);
+
+    QBTextureLoader::Inst()->UnloadAllTextures();
+    EXPECT_EQ(QBTextureLoader::Inst()->loadedCount(), 0u);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey("pixel.png"), nullptr);
+
+    eng::FileUtils::instance().setSearchPaths({});
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
