@@ -183,7 +183,7 @@ TEST_F(RunningActionCount, DropsOnTheFrameTheActionFinishes) {
 TEST_F(RunningActionCount, FollowsStopsByPointerAndTagAndRepeats) {
     Node* node = Node::create();
     scene->addChild(node);
-    Action* a = node->runAction(DelayTime::create(1));
+    RefPtr<Action> a = node->runAction(DelayTime::create(1));  // held to look at it after the stop
     Action* b = node->runAction(RepeatForever::create(DelayTime::create(0.1f)));
     b->setTag(7);
     node->runAction(Repeat::create(DelayTime::create(0.1f), 2));
