@@ -10,6 +10,7 @@
 #include "battle/QBBase.h"
 #include "battle/QBBaseDamageExplosion.h"
 #include "battle/QBEnemy.h"
+#include "battle/QBLevelDump.h"
 #include "battle/QBLevelOutcome.h"
 #include "battle/QBProjectile.h"
 #include "battle/QBTurret.h"
@@ -199,6 +200,7 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
         return false;
     }
     m_instance = this;
+    QBLevelDump::install();
     QBPlayerInfo* player = QBPlayerInfo::instance();
     if (!freeMode) {
         player->packIndex(pack);

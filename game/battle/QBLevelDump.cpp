@@ -1,0 +1,122 @@
+#include "game/battle/QBLevelDump.h"
+
+#include "game/battle/QBBase.h"
+#include "game/battle/QBEnemy.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBProjectile.h"
+#include "game/battle/QBTurret.h"
+#include "game/battle/QBTurretSlot.h"
+#include "game/battle/QBWaveManager.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/ui/hud/QBLevelGui.h"
+
+namespace {
+
+using Json = StateDump::Json;
+
+Json num(float value) {
+    return StateDump::number(value);
+}
+
+Json slotsJson(QBLevelGui* gui) {
+    Json slots = Json::array();
+    for (int tag = 0; gui && tag < QBLevelGui::kSlotsCount; ++tag) {
+        if (const QBTurretSlot* slot = gui->getSlot(tag)) {
+            slots.push_back({{"tag", slot->tag()},
+                             {"state", static_cast<int>(slot->state())},
+                             {"x", num(slot->position().x)},
+                             {"y", num(slot->position().y)}});
+        }
+    }
+    return slots;
+}
+
+Json turretsJson(const QBLevel& level) {
+    Json turrets = Json::array();
+    for (const auto& t : level.turrets()) {
+        turrets.push_back({{"type", t->type()},
+                           {"level", t->level()},
+                           {"state", static_cast<int>(t->state())},
+                           {"slot", t->slot() ? Json(t->slot()->tag()) : Json(nullptr)},
+                           {"x", num(t->position().x)},
+                           {"y", num(t->position().y)},
+                           {"target", t->target() ? Json(t->target()->tag()) : Json(nullptr)}});
+    }
+    return turrets;
+}
+
+Json enemiesJson(const QBLevel& level) {
+    Json enemies = Json::array();
+    for (const auto& e : level.enemies()) {
+        enemies.push_back({{"tag", e->tag()},
+                           {"type", static_cast<int>(e->type())},
+                           {"x", num(e->position().x)},
+                           {"y", num(e->position().y)},
+                           {"hp", num(e->hp())},
+                           {"maxHp", num(e->maxHp())},
+                           {"destroyed", e->isDestroyed()}});
+    }
+    return enemies;
+}
+
+Json projectilesJson(QBLevel& level) {
+    Json projectiles = Json::array();
+    for (const QBProjectile* p : level.projectiles()) {
+        projectiles.push_back({{"type", static_cast<int>(p->type())},
+                               {"x", num(p->position().x)},
+                               {"y", num(p->position().y)},
+                               {"homing", p->isHoming()}});
+    }
+    return projectiles;
+}
+
+}  // namespace
+
+Json QBLevelDump::capture() {
+    QBLevel* level = QBLevel::m_instance;
+    return level ? describe(*level) : Json(nullptr);
+}
+
+Json QBLevelDump::describe(QBLevel& level) {
+    const QBPlayerInfo* player = QBPlayerInfo::instance();
+    const QBWaveManager* waves = level.waveManager();
+    const QBBase* base = level.base();
+    const auto waveCount = [waves](int value) { return waves ? Json(value) : Json(nullptr); };
+    return {
+        {"pack", level.pack()},
+        {"index", level.levelIndex()},
+        {"freeMode", level.freeMode()},
+        {"paused", level.isPaused()},
+        {"gameSpeed", num(level.gameSpeed())},
+        {"levelScale", level.levelScale()},
+        {"speedUnit", base ? num(base->speedUnit()) : Json(nullptr)},
+        {"laneTop", num(level.laneTop())},
+        {"laneBottom", num(level.laneBottom())},
+        {"gold", player->money()},
+        {"reserveGold", player->reserveGold()},
+        {"moneyTotal", player->moneyTotal()},
+        {"levelScore", player->levelScore()},
+        {"baseHealth", base ? num(base->health()) : Json(nullptr)},
+        {"baseMaxHealth", base ? num(base->maxHealth()) : Json(nullptr)},
+        {"wavesStarted", waveCount(waves ? waves->wavesStarted() : 0)},
+        {"wavesTotal", waveCount(waves ? waves->wavesTotal() : 0)},
+        {"enemiesTotal", waveCount(waves ? waves->enemiesTotal() : 0)},
+        {"enemiesInQueue", waveCount(waves ? waves->nEnemiesInQueue() : 0)},
+        {"killed", level.killed()},
+        {"freeSlots", level.freeSlots()},
+        {"slotPrice", level.slotPrice()},
+        {"minesOnField", level.minesOnField()},
+        {"hudState", level.gui() ? Json(level.gui()->m_state) : Json(nullptr)},
+        // Survival keeps its clock in its director, which reports 0 until it runs.
+        {"secondsSurvived", level.freeMode() ? Json(0) : Json(nullptr)},
+        {"difficulty", level.freeMode() ? Json(0) : Json(nullptr)},
+        {"slots", slotsJson(level.gui())},
+        {"turrets", turretsJson(level)},
+        {"enemies", enemiesJson(level)},
+        {"projectiles", projectilesJson(level)},
+    };
+}
+
+void QBLevelDump::install() {
+    StateDump::setLevelProvider(&QBLevelDump::capture);
+}
