@@ -1,6 +1,7 @@
 #include "game/app/StartScenes.h"
 
 #include "engine/base/Log.h"
+#include "game/battle/QBLevel.h"
 #include "game/menus/QBMainMenu.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr Entry kTargets[] = {
     {Kind::Menu, "menu", [](const StartTarget&) { return QBMainMenu::scene(); }},
     {Kind::Levels, "levels", nullptr},
     {Kind::Bestiary, "bestiary", nullptr},
-    {Kind::Survival, "survival", nullptr},
-    {Kind::Level, "level", nullptr},
+    {Kind::Survival, "survival", [](const StartTarget&) { return QBLevel::freeModeScene(); }},
+    {Kind::Level, "level", [](const StartTarget& t) { return QBLevel::scene(t.pack, t.index); }},
 };
 
 const Entry& entryFor(Kind kind) {
