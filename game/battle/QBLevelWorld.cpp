@@ -39,6 +39,16 @@ b2Body* QBLevelWorld::createBox(b2BodyType type, eng::Vec2 centre, eng::Size hal
     fixture.filter.categoryBits = category;
     fixture.filter.maskBits = maskFor(category);
     body->CreateFixture(&fixture);
+    if (type == b2_dynamicBody) {
+        // Sensors carry no density, which would leave the body massless and deaf to impulses:
+        // every moving body weighs 1, so an impulse of v gives it the speed v. No rotational
+        // inertia: nothing here spins from a push.
+        b2MassData mass;
+        mass.mass = 1.f;
+        mass.center = b2Vec2_zero;
+        mass.I = 0.f;
+        body->SetMassData(&mass);
+    }
     return body;
 }
 
