@@ -101,7 +101,7 @@ public:
     // Stops the actions and timers of this node and its whole subtree.
     virtual void cleanup();
 
-    // Per-frame update(dt) from the next frame on.
+    // Per-frame update(dt) from the next tick on.
     void scheduleUpdate();
     void unscheduleUpdate();
     bool isUpdateScheduled() const;
@@ -121,7 +121,7 @@ public:
     bool isPaused() const { return m_paused; }
 
     // --- actions -------------------------------------------------------------------------
-    // Starts the action on this node (first advanced next frame); returns it.
+    // Starts the action on this node (first advanced by the next tick); returns it.
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
