@@ -199,8 +199,9 @@ void QBPlayerInfo::removeMoney(int amount) {
         m_money -= amount;
     } else {
         // Whatever the level gold does not cover comes out of the reserve (persisted).
-        reserveGold(std::max(0, m_money + m_reserveGold - amount));
+        const int reserve = m_money + m_reserveGold - amount;
         m_money = 0;
+        storeReserveGold(reserve);
     }
     notifyGold();
     if (m_observer) {
@@ -209,10 +210,14 @@ void QBPlayerInfo::removeMoney(int amount) {
 }
 
 void QBPlayerInfo::reserveGold(int gold) {
+    storeReserveGold(gold);
+    notifyGold();
+}
+
+void QBPlayerInfo::storeReserveGold(int gold) {
     m_reserveGold = std::max(0, gold);
     store().setInteger(kReserveGoldKey, m_reserveGold);
     store().flush();
-    notifyGold();
 }
 
 // ---- stocks

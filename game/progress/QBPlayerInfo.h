@@ -141,6 +141,7 @@ private:
     int stock(const StockSpec& spec);
     void setStock(const StockSpec& spec, int count);
     void notifyGold() const;
+    void storeReserveGold(int gold);
 
     static std::unique_ptr<QBPlayerInfo>& holder();
 
