@@ -7,8 +7,8 @@
 namespace ag {
 
 struct ShipSpec {
-    int w, h;        // one frame
-    float fx, fy;    // engine flame point, fractions of the frame from its top-left corner
+    int w, h;      // one frame
+    float fx, fy;  // engine flame point, fractions of the frame from its top-left corner
     float spawnMin, spawnMax;
 };
 // The twelve enemy types, indexed by type (file ship_<type + 1>.png).

@@ -11,12 +11,15 @@ constexpr int kRest = 0, kShot = 1;
 
 Canvas frames3(int fw, int fh, const std::function<Canvas(int)>& frame) {
     Canvas sheet(fw * 3, fh);
-    for (int f = 0; f < 3; ++f) sheet.blit(frame(f), f * fw, 0);
+    for (int f = 0; f < 3; ++f)
+        sheet.blit(frame(f), f * fw, 0);
     return sheet;
 }
 
 Ramp lensRamp(int frame) {
-    return frame == kShot ? flat(P::White) : frame == kRest ? ramp::Cyan : Ramp{P::White, P::White, P::Cyan};
+    return frame == kShot   ? flat(P::White)
+           : frame == kRest ? ramp::Cyan
+                            : Ramp{P::White, P::White, P::Cyan};
 }
 
 // Laser heads: slim and tall with one lens on top; plating at level 2, a second colour and
@@ -41,7 +44,8 @@ Canvas laserHead(int level, int frame) {
     }
     Canvas c = s.shade();
     c.outline(P::Night);
-    if (frame == kShot) c.set(int(cx), 0, P::White);
+    if (frame == kShot)
+        c.set(int(cx), 0, P::White);
     return c;
 }
 
@@ -52,11 +56,15 @@ Canvas plasmaHead(int level, int frame) {
     Shaper s(w, h);
     float cx = w / 2.0f;
     s.ellipse(cx, float(h), cx - 1, h - 1.0f, level == 3 ? ramp::Hull : ramp::DarkMetal);
-    if (level >= 2) s.rect(1, h - 3, w - 2, 2, level == 3 ? ramp::Green : ramp::Metal);
-    Ramp core = frame == kShot ? flat(P::White) : frame == kRest ? ramp::Green : Ramp{P::White, P::Green, P::Forest};
+    if (level >= 2)
+        s.rect(1, h - 3, w - 2, 2, level == 3 ? ramp::Green : ramp::Metal);
+    Ramp core = frame == kShot   ? flat(P::White)
+                : frame == kRest ? ramp::Green
+                                 : Ramp{P::White, P::Green, P::Forest};
     s.disc(cx, h - 4.5f, 3.2f + 0.4f * level, ramp::Night);
     s.disc(cx, h - 4.5f, 2.2f + 0.4f * level, core);
-    if (frame != kRest) s.dot(int(cx), h - 5, flat(P::White));
+    if (frame != kRest)
+        s.dot(int(cx), h - 5, flat(P::White));
     if (level == 3) {
         s.dot(3, h - 4, flat(P::Yellow));
         s.dot(w - 4, h - 4, flat(P::Yellow));
@@ -72,7 +80,8 @@ Canvas rocketHead(int level, int frame) {
     const int w = 6 + pods * 4 + (level == 3 ? 2 : 0), h = 11 + level;
     Shaper s(w, h);
     s.rect(1, 5, w - 2, h - 5, level == 1 ? ramp::DarkMetal : ramp::Metal);
-    if (level >= 2) s.rect(1, h - 3, w - 2, 2, level == 3 ? ramp::Orange : ramp::DarkMetal);
+    if (level >= 2)
+        s.rect(1, h - 3, w - 2, 2, level == 3 ? ramp::Orange : ramp::DarkMetal);
     int x0 = (w - pods * 4) / 2;
     for (int i = 0; i < pods; ++i) {
         int x = x0 + i * 4;
@@ -109,8 +118,10 @@ Canvas cannon(bool plasma, int level, int frame) {
         s.rect(1, top, w - 2, 1, frame == kShot ? flat(P::White) : ramp::Green);
     } else {
         s.rect(int(cx) - 1 - (level == 3), top, 2 + 2 * (level == 3), h - top, ramp::Metal);
-        if (level >= 2) s.rect(int(cx) - 1, top + 1, 1, h - top - 3, flat(P::Cyan));
-        if (level == 3) s.rect(0, top, w, 2, ramp::Blue);
+        if (level >= 2)
+            s.rect(int(cx) - 1, top + 1, 1, h - top - 3, flat(P::Cyan));
+        if (level == 3)
+            s.rect(0, top, w, 2, ramp::Blue);
         s.rect(int(cx) - 1, top, 2, 1, frame == kShot ? flat(P::White) : flat(P::Cyan));
     }
     Canvas c = s.shade();
@@ -150,7 +161,8 @@ Canvas laserShot(int level, int frame) {
         }
     c.set(0, h - 1, kClear);
     c.set(w - 1, h - 1, kClear);
-    if (level >= 4) c.rect(0, 0, w, 1, P::White);
+    if (level >= 4)
+        c.rect(0, 0, w, 1, P::White);
     return c;
 }
 
@@ -181,7 +193,8 @@ Canvas rocketShot(int level, int frame) {
     c.rect(bodyX, h - 4, bodyW, 1, P::Steel);
     c.rect(bodyX, h - 3, bodyW, std::min(flame, 3), P::Amber);
     c.rect(bodyX + (bodyW > 2 ? 1 : 0), h - 3, bodyW > 2 ? bodyW - 2 : 1, 1, P::White);
-    if (frame == 1) c.set(bodyX, h - 1, kClear);
+    if (frame == 1)
+        c.set(bodyX, h - 1, kClear);
     return c;
 }
 
@@ -206,22 +219,27 @@ struct CannonRow {
     float plasmaY;  // fraction of the turret height, plasma only
 };
 // Per type (laser, plasma, rocket) and level, how the battery is laid out.
-const char* kHeads[3][5] = {
-    {"turrets/laser_1.png", "turrets/laser_2.png", "turrets/laser_3.png", "turrets/laser_1.png",
-     "turrets/laser_2.png"},
-    {"turrets/plasma_1.png", "turrets/plasma_2.png", "turrets/plasma_3.png",
-     "turrets/plasma_1.png", "turrets/plasma_2.png"},
-    {"turrets/rocket_1.png", "turrets/rocket_2.png", "turrets/rocket_3.png",
-     "turrets/rocket_2.png", "turrets/rocket_3.png"}};
-const CannonRow kCannons[3][5] = {
-    {{"cannons/laser_gun_1.png", 1, 0, 0, 0}, {"cannons/laser_gun_2.png", 1, 0, 0, 0},
-     {"cannons/laser_gun_3.png", 1, 0, 0, 0}, {"cannons/laser_gun_1.png", 2, -3, 6, 0},
-     {"cannons/laser_gun_2.png", 3, -4, 4, 0}},
-    {{"cannons/plasma_gun_1.png", 1, 0, 0, 0.2f}, {"cannons/plasma_gun_2.png", 1, 0, 0, 0.25f},
-     {"cannons/plasma_gun_3.png", 1, 0, 0, 0.15f}, {"cannons/plasma_gun_1.png", 2, -4, 8, 0.25f},
-     {"cannons/plasma_gun_2.png", 2, -4, 8, 0.25f}},
-    {{nullptr, 1, 0, 0, 0}, {nullptr, 1, 0, 0, 0}, {nullptr, 1, 0, 0, 0},
-     {"cannons/plasma_gun_1.png", 3, -3, 3, 0}, {"cannons/plasma_gun_2.png", 2, -3, 6, 0}}};
+const char* kHeads[3][5] = {{"turrets/laser_1.png", "turrets/laser_2.png", "turrets/laser_3.png",
+                             "turrets/laser_1.png", "turrets/laser_2.png"},
+                            {"turrets/plasma_1.png", "turrets/plasma_2.png", "turrets/plasma_3.png",
+                             "turrets/plasma_1.png", "turrets/plasma_2.png"},
+                            {"turrets/rocket_1.png", "turrets/rocket_2.png", "turrets/rocket_3.png",
+                             "turrets/rocket_2.png", "turrets/rocket_3.png"}};
+const CannonRow kCannons[3][5] = {{{"cannons/laser_gun_1.png", 1, 0, 0, 0},
+                                   {"cannons/laser_gun_2.png", 1, 0, 0, 0},
+                                   {"cannons/laser_gun_3.png", 1, 0, 0, 0},
+                                   {"cannons/laser_gun_1.png", 2, -3, 6, 0},
+                                   {"cannons/laser_gun_2.png", 3, -4, 4, 0}},
+                                  {{"cannons/plasma_gun_1.png", 1, 0, 0, 0.2f},
+                                   {"cannons/plasma_gun_2.png", 1, 0, 0, 0.25f},
+                                   {"cannons/plasma_gun_3.png", 1, 0, 0, 0.15f},
+                                   {"cannons/plasma_gun_1.png", 2, -4, 8, 0.25f},
+                                   {"cannons/plasma_gun_2.png", 2, -4, 8, 0.25f}},
+                                  {{nullptr, 1, 0, 0, 0},
+                                   {nullptr, 1, 0, 0, 0},
+                                   {nullptr, 1, 0, 0, 0},
+                                   {"cannons/plasma_gun_1.png", 3, -3, 3, 0},
+                                   {"cannons/plasma_gun_2.png", 2, -3, 6, 0}}};
 
 }  // namespace
 
@@ -254,13 +272,14 @@ void buildArmory(AssetSet& set) {
     for (int fam = 0; fam < 3; ++fam)
         for (int level = 1; level <= 3; ++level) {
             auto make = [&](int f) {
-                return fam == 0 ? laserHead(level, f)
-                                : fam == 1 ? plasmaHead(level, f) : rocketHead(level, f);
+                return fam == 0   ? laserHead(level, f)
+                       : fam == 1 ? plasmaHead(level, f)
+                                  : rocketHead(level, f);
             };
             Canvas probe = make(0);
-            auto& a = set.add("turrets/" + std::string(families[fam]) + "_" +
-                                  std::to_string(level) + ".png",
-                              frames3(probe.w(), probe.h(), make), Layout::Frames3);
+            auto& a = set.add(
+                "turrets/" + std::string(families[fam]) + "_" + std::to_string(level) + ".png",
+                frames3(probe.w(), probe.h(), make), Layout::Frames3);
             a.note = std::string(families[fam]) + " head, rest / shot / cool-down";
         }
     set.add("turrets/platform_1.png", platform()).note = "turret and slot platform";

@@ -12,7 +12,9 @@ uint32_t hash(int x, int y, uint32_t seed) {
     return h ^ (h >> 16);
 }
 
-float lattice(int x, int y, uint32_t seed) { return float(hash(x, y, seed) % 65536) / 65535.0f; }
+float lattice(int x, int y, uint32_t seed) {
+    return float(hash(x, y, seed) % 65536) / 65535.0f;
+}
 
 float valueNoise(float x, float y, uint32_t seed) {
     int xi = int(std::floor(x)), yi = int(std::floor(y));
@@ -26,7 +28,8 @@ float valueNoise(float x, float y, uint32_t seed) {
 
 float fractal(float x, float y, uint32_t seed) {
     float sum = 0, amp = 0.5f, f = 1;
-    for (int o = 0; o < 4; ++o, amp *= 0.5f, f *= 2) sum += amp * valueNoise(x * f, y * f, seed + o);
+    for (int o = 0; o < 4; ++o, amp *= 0.5f, f *= 2)
+        sum += amp * valueNoise(x * f, y * f, seed + o);
     return sum;
 }
 
@@ -41,7 +44,8 @@ float bayer(int x, int y) {
 Canvas starfield(int w, int h, uint32_t seed, int nebulae, int pixel) {
     const int lw = w / pixel, lh = h / pixel;
     Canvas c(lw, lh, col(P::Night));
-    const P tones[][3] = {{P::Navy, P::Slate, P::Steel}, {P::Navy, P::Plum, P::Magenta},
+    const P tones[][3] = {{P::Navy, P::Slate, P::Steel},
+                          {P::Navy, P::Plum, P::Magenta},
                           {P::Navy, P::DeepTeal, P::Pine}};
     for (int n = 0; n < nebulae; ++n) {
         float ncx = lattice(n, 1, seed) * lw, ncy = lattice(n, 2, seed) * lh;
@@ -51,24 +55,30 @@ Canvas starfield(int w, int h, uint32_t seed, int nebulae, int pixel) {
             for (int x = 0; x < lw; ++x) {
                 float dx = (x - ncx) / rad, dy = (y - ncy) / (rad * 0.6f);
                 float fall = 1.0f - std::sqrt(dx * dx + dy * dy);
-                if (fall <= 0) continue;
+                if (fall <= 0)
+                    continue;
                 float v = fall * (0.4f + fractal(x / 40.0f, y / 40.0f, seed + 17u * n));
                 float level = v * 2.2f;
                 int step = int(level);
                 float frac = level - step;
-                if (frac > bayer(x, y)) ++step;
-                if (step >= 1) c.set(x, y, tone[std::min(step, 3) - 1]);
+                if (frac > bayer(x, y))
+                    ++step;
+                if (step >= 1)
+                    c.set(x, y, tone[std::min(step, 3) - 1]);
             }
     }
     for (int y = 0; y < lh; ++y)
         for (int x = 0; x < lw; ++x) {
             uint32_t r = hash(x, y, seed + 99u) % 1000;
-            if (r < 6) c.set(x, y, r < 1 ? P::White : r < 3 ? P::Silver : P::Grey);
-            else if (r < 8) c.set(x, y, P::Steel);
+            if (r < 6)
+                c.set(x, y, r < 1 ? P::White : r < 3 ? P::Silver : P::Grey);
+            else if (r < 8)
+                c.set(x, y, P::Steel);
         }
     // A few bright stars with a cross of light.
     for (int i = 0; i < (lw * lh) / 24000 + 2; ++i) {
-        int x = int(lattice(i, 7, seed) * (lw - 4)) + 2, y = int(lattice(i, 8, seed) * (lh - 4)) + 2;
+        int x = int(lattice(i, 7, seed) * (lw - 4)) + 2,
+            y = int(lattice(i, 8, seed) * (lh - 4)) + 2;
         c.set(x, y, P::White);
         c.set(x - 1, y, P::Sky);
         c.set(x + 1, y, P::Sky);
@@ -101,19 +111,24 @@ Canvas building() {
     // Lights and windows.
     c.set(34, 0, P::Hot);
     c.set(26, 2, P::Amber);
-    for (int x = 9; x < 60; x += 4) c.rect(x, 20, 2, 3, x % 8 == 1 ? P::Cyan : P::Sky);
+    for (int x = 9; x < 60; x += 4)
+        c.rect(x, 20, 2, 3, x % 8 == 1 ? P::Cyan : P::Sky);
     for (int y = 32; y < 94; y += 9)
-        for (int x = 20; x < 50; x += 7) c.rect(x, y, 3, 4, (x + y) % 3 ? P::Sky : P::Cyan);
+        for (int x = 20; x < 50; x += 7)
+            c.rect(x, y, 3, 4, (x + y) % 3 ? P::Sky : P::Cyan);
     c.rect(22, 10, 24, 2, P::Cyan);
     c.rect(70, 78, 38, 2, P::Cyan);
-    for (int x = 66; x < 110; x += 6) c.rect(x, 86, 3, 6, P::Blue);
+    for (int x = 66; x < 110; x += 6)
+        c.rect(x, 86, 3, 6, P::Blue);
     c.disc(84, 60, 5, P::Sky);
     c.disc(84, 60, 3, P::Cyan);
     c.set(83, 59, P::White);
     // Hazard stripes along the foundation.
     for (int x = 0; x < 118; ++x)
-        for (int y = 101; y < 104; ++y) c.set(x, y, ((x + y) / 3) % 2 ? P::Amber : P::Night);
-    for (int x = 4; x < 116; x += 8) c.rect(x, 108, 2, 2, P::Steel);
+        for (int y = 101; y < 104; ++y)
+            c.set(x, y, ((x + y) / 3) % 2 ? P::Amber : P::Night);
+    for (int x = 4; x < 116; x += 8)
+        c.rect(x, 108, 2, 2, P::Steel);
     c.outline(P::Night);
     return c;
 }
@@ -125,7 +140,8 @@ const P kStripRows[16] = {P::Silver, P::Grey,  P::Steel, P::Night, P::Steel, P::
 
 void plainColumns(Canvas& c, int x0, int x1) {
     for (int x = x0; x < x1; ++x)
-        for (int y = 0; y < c.h(); ++y) c.set(x, y, kStripRows[y]);
+        for (int y = 0; y < c.h(); ++y)
+            c.set(x, y, kStripRows[y]);
 }
 
 Canvas strip() {
@@ -139,7 +155,8 @@ Canvas strip() {
         c.set(x, 10, P::Grey);
     }
     for (int x = 0; x < 56; ++x)
-        if ((x / 4) % 2 == 0) c.set(x, 12, P::Amber);
+        if ((x / 4) % 2 == 0)
+            c.set(x, 12, P::Amber);
     for (int i = 0; i < 5; ++i) {
         int x = 120 + 54 * i;
         // A mount: a sunken hatch the platform rises from, lit at both ends.
@@ -151,7 +168,8 @@ Canvas strip() {
         c.rect(x + 2, 6, 2, 2, P::Cyan);
         c.rect(x + 33, 6, 2, 2, P::Cyan);
         c.rect(x + 8, 8, 21, 2, P::Steel);
-        for (int k = 0; k < 4; ++k) c.set(x + 10 + k * 5, 8, P::Sky);
+        for (int k = 0; k < 4; ++k)
+            c.set(x + 10 + k * 5, 8, P::Sky);
     }
     // End piece: a pylon with a beacon, then a bevel down to the right that reads as an end.
     c.rect(392, 0, 6, h - 3, P::Steel);
@@ -159,7 +177,8 @@ Canvas strip() {
     c.set(394, 1, P::Yellow);
     for (int x = 402; x < w; ++x) {
         int cut = (x - 401) * 1;
-        for (int y = 0; y < std::min(cut, h - 4); ++y) c.set(x, y, kClear);
+        for (int y = 0; y < std::min(cut, h - 4); ++y)
+            c.set(x, y, kClear);
         c.set(x, std::min(cut, h - 4), P::Silver);
     }
     return c;
@@ -178,11 +197,14 @@ Canvas groundRow(int w, bool start) {
         c.set(x, 1, P::Navy);
         c.set(x, 2, P::Night);
         c.set(x, 3, P::Night);
-        if (x % 8 == 3) c.set(x, 2, P::Navy);
-        if (x % 16 == 11) c.set(x, 1, P::Steel);
+        if (x % 8 == 3)
+            c.set(x, 2, P::Navy);
+        if (x % 16 == 11)
+            c.set(x, 1, P::Steel);
     }
     if (start)
-        for (int x = 0; x < w; x += 4) c.set(x, 0, P::Steel);
+        for (int x = 0; x < w; x += 4)
+            c.set(x, 0, P::Steel);
     return c;
 }
 
@@ -203,7 +225,8 @@ Canvas slotCells() {
             if (hi)
                 for (int y = 2; y < 38; ++y)
                     for (int x = 2; x < 38; ++x)
-                        if ((x + y) % 4 == 0 && (x % 2 == 0)) c.set(ox + x, oy + y, L.fill);
+                        if ((x + y) % 4 == 0 && (x % 2 == 0))
+                            c.set(ox + x, oy + y, L.fill);
             for (int x = 0; x < 40; x += 3) {
                 c.set(ox + x, oy, L.fill);
                 c.set(ox + x, oy + 39, L.fill);
@@ -227,7 +250,8 @@ Canvas slotCells() {
                 c.rect(cx - 6, cy - 1, 12, 2, edge);
             } else if (row == 2) {  // move here: an arrow pointing down onto the mount
                 c.rect(cx - 1, cy - 8, 2, 9, edge);
-                for (int k = 0; k < 6; ++k) c.rect(cx - 6 + k, cy + 1 + k, 12 - 2 * k, 1, edge);
+                for (int k = 0; k < 6; ++k)
+                    c.rect(cx - 6 + k, cy + 1 + k, 12 - 2 * k, 1, edge);
             } else {  // for sale: two small locks at the top corners, price goes in the middle
                 for (int side = 0; side < 2; ++side) {
                     int lx = ox + (side ? 30 : 5);
@@ -270,7 +294,8 @@ void buildBase(AssetSet& set) {
     down.blit(rim, 0, 0);
     for (int y = 340; y < 400; ++y)
         for (int x = 0; x < 640; ++x)
-            if (rim.at(x, y).opaque() && (x * 7 + y * 3) % 11 == 0) down.set(x, y, P::Sky);
+            if (rim.at(x, y).opaque() && (x * 7 + y * 3) % 11 == 0)
+                down.set(x, y, P::Sky);
     set.add("background_down.png", down).note = "level-select background";
 }
 

@@ -37,7 +37,8 @@ Canvas explosionFrame(int size, float t, uint32_t seed, bool debris) {
             P p = t > 0.75f ? (i % 2 ? P::Steel : P::Slate) : (i % 2 ? P::Grey : P::Steel);
             if (t > 0.85f)
                 forEllipse(cx + std::cos(a) * d, cy + std::sin(a) * d, br, br, [&](int x, int y) {
-                    if ((x + y) % 2 == 0) c.set(x, y, p);
+                    if ((x + y) % 2 == 0)
+                        c.set(x, y, p);
                 });
             else
                 c.disc(cx + std::cos(a) * d, cy + std::sin(a) * d, br, p);
@@ -52,8 +53,8 @@ Canvas explosionFrame(int size, float t, uint32_t seed, bool debris) {
             for (int i = 0; i < 6; ++i) {
                 float a = kTau * i / 6 + 0.7f * L + rng.unit();
                 float d = lr * 0.3f * rng.unit();
-                c.disc(cx + std::cos(a) * d, cy + std::sin(a) * d, lr * (0.55f + 0.15f * rng.unit()),
-                       layers[L]);
+                c.disc(cx + std::cos(a) * d, cy + std::sin(a) * d,
+                       lr * (0.55f + 0.15f * rng.unit()), layers[L]);
             }
         }
         // Dark pockets tear the ball apart as it burns out.
@@ -70,7 +71,8 @@ Canvas explosionFrame(int size, float t, uint32_t seed, bool debris) {
             int x = int(cx + std::cos(a) * d), y = int(cy + std::sin(a) * d);
             P p = t < 0.5f ? P::Yellow : t < 0.8f ? P::Orange : P::Rust;
             c.set(x, y, p);
-            if (debris && i % 3 == 0) c.set(x + 1, y, P::Steel);
+            if (debris && i % 3 == 0)
+                c.set(x + 1, y, P::Steel);
         }
     return c;
 }
@@ -81,11 +83,13 @@ Canvas asteroid(int w, int h, uint32_t seed, float turn, Ramp rock) {
     Rng rng{seed};
     float cx = w / 2.0f, cy = h / 2.0f;
     std::vector<float> bumps(9);
-    for (auto& b : bumps) b = 0.78f + 0.22f * rng.unit();
+    for (auto& b : bumps)
+        b = 0.78f + 0.22f * rng.unit();
     std::vector<Pt> outline;
     for (size_t i = 0; i < bumps.size(); ++i) {
         float a = kTau * i / bumps.size() + turn;
-        outline.push_back({cx + std::cos(a) * (cx - 1) * bumps[i], cy + std::sin(a) * (cy - 1) * bumps[i]});
+        outline.push_back(
+            {cx + std::cos(a) * (cx - 1) * bumps[i], cy + std::sin(a) * (cy - 1) * bumps[i]});
     }
     Shaper s(w, h);
     s.polygon(outline, rock);
@@ -96,9 +100,11 @@ Canvas asteroid(int w, int h, uint32_t seed, float turn, Ramp rock) {
         float cr = 1.2f + rng.unit() * std::min(w, h) / 9.0f;
         float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
         forEllipse(x, y, cr, cr, [&](int px, int py) {
-            if (c.at(px, py).opaque()) c.set(px, py, rock.dark);
+            if (c.at(px, py).opaque())
+                c.set(px, py, rock.dark);
         });
-        if (c.at(int(x - cr), int(y - cr)).opaque()) c.set(int(x - cr) + 1, int(y - cr) + 1, rock.light);
+        if (c.at(int(x - cr), int(y - cr)).opaque())
+            c.set(int(x - cr) + 1, int(y - cr) + 1, rock.light);
     }
     c.outline(P::Umber);
     return c;
@@ -109,7 +115,8 @@ Canvas mine(int w, int h, bool lit) {
     float cx = (w - 1) / 2.0f, cy = (h - 1) / 2.0f, r = std::min(w, h) * 0.3f;
     for (int i = 0; i < 8; ++i) {
         float a = kTau * i / 8;
-        c.line(int(std::lround(cx)), int(std::lround(cy)), int(std::lround(cx + std::cos(a) * (r + 2.5f))),
+        c.line(int(std::lround(cx)), int(std::lround(cy)),
+               int(std::lround(cx + std::cos(a) * (r + 2.5f))),
                int(std::lround(cy + std::sin(a) * (r + 2.5f))), i % 2 ? P::Steel : P::Grey);
     }
     Shaper s(w, h);
@@ -117,7 +124,8 @@ Canvas mine(int w, int h, bool lit) {
     Canvas ball = s.shade();
     c.blit(ball, 0, 0);
     c.disc(cx + 0.5f, cy + 0.5f, std::max(1.0f, r * 0.4f), lit ? P::Hot : P::Crimson);
-    if (lit) c.set(int(cx), int(cy), P::Pink);
+    if (lit)
+        c.set(int(cx), int(cy), P::Pink);
     c.outline(P::Night);
     return c;
 }
@@ -145,8 +153,11 @@ void buildEffects(AssetSet& set) {
         int w, h;
         Ramp ramp;
     };
-    const Rock rocks[] = {{14, 14, ramp::Brown}, {16, 16, ramp::Sand}, {18, 16, ramp::Rust},
-                          {20, 18, ramp::Brown}, {21, 20, ramp::Sand}};
+    const Rock rocks[] = {{14, 14, ramp::Brown},
+                          {16, 16, ramp::Sand},
+                          {18, 16, ramp::Rust},
+                          {20, 18, ramp::Brown},
+                          {21, 20, ramp::Sand}};
     for (int i = 0; i < 5; ++i) {
         const Rock& r = rocks[i];
         Canvas a = asteroid(r.w, r.h, 500u + i * 7u, 0, r.ramp);
@@ -163,11 +174,13 @@ void buildEffects(AssetSet& set) {
 
     // Loaded at start-up but never shown: kept as tiny thumbnails.
     Canvas strip(27, 3);
-    for (int i = 0; i < 9; ++i) strip.rect(i * 3, 0, 3, 3, i < 3 ? P::Yellow : i < 6 ? P::Orange : P::Steel);
+    for (int i = 0; i < 9; ++i)
+        strip.rect(i * 3, 0, 3, 3, i < 3 ? P::Yellow : i < 6 ? P::Orange : P::Steel);
     auto& all = set.add("exp_all_frames.png", strip);
     all.drawn = false;
     Canvas swarm(8, 8);
-    for (int i = 0; i < 4; ++i) swarm.rect(1 + (i % 2) * 4, 1 + (i / 2) * 4, 2, 2, P::Red);
+    for (int i = 0; i < 4; ++i)
+        swarm.rect(1 + (i % 2) * 4, 1 + (i / 2) * 4, 2, 2, P::Red);
     auto& sw = set.add("swarm.png", swarm);
     sw.drawn = false;
 }

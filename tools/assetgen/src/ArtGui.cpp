@@ -22,9 +22,9 @@ std::vector<Pt> starPoints(float cx, float cy, float outer, float inner) {
 
 void star(Canvas& c, int x, int y, int w, int h, Ramp r) {
     Shaper s(w, h);
-    s.polygon(starPoints(w / 2.0f, h / 2.0f + 0.6f, std::min(w, h) / 2.0f - 0.6f,
-                         std::min(w, h) / 4.6f),
-              r);
+    s.polygon(
+        starPoints(w / 2.0f, h / 2.0f + 0.6f, std::min(w, h) / 2.0f - 0.6f, std::min(w, h) / 4.6f),
+        r);
     Canvas st = s.shade();
     st.outline(P::Night);
     c.blit(st, x, y);
@@ -174,7 +174,8 @@ void speaker(Canvas& c, int x, int y, bool on) {
             int r = 4 + k * 4;
             for (int dy = -r; dy <= r; ++dy) {
                 int dx = int(std::sqrt(float(r * r - dy * dy)));
-                if (std::abs(dy) < r - 1) c.set(x + 13 + dx, y + 11 + dy, P::Cyan);
+                if (std::abs(dy) < r - 1)
+                    c.set(x + 13 + dx, y + 11 + dy, P::Cyan);
             }
         }
     } else {
@@ -187,7 +188,8 @@ void speaker(Canvas& c, int x, int y, bool on) {
 
 const Icon& region(const std::string& name) {
     for (auto& i : kIcons)
-        if (name == i.name) return i;
+        if (name == i.name)
+            return i;
     throw std::runtime_error("no icon region " + name);
 }
 
@@ -202,7 +204,8 @@ void drawClose(Canvas& c, const Icon& r, bool hi) {
 void drawUpgradeMark(Canvas& c, const Icon& r) {
     // Small green arrow with a dark rim, readable over any turret.
     Canvas a(r.w, r.h);
-    for (int k = 0; k < 4; ++k) a.rect(3 - k, 1 + k, 2 + 2 * k, 1, P::Green);
+    for (int k = 0; k < 4; ++k)
+        a.rect(3 - k, 1 + k, 2 + 2 * k, 1, P::Green);
     a.rect(2, 5, 4, 4, P::Forest);
     a.set(3, 1, P::White);
     a.outline(P::Night);
@@ -229,14 +232,16 @@ void drawMove(Canvas& c, const Icon& r, bool hi) {
 void drawUpgrade(Canvas& c, const Icon& r, bool hi) {
     badge(c, r.x, r.y, r.w, hi ? ramp::Gold : ramp::Orange, hi);
     int cx = r.x + r.w / 2, top = r.y + 7;
-    for (int k = 0; k < 10; ++k) c.rect(cx - k, top + k, 2 * k + 1, 1, P::White);
+    for (int k = 0; k < 10; ++k)
+        c.rect(cx - k, top + k, 2 * k + 1, 1, P::White);
     c.rect(cx - 4, top + 10, 9, 12, P::White);
     c.rect(cx - 4, top + 21, 9, 1, P::Rust);
 }
 
 void drawSell(Canvas& c, const Icon& r, bool hi) {
     // A stack of coins with a plus: money back.
-    if (hi) c.rect(r.x, r.y, r.w, r.h, P::Sky);
+    if (hi)
+        c.rect(r.x, r.y, r.w, r.h, P::Sky);
     coin(c, r.x + 1, r.y + 9, 13);
     coin(c, r.x + 5, r.y + 4, 13);
     c.rect(r.x + 14, r.y + 10, 8, 9, P::Night);
@@ -253,7 +258,8 @@ void drawMusic(Canvas& c, const Icon& r, bool on) {
     c.ellipse(x + 3, y + 18, 3.5f, 2.5f, P::White);
     c.ellipse(x + 13, y + 15, 3.5f, 2.5f, P::White);
     if (!on)
-        for (int k = 0; k < 26; ++k) c.rect(r.x + 6 + k, r.y + 6 + k, 2, 2, P::Hot);
+        for (int k = 0; k < 26; ++k)
+            c.rect(r.x + 6 + k, r.y + 6 + k, 2, 2, P::Hot);
 }
 
 void drawPause(Canvas& c, const Icon& r, bool hi) {
@@ -281,8 +287,7 @@ void drawPack(Canvas& c, const Icon& r, int dir) {
         s.polygon({{1, 12.5f}, {12, 2}, {12, 8}, {21, 8}, {21, 17}, {12, 17}, {12, 23}},
                   ramp::Gold);
     else
-        s.polygon({{21, 12.5f}, {10, 2}, {10, 8}, {1, 8}, {1, 17}, {10, 17}, {10, 23}},
-                  ramp::Gold);
+        s.polygon({{21, 12.5f}, {10, 2}, {10, 8}, {1, 8}, {1, 17}, {10, 17}, {10, 23}}, ramp::Gold);
     Canvas a = s.shade();
     a.outline(P::Night);
     c.blit(a, x0, r.y);
@@ -333,7 +338,8 @@ Canvas levelCells() {
         s.rect(3, 3, 45, 22, open ? Ramp{P::Blue, P::Blue, P::Blue} : flat(P::Slate));
         Canvas k = s.shade();
         k.outline(P::Night);
-        for (int x = 5; x < 47; x += 4) k.set(x, 23, open ? P::Sky : P::Steel);
+        for (int x = 5; x < 47; x += 4)
+            k.set(x, 23, open ? P::Sky : P::Steel);
         for (auto [x, y] : {std::pair{3, 3}, {47, 3}, {3, 24}, {47, 24}})
             k.set(x, y, open ? P::Cyan : P::Grey);
         c.blit(k, ox, 0);
@@ -390,7 +396,8 @@ Canvas resultScene(const AssetSet& set, int w, int h, bool perfect) {
     Canvas c(w, h, col(P::Night));
     c.blit(starfield(w, h, perfect ? 61u : 47u, 1), 0, 0);
     const Canvas& strip = set.image("base/base_part_2_1.png").img;
-    for (int x = 0; x < w; x += 37) c.blitRegion(strip, 120, 0, 37, 16, x, h - 16);
+    for (int x = 0; x < w; x += 37)
+        c.blitRegion(strip, 120, 0, 37, 16, x, h - 16);
     for (int t = 1; t <= 3; ++t) {
         TurretPicture tp = turretPicture(set, t, 3);
         c.blit(tp.img, w * t / 4 - tp.originX, h - 16 - tp.originY + 2);
@@ -400,7 +407,8 @@ Canvas resultScene(const AssetSet& set, int w, int h, bool perfect) {
     c.blit(boom, w - 44, 2);
     c.blit(boom2, 10, 0);
     if (perfect)
-        for (int i = 0; i < 3; ++i) star(c, w / 2 - 34 + i * 24, 4 + (i == 1 ? 0 : 6), 20, 20, ramp::Gold);
+        for (int i = 0; i < 3; ++i)
+            star(c, w / 2 - 34 + i * 24, 4 + (i == 1 ? 0 : 6), 20, 20, ramp::Gold);
     c.frame(0, 0, w, h, perfect ? P::Amber : P::Steel);
     c.frame(1, 1, w - 2, h - 2, P::Night);
     return c;
@@ -418,12 +426,14 @@ Canvas defeatScene(const AssetSet& set) {
     ruin.outline(P::Night);
     c.blit(ruin, 0, 0);
     for (int y = 34; y < 62; y += 8)
-        for (int x = 50; x < 74; x += 8) c.rect(x, y, 3, 3, (x + y) % 3 ? P::Crimson : P::Orange);
+        for (int x = 50; x < 74; x += 8)
+            c.rect(x, y, 3, 3, (x + y) % 3 ? P::Crimson : P::Orange);
     c.blit(set.image("explosions/exp_2_4.png").img, 36, 6);
     c.blit(set.image("explosions/exp_2_7.png").img, 60, 0);
     c.blit(set.image("explosions/exp_2_3.png").img, 80, 36);
     const Canvas& strip = set.image("base/base_part_2_1.png").img;
-    for (int x = 0; x < w; x += 37) c.blitRegion(strip, 120, 0, 37, 16, x, h - 12);
+    for (int x = 0; x < w; x += 37)
+        c.blitRegion(strip, 120, 0, 37, 16, x, h - 12);
     c.frame(0, 0, w, h, P::Crimson);
     c.frame(1, 1, w - 2, h - 2, P::Night);
     return c;
@@ -437,7 +447,8 @@ Canvas starCluster(bool right) {
     c.set(20, 4, P::White);
     c.set(42, 20, P::White);
     c.set(8, 6, P::Yellow);
-    if (!right) return c;
+    if (!right)
+        return c;
     Canvas m(48, 40);
     m.blit(c, 0, 0, 1, true);
     return m;
@@ -522,7 +533,8 @@ void buildGui(AssetSet& set) {
                  {"price frame", 66, 35, 9, 9}};
     b.note = "nine-slice panel, buttons and price frame; borders within 4 px of each edge";
     auto& ic = set.add("gui/btn_icons.png", btnIcons(set), Layout::Atlas);
-    for (auto& i : kIcons) ic.regions.push_back({i.name, i.x, i.y, i.w, i.h});
+    for (auto& i : kIcons)
+        ic.regions.push_back({i.name, i.x, i.y, i.w, i.h});
     ic.note = "interface icons";
     auto& pb = set.add("gui/progress_bars.png", progressBars(), Layout::Atlas);
     pb.regions = {{"thick frame", 0, 0, 6, 6}, {"thin frame", 1, 7, 4, 4}};

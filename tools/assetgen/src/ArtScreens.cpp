@@ -18,7 +18,8 @@ Canvas wordTitle(const std::string& text, int scale, P ink, P shade) {
     // A light band across the upper rows of the letters reads as polished metal.
     for (int y = scale; y < scale + 2 * scale; ++y)
         for (int x = 0; x < c.w(); ++x)
-            if (c.at(x, y) == col(ink)) c.set(x, y, P::White);
+            if (c.at(x, y) == col(ink))
+                c.set(x, y, P::White);
     c.outline(P::Night);
     return c;
 }
@@ -43,9 +44,9 @@ Canvas fleet(const AssetSet& set) {
         int type, x, y, scale;
     };
     // Escorts flank the mothership and trail below it; the middle top stays clear for it.
-    const Place places[] = {{6, 30, 10, 2},  {9, 110, 50, 2}, {4, 40, 80, 2},  {10, 500, 8, 2},
-                            {8, 560, 60, 2}, {5, 470, 96, 2}, {0, 200, 110, 2}, {1, 260, 124, 2},
-                            {3, 380, 116, 2}, {2, 320, 100, 2}, {7, 150, 14, 2}, {7, 440, 40, 2}};
+    const Place places[] = {{6, 30, 10, 2},   {9, 110, 50, 2},  {4, 40, 80, 2},   {10, 500, 8, 2},
+                            {8, 560, 60, 2},  {5, 470, 96, 2},  {0, 200, 110, 2}, {1, 260, 124, 2},
+                            {3, 380, 116, 2}, {2, 320, 100, 2}, {7, 150, 14, 2},  {7, 440, 40, 2}};
     for (auto& p : places) {
         const Canvas& sheet = set.image("enemies/ship_" + std::to_string(p.type + 1) + ".png").img;
         c.blit(sheet.crop(0, 0, sheet.w(), sheet.h() / 3).scaled(p.scale), p.x, p.y);
@@ -69,9 +70,11 @@ Canvas turretRow(const AssetSet& set) {
         // Beams and shots streak up out of the picture.
         int top = ground - 60;
         if (kinds[i][0] == 1)
-            for (int y = 0; y < top; ++y) c.rect(mx - 1, y, 2, 1, y % 6 < 4 ? P::Cyan : P::White);
+            for (int y = 0; y < top; ++y)
+                c.rect(mx - 1, y, 2, 1, y % 6 < 4 ? P::Cyan : P::White);
         else if (kinds[i][0] == 2)
-            for (int k = 0; k < 3; ++k) c.disc(float(mx), 6.0f + k * 12, 3.5f - k * 0.6f, P::Green);
+            for (int k = 0; k < 3; ++k)
+                c.disc(float(mx), 6.0f + k * 12, 3.5f - k * 0.6f, P::Green);
         c.blit(tp.img.scaled(2), mx - tp.originX * 2, ground - tp.originY * 2 + 4);
     }
     return c;
@@ -117,7 +120,8 @@ struct Page {
 void pointer(Canvas& c, int x, int y) {
     // An arrow cursor: a tap goes here.
     Canvas a(9, 13);
-    for (int k = 0; k < 9; ++k) a.rect(0, k, std::min(k, 7) + 1, 1, P::White);
+    for (int k = 0; k < 9; ++k)
+        a.rect(0, k, std::min(k, 7) + 1, 1, P::White);
     a.rect(3, 9, 2, 4, P::White);
     a.set(1, 9, P::White);
     a.outline(P::Night);
@@ -126,7 +130,8 @@ void pointer(Canvas& c, int x, int y) {
 
 const Region& iconRegion(const AssetSet& set, const std::string& name) {
     for (auto& r : set.image("gui/btn_icons.png").regions)
-        if (r.name == name) return r;
+        if (r.name == name)
+            return r;
     throw std::runtime_error("no icon " + name);
 }
 
@@ -171,7 +176,9 @@ Canvas tutorialBuild(const AssetSet& set) {
     p.c.blit(tp.img, 14 + 54 + 18 - tp.originX, 128 - tp.originY);
     pointer(p.c, 34, 98);
     p.caption(74, 146, "free slot");
-    p.text(146, 42, "Tap a glowing free slot\non the ground to open\nthe shop, then pick a\nturret to build on it.");
+    p.text(146, 42,
+           "Tap a glowing free slot\non the ground to open\nthe shop, then pick a\nturret to build "
+           "on it.");
     icon(p, set, "laser turret", 150, 100);
     icon(p, set, "plasma turret", 222, 100);
     icon(p, set, "rocket turret", 294, 100);
@@ -188,12 +195,16 @@ Canvas tutorialWave(const AssetSet& set) {
     ship(p, set, 0, 250, 60, 2);
     ship(p, set, 1, 300, 84, 2);
     ship(p, set, 3, 200, 90, 2);
-    for (int x = 40; x < 180; x += 6) p.c.rect(x, 76, 3, 1, P::Steel);
-    for (int k = 0; k < 5; ++k) p.c.rect(40 + k, 76 - k, 1, 2 * k + 1, P::Steel);
+    for (int x = 40; x < 180; x += 6)
+        p.c.rect(x, 76, 3, 1, P::Steel);
+    for (int k = 0; k < 5; ++k)
+        p.c.rect(40 + k, 76 - k, 1, 2 * k + 1, P::Steel);
     p.caption(110, 62, "they fly to your base", P::Pink);
     button(p, set, "Start\nwave", 22, 124, 60, 34);
     pointer(p.c, 62, 142);
-    p.text(96, 122, "Ships come from the right.\nPress START WAVE when your\nturrets are ready. Do not\nlet any ship reach the base!");
+    p.text(96, 122,
+           "Ships come from the right.\nPress START WAVE when your\nturrets are ready. Do not\nlet "
+           "any ship reach the base!");
     return p.c;
 }
 
@@ -231,13 +242,17 @@ Canvas tutorialSuper(const AssetSet& set) {
     for (int i = 0; i < 3; ++i) {
         int y = 40 + i * 44;
         drawNineSlice(p.c, bgs, 0, 35, 33, 33, 4, 20, y, 41, 34);
-        if (i == 0) p.c.blitRegion(rock, 0, 0, 21, 20, 30, y + 7);
-        if (i == 1) p.c.blit(mineIcon, 30, y + 7);
-        if (i == 2) icon(p, set, "health", 30, y + 7);
+        if (i == 0)
+            p.c.blitRegion(rock, 0, 0, 21, 20, 30, y + 7);
+        if (i == 1)
+            p.c.blit(mineIcon, 30, y + 7);
+        if (i == 2)
+            icon(p, set, "health", 30, y + 7);
         p.text(74, y + 2, rows[i].label, P::Yellow);
         p.text(160, y + 2, rows[i].text);
     }
-    p.text(20, 172, "Tap the buttons at the bottom\nof the screen. Each use takes\none from your stock.",
+    p.text(20, 172,
+           "Tap the buttons at the bottom\nof the screen. Each use takes\none from your stock.",
            P::Silver);
     return p.c;
 }
@@ -257,7 +272,9 @@ Canvas tutorialSpeed(const AssetSet& set) {
     p.caption(64, 98, "normal", P::Silver);
     p.caption(134, 98, "fast", P::Cyan);
     pointer(p.c, 150, 78);
-    p.text(190, 50, "During a wave, press\nx2 at the top right to\nrun the battle twice\nas fast. Press it again\nfor normal speed.");
+    p.text(190, 50,
+           "During a wave, press\nx2 at the top right to\nrun the battle twice\nas fast. Press it "
+           "again\nfor normal speed.");
     p.text(24, 130, "Between waves the button\nbecomes START WAVE again.", P::Silver);
     return p.c;
 }
@@ -305,7 +322,7 @@ void buildScreens(AssetSet& set) {
         set.add("tutorial_" + std::to_string(i + 1) + ".png", tuts[i].img).note = tuts[i].note;
 
     const char* centre[] = {"android_achievements", "android_game_center", "android_leaderboard",
-                            "ios_achievements", "ios_game_center", "mines"};
+                            "ios_achievements",     "ios_game_center",     "mines"};
     const P tints[] = {P::Green, P::Blue, P::Amber, P::Magenta, P::Sky, P::Red};
     for (int i = 0; i < 6; ++i) {
         auto& a = set.add(std::string("game_center/") + centre[i] + ".png", placeholder(tints[i]));

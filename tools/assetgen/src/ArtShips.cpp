@@ -7,12 +7,12 @@ namespace ag {
 namespace {
 
 constexpr ShipSpec kShips[kShipTypes] = {
-    {16, 10, 0.75f, 0.4f, 0.0f, 0.5f},  {18, 10, 0.76f, 0.6f, 0.2f, 0.7f},
-    {22, 12, 0.76f, 0.6f, 0.2f, 0.7f},  {14, 10, 0.76f, 0.6f, 0.2f, 0.9f},
-    {26, 16, 0.7f, 0.5f, 0.2f, 0.6f},   {20, 12, 0.76f, 0.6f, 0.2f, 0.7f},
-    {32, 22, 0.76f, 0.6f, 0.4f, 0.9f},  {18, 10, 0.76f, 0.6f, 0.2f, 0.9f},
-    {20, 12, 0.76f, 0.6f, 0.3f, 0.8f},  {26, 16, 0.76f, 0.6f, 0.4f, 0.9f},
-    {30, 20, 0.76f, 0.6f, 0.4f, 0.9f},  {40, 28, 0.76f, 0.6f, 0.4f, 0.9f},
+    {16, 10, 0.75f, 0.4f, 0.0f, 0.5f}, {18, 10, 0.76f, 0.6f, 0.2f, 0.7f},
+    {22, 12, 0.76f, 0.6f, 0.2f, 0.7f}, {14, 10, 0.76f, 0.6f, 0.2f, 0.9f},
+    {26, 16, 0.7f, 0.5f, 0.2f, 0.6f},  {20, 12, 0.76f, 0.6f, 0.2f, 0.7f},
+    {32, 22, 0.76f, 0.6f, 0.4f, 0.9f}, {18, 10, 0.76f, 0.6f, 0.2f, 0.9f},
+    {20, 12, 0.76f, 0.6f, 0.3f, 0.8f}, {26, 16, 0.76f, 0.6f, 0.4f, 0.9f},
+    {30, 20, 0.76f, 0.6f, 0.4f, 0.9f}, {40, 28, 0.76f, 0.6f, 0.4f, 0.9f},
 };
 
 const Ramp kGlass = flat(P::Yellow);
@@ -27,7 +27,8 @@ void nozzle(Shaper& s, const ShipSpec& sp, int halfHeight) {
 }
 
 void windows(Shaper& s, int x0, int x1, int y, int step, Ramp r) {
-    for (int x = x0; x <= x1; x += step) s.dot(x, y, r);
+    for (int x = x0; x <= x1; x += step)
+        s.dot(x, y, r);
 }
 
 using Design = std::function<void(Shaper&, const ShipSpec&)>;
@@ -39,8 +40,7 @@ const Design kDesigns[kShipTypes] = {
     [](Shaper& s, const ShipSpec& sp) {
         s.polygon({{7, 3}, {10, 1}, {13, 1}, {12, 3.5f}}, ramp::Crimson);
         s.polygon({{6, 6}, {10, 9}, {13, 9}, {12, 6}}, ramp::Crimson);
-        s.polygon({{1, 4.5f}, {5, 2.5f}, {11, 2}, {13, 3}, {13, 6}, {11, 7}, {5, 6.5f}},
-                  ramp::Red);
+        s.polygon({{1, 4.5f}, {5, 2.5f}, {11, 2}, {13, 3}, {13, 6}, {11, 7}, {5, 6.5f}}, ramp::Red);
         s.rect(5, 3, 3, 1, kGlass);
         nozzle(s, sp, 1);
     },
@@ -158,8 +158,7 @@ const Design kDesigns[kShipTypes] = {
         s.polygon({{27, 22}, {33, 26}, {38, 26}, {33, 20}}, ramp::Crimson);
         s.rect(28, 10, 5, 3, kNozzle);
         s.rect(28, 19, 5, 3, kNozzle);
-        s.polygon({{1, 16}, {5, 12}, {28, 10}, {32, 12}, {32, 21}, {28, 23}, {5, 21}},
-                  ramp::Plum);
+        s.polygon({{1, 16}, {5, 12}, {28, 10}, {32, 12}, {32, 21}, {28, 23}, {5, 21}}, ramp::Plum);
         s.polygon({{0.5f, 16}, {8, 13}, {8, 19.5f}}, ramp::Crimson);
         s.polygon({{10, 10.5f}, {14, 5}, {26, 5}, {28, 10}}, ramp::Crimson);
         s.polygon({{8, 21}, {28, 22.5f}, {24, 26}, {12, 26}}, ramp::Crimson);
@@ -178,8 +177,10 @@ const Design kDesigns[kShipTypes] = {
 
 Rgba flash(Rgba c, bool red) {
     int lum = (c.r * 3 + c.g * 6 + c.b) / 10;
-    if (c == col(P::Umber)) return c;  // the outline keeps the silhouette
-    if (red) return col(lum > 110 ? P::Peach : P::Pink);
+    if (c == col(P::Umber))
+        return c;  // the outline keeps the silhouette
+    if (red)
+        return col(lum > 110 ? P::Peach : P::Pink);
     return col(lum > 90 ? P::White : P::Silver);
 }
 
@@ -194,7 +195,8 @@ Canvas flameSheet() {
             int len = lengths[b][y];
             for (int x = 0; x < len; ++x) {
                 int step = std::min(4, x * 5 / std::max(1, len));
-                if (y == 0 || y == h - 1) step = std::max(step, 2);
+                if (y == 0 || y == h - 1)
+                    step = std::max(step, 2);
                 c.set(x, b * h + y, ramp[step]);
             }
         }
@@ -203,7 +205,9 @@ Canvas flameSheet() {
 
 }  // namespace
 
-const ShipSpec& shipSpec(int type) { return kShips[type]; }
+const ShipSpec& shipSpec(int type) {
+    return kShips[type];
+}
 
 Canvas shipFrame(int type) {
     const ShipSpec& sp = kShips[type];

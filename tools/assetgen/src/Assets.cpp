@@ -16,12 +16,18 @@ namespace ag {
 
 const char* layoutName(Layout l) {
     switch (l) {
-        case Layout::Whole: return "whole";
-        case Layout::Bands3: return "bands3";
-        case Layout::Frames3: return "frames3";
-        case Layout::Frames2: return "frames2";
-        case Layout::Atlas: return "atlas";
-        case Layout::Grid: return "grid";
+        case Layout::Whole:
+            return "whole";
+        case Layout::Bands3:
+            return "bands3";
+        case Layout::Frames3:
+            return "frames3";
+        case Layout::Frames2:
+            return "frames2";
+        case Layout::Atlas:
+            return "atlas";
+        case Layout::Grid:
+            return "grid";
     }
     return "?";
 }
@@ -37,13 +43,15 @@ ImageAsset& AssetSet::add(std::string path, Canvas img, Layout layout) {
 
 ImageAsset* AssetSet::find(const std::string& path) {
     for (auto& a : m_images)
-        if (a.path == path) return &a;
+        if (a.path == path)
+            return &a;
     return nullptr;
 }
 
 const ImageAsset& AssetSet::image(const std::string& path) const {
     for (auto& a : m_images)
-        if (a.path == path) return a;
+        if (a.path == path)
+            return a;
     throw std::runtime_error("asset built out of order: " + path);
 }
 
@@ -61,11 +69,16 @@ namespace {
 std::pair<int, int> frameSize(const ImageAsset& a) {
     int w = a.img.w(), h = a.img.h();
     switch (a.layout) {
-        case Layout::Bands3: return {w, h / 3};
-        case Layout::Frames3: return {w / 3, h};
-        case Layout::Frames2: return {w / 2, h};
-        case Layout::Grid: return {w / a.gridCols, h / a.gridRows};
-        default: return {w, h};
+        case Layout::Bands3:
+            return {w, h / 3};
+        case Layout::Frames3:
+            return {w / 3, h};
+        case Layout::Frames2:
+            return {w / 2, h};
+        case Layout::Grid:
+            return {w / a.gridCols, h / a.gridRows};
+        default:
+            return {w, h};
     }
 }
 
@@ -73,10 +86,12 @@ nlohmann::json manifest(const AssetSet& set) {
     nlohmann::json images = nlohmann::json::array();
     for (auto& a : set.images()) {
         auto [fw, fh] = frameSize(a);
-        nlohmann::json j = {{"path", a.path},       {"width", a.img.w()}, {"height", a.img.h()},
-                            {"layout", layoutName(a.layout)}, {"frameWidth", fw},
-                            {"frameHeight", fh},    {"preload", a.preload}, {"drawn", a.drawn}};
-        if (a.layout == Layout::Grid) j["grid"] = {a.gridCols, a.gridRows};
+        nlohmann::json j = {{"path", a.path},       {"width", a.img.w()},
+                            {"height", a.img.h()},  {"layout", layoutName(a.layout)},
+                            {"frameWidth", fw},     {"frameHeight", fh},
+                            {"preload", a.preload}, {"drawn", a.drawn}};
+        if (a.layout == Layout::Grid)
+            j["grid"] = {a.gridCols, a.gridRows};
         if (!a.regions.empty()) {
             nlohmann::json regions = nlohmann::json::array();
             for (auto& r : a.regions)
@@ -141,14 +156,24 @@ std::string layoutText(const ImageAsset& a) {
     auto [fw, fh] = frameSize(a);
     std::ostringstream o;
     switch (a.layout) {
-        case Layout::Whole: o << "one picture"; break;
-        case Layout::Bands3: o << "3 bands of " << fw << "x" << fh << " (normal, flash, flash)"; break;
-        case Layout::Frames3: o << "3 frames of " << fw << "x" << fh << " side by side"; break;
-        case Layout::Frames2: o << "2 frames of " << fw << "x" << fh << " side by side"; break;
+        case Layout::Whole:
+            o << "one picture";
+            break;
+        case Layout::Bands3:
+            o << "3 bands of " << fw << "x" << fh << " (normal, flash, flash)";
+            break;
+        case Layout::Frames3:
+            o << "3 frames of " << fw << "x" << fh << " side by side";
+            break;
+        case Layout::Frames2:
+            o << "2 frames of " << fw << "x" << fh << " side by side";
+            break;
         case Layout::Grid:
             o << a.gridCols << "x" << a.gridRows << " cells of " << fw << "x" << fh;
             break;
-        case Layout::Atlas: o << a.regions.size() << " regions (listed below)"; break;
+        case Layout::Atlas:
+            o << a.regions.size() << " regions (listed below)";
+            break;
     }
     return o.str();
 }
@@ -183,9 +208,11 @@ std::string assetPage(const AssetSet& set, const std::string& dir) {
          "images loaded at start-up; images marked \"unused\" are loaded but never shown, so "
          "they are kept tiny. All art uses one 32-colour palette.\n";
     std::map<std::string, std::vector<const ImageAsset*>> byFolder;
-    for (auto& a : set.images()) byFolder[folderOf(a.path)].push_back(&a);
+    for (auto& a : set.images())
+        byFolder[folderOf(a.path)].push_back(&a);
     for (auto& [folder, list] : byFolder) {
-        o << "\n## " << folder << "\n\n| File | Size | Layout | Preload | Notes |\n|---|---|---|---|---|\n";
+        o << "\n## " << folder
+          << "\n\n| File | Size | Layout | Preload | Notes |\n|---|---|---|---|---|\n";
         for (auto* a : list) {
             uintmax_t bytes = sizeOf(root / a->path);
             total += bytes;
@@ -196,7 +223,8 @@ std::string assetPage(const AssetSet& set, const std::string& dir) {
     }
     o << "\n## Atlas regions\n\nRectangles are x, y, width, height from the top-left corner.\n";
     for (auto& a : set.images()) {
-        if (a.regions.empty()) continue;
+        if (a.regions.empty())
+            continue;
         o << "\n### " << a.path << "\n\n| Region | Rectangle |\n|---|---|\n";
         for (auto& r : a.regions)
             o << "| " << r.name << " | " << r.x << ", " << r.y << ", " << r.w << ", " << r.h
@@ -214,11 +242,11 @@ std::string assetPage(const AssetSet& set, const std::string& dir) {
         std::ostringstream len;
         len.precision(2);
         len << std::fixed << double(s.samples.size()) / s.rate << " s";
-        o << "| " << s.path << " | " << len.str() << (s.loop ? ", loops" : "") << " | "
-          << s.note << " |\n";
+        o << "| " << s.path << " | " << len.str() << (s.loop ? ", loops" : "") << " | " << s.note
+          << " |\n";
     }
-    o << "\nTotal: " << set.images().size() << " images, 1 font descriptor, "
-      << set.sounds().size() << " sounds, " << kib(total) << ".\n";
+    o << "\nTotal: " << set.images().size() << " images, 1 font descriptor, " << set.sounds().size()
+      << " sounds, " << kib(total) << ".\n";
     return o.str();
 }
 

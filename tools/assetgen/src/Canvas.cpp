@@ -11,7 +11,8 @@ namespace ag {
 
 void forRect(int x, int y, int w, int h, const Plot& plot) {
     for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) plot(i, j);
+        for (int i = x; i < x + w; ++i)
+            plot(i, j);
 }
 
 void forLine(int x0, int y0, int x1, int y1, const Plot& plot) {
@@ -20,7 +21,8 @@ void forLine(int x0, int y0, int x1, int y1, const Plot& plot) {
     int err = dx + dy;
     for (;;) {
         plot(x0, y0);
-        if (x0 == x1 && y0 == y1) break;
+        if (x0 == x1 && y0 == y1)
+            break;
         int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -39,12 +41,14 @@ void forEllipse(float cx, float cy, float rx, float ry, const Plot& plot) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             float nx = (x + 0.5f - cx) / rx, ny = (y + 0.5f - cy) / ry;
-            if (nx * nx + ny * ny <= 1.0f) plot(x, y);
+            if (nx * nx + ny * ny <= 1.0f)
+                plot(x, y);
         }
 }
 
 void forPolygon(const std::vector<Pt>& pts, const Plot& plot) {
-    if (pts.size() < 3) return;
+    if (pts.size() < 3)
+        return;
     float minY = pts[0].second, maxY = pts[0].second;
     for (auto& p : pts) {
         minY = std::min(minY, p.second);
@@ -61,7 +65,8 @@ void forPolygon(const std::vector<Pt>& pts, const Plot& plot) {
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = int(std::ceil(xs[i] - 0.5f)); x + 0.5f <= xs[i + 1]; ++x) plot(x, y);
+            for (int x = int(std::ceil(xs[i] - 0.5f)); x + 0.5f <= xs[i + 1]; ++x)
+                plot(x, y);
     }
 }
 
@@ -90,7 +95,8 @@ void Canvas::polygon(const std::vector<Pt>& pts, P p) {
 
 void Canvas::dither(int x, int y, int w, int h, P p, int phase) {
     forRect(x, y, w, h, [&](int i, int j) {
-        if (((i + j + phase) & 1) == 0) set(i, j, p);
+        if (((i + j + phase) & 1) == 0)
+            set(i, j, p);
     });
 }
 
@@ -98,7 +104,8 @@ void Canvas::blit(const Canvas& src, int dx, int dy, int scale, bool flipX) {
     for (int y = 0; y < src.h(); ++y)
         for (int x = 0; x < src.w(); ++x) {
             Rgba c = src.at(flipX ? src.w() - 1 - x : x, y);
-            if (c.opaque()) rect(dx + x * scale, dy + y * scale, scale, scale, c);
+            if (c.opaque())
+                rect(dx + x * scale, dy + y * scale, scale, scale, c);
         }
 }
 
@@ -110,7 +117,8 @@ void Canvas::blitRegion(const Canvas& src, int sx, int sy, int sw, int sh, int d
 Canvas Canvas::crop(int x, int y, int w, int h) const {
     Canvas out(w, h);
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) out.set(i, j, at(x + i, y + j));
+        for (int i = 0; i < w; ++i)
+            out.set(i, j, at(x + i, y + j));
     return out;
 }
 
@@ -124,7 +132,8 @@ void Canvas::outline(P p) {
     Canvas src = *this;
     for (int y = 0; y < m_h; ++y)
         for (int x = 0; x < m_w; ++x) {
-            if (src.at(x, y).opaque()) continue;
+            if (src.at(x, y).opaque())
+                continue;
             if (src.at(x - 1, y).opaque() || src.at(x + 1, y).opaque() ||
                 src.at(x, y - 1).opaque() || src.at(x, y + 1).opaque())
                 set(x, y, p);
@@ -133,7 +142,8 @@ void Canvas::outline(P p) {
 
 void Canvas::recolour(const std::function<Rgba(Rgba)>& f) {
     for (auto& c : m_px)
-        if (c.opaque()) c = f(c);
+        if (c.opaque())
+            c = f(c);
 }
 
 bool Canvas::writePng(const std::string& path) const {
@@ -154,7 +164,8 @@ bool Canvas::writeJpg(const std::string& path, int quality) const {
 bool Canvas::readImage(const std::string& path, Canvas& out) {
     int w = 0, h = 0, n = 0;
     uint8_t* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!data) return false;
+    if (!data)
+        return false;
     out = Canvas(w, h);
     for (int i = 0; i < w * h; ++i)
         out.m_px[i] = Rgba{data[i * 4], data[i * 4 + 1], data[i * 4 + 2], data[i * 4 + 3]};
@@ -165,7 +176,8 @@ bool Canvas::readImage(const std::string& path, Canvas& out) {
 int Shaper::idOf(Ramp r) {
     for (size_t i = 0; i < m_ramps.size(); ++i) {
         const Ramp& o = m_ramps[i];
-        if (o.light == r.light && o.base == r.base && o.dark == r.dark) return int(i);
+        if (o.light == r.light && o.base == r.base && o.dark == r.dark)
+            return int(i);
     }
     m_ramps.push_back(r);
     return int(m_ramps.size() - 1);
@@ -191,7 +203,9 @@ void Shaper::line(int x0, int y0, int x1, int y1, Ramp r) {
     forLine(x0, y0, x1, y1, [&](int i, int j) { put(i, j, id); });
 }
 
-void Shaper::dot(int x, int y, Ramp r) { put(x, y, idOf(r)); }
+void Shaper::dot(int x, int y, Ramp r) {
+    put(x, y, idOf(r));
+}
 
 void Shaper::erase(int x, int y, int w, int h) {
     forRect(x, y, w, h, [&](int i, int j) { put(i, j, -1); });
@@ -199,7 +213,8 @@ void Shaper::erase(int x, int y, int w, int h) {
 
 void Shaper::mirrorY() {
     for (int y = 0; y < m_h / 2; ++y)
-        for (int x = 0; x < m_w; ++x) put(x, m_h - 1 - y, get(x, y));
+        for (int x = 0; x < m_w; ++x)
+            put(x, m_h - 1 - y, get(x, y));
 }
 
 Canvas Shaper::shade() const {
@@ -207,7 +222,8 @@ Canvas Shaper::shade() const {
     for (int y = 0; y < m_h; ++y)
         for (int x = 0; x < m_w; ++x) {
             int id = get(x, y);
-            if (id < 0) continue;
+            if (id < 0)
+                continue;
             const Ramp& r = m_ramps[size_t(id)];
             P p = r.base;
             if (get(x, y - 1) < 0 || get(x - 1, y) < 0)
@@ -228,13 +244,16 @@ void drawNineSlice(Canvas& dst, const Canvas& src, int sx, int sy, int sw, int s
         for (int x = 0; x < dw; ++x) {
             // Map each destination pixel to the cap it falls in, or to the stretched middle.
             auto map = [inset](int v, int size, int srcSize) {
-                if (v < inset) return v;
-                if (v >= size - inset) return srcSize - (size - v);
+                if (v < inset)
+                    return v;
+                if (v >= size - inset)
+                    return srcSize - (size - v);
                 int mid = srcSize - 2 * inset;
                 return inset + (v - inset) * mid / std::max(1, size - 2 * inset);
             };
             Rgba c = src.at(sx + map(x, dw, sw), sy + map(y, dh, sh));
-            if (c.opaque()) dst.rect(dx + x * scale, dy + y * scale, scale, scale, c);
+            if (c.opaque())
+                dst.rect(dx + x * scale, dy + y * scale, scale, scale, c);
         }
 }
 }  // namespace ag

@@ -30,7 +30,8 @@ public:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_w && y < m_h; }
     Rgba at(int x, int y) const { return inside(x, y) ? m_px[size_t(y) * m_w + x] : kClear; }
     void set(int x, int y, Rgba c) {
-        if (inside(x, y)) m_px[size_t(y) * m_w + x] = c;
+        if (inside(x, y))
+            m_px[size_t(y) * m_w + x] = c;
     }
     void set(int x, int y, P p) { set(x, y, col(p)); }
     const std::vector<Rgba>& pixels() const { return m_px; }
@@ -89,7 +90,8 @@ public:
 private:
     int idOf(Ramp r);
     void put(int x, int y, int id) {
-        if (x >= 0 && y >= 0 && x < m_w && y < m_h) m_id[size_t(y) * m_w + x] = id;
+        if (x >= 0 && y >= 0 && x < m_w && y < m_h)
+            m_id[size_t(y) * m_w + x] = id;
     }
     int get(int x, int y) const {
         return (x >= 0 && y >= 0 && x < m_w && y < m_h) ? m_id[size_t(y) * m_w + x] : -1;
@@ -99,7 +101,9 @@ private:
     std::vector<Ramp> m_ramps;
 };
 
-inline Ramp flat(P p) { return Ramp{p, p, p}; }
+inline Ramp flat(P p) {
+    return Ramp{p, p, p};
+}
 
 }  // namespace ag
 

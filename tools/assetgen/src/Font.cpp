@@ -121,7 +121,8 @@ const std::array<std::array<uint8_t, 8>, 128>& glyphBits() {
             std::string_view rows = g.rows;
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 7; ++x)
-                    if (rows[size_t(y * 8 + x)] == '#') b[size_t(g.c)][size_t(y)] |= 1 << x;
+                    if (rows[size_t(y * 8 + x)] == '#')
+                        b[size_t(g.c)][size_t(y)] |= 1 << x;
         }
         return b;
     }();
@@ -134,7 +135,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     for (;;) {
         size_t nl = text.find('\n', start);
         lines.push_back(text.substr(start, nl == std::string_view::npos ? nl : nl - start));
-        if (nl == std::string_view::npos) break;
+        if (nl == std::string_view::npos)
+            break;
         start = nl + 1;
     }
     return lines;
@@ -144,7 +146,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 bool glyphPixel(char c, int x, int y) {
     unsigned u = static_cast<unsigned char>(c);
-    if (u >= 128 || x < 0 || x >= 8 || y < 0 || y >= 8) return false;
+    if (u >= 128 || x < 0 || x >= 8 || y < 0 || y >= 8)
+        return false;
     return (glyphBits()[u][size_t(y)] >> x) & 1;
 }
 
@@ -177,7 +180,8 @@ void drawText(Canvas& c, int x, int y, std::string_view text, const TextStyle& s
                 static constexpr int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
                 plotGlyphs(dx[d] * s.scale, lineY + dy[d] * s.scale, s.shade);
             }
-        if (s.shadow) plotGlyphs(s.scale, lineY + s.scale, s.shade);
+        if (s.shadow)
+            plotGlyphs(s.scale, lineY + s.scale, s.shade);
         plotGlyphs(0, lineY, s.ink);
         lineY += FontMetrics::kLineHeight * s.scale;
     }
@@ -194,7 +198,8 @@ Canvas fontPage() {
         int ox = (i % kPageCols) * kPad, oy = (i / kPageCols) * kPad;
         for (int gy = 0; gy < 8; ++gy)
             for (int gx = 0; gx < 8; ++gx)
-                if (glyphPixel(char(ch), gx, gy)) page.set(ox + gx, oy + gy, P::White);
+                if (glyphPixel(char(ch), gx, gy))
+                    page.set(ox + gx, oy + gy, P::White);
     }
     return page;
 }

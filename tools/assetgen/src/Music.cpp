@@ -91,7 +91,8 @@ void melodyBar(Song& s, float barBeat, const Chord& c, const std::vector<int>& s
 std::vector<int> scaleFrom(int root, const std::vector<int>& steps, int octaves) {
     std::vector<int> out;
     for (int o = 0; o < octaves; ++o)
-        for (int st : steps) out.push_back(root + 12 * o + st);
+        for (int st : steps)
+            out.push_back(root + 12 * o + st);
     return out;
 }
 
@@ -101,8 +102,8 @@ Buffer menuMusic() {
     const Chord A{57, true}, F{53, false}, C{48, false}, G{55, false}, D{50, true}, E{52, false};
     const Chord prog[20] = {A, F, C, G, A, F, D, E, D, A, F, C, D, A, E, E, A, F, C, E};
     const auto scale = scaleFrom(69, {0, 2, 3, 5, 7, 8, 11}, 2);  // harmonic minor, from A4
-    const std::vector<std::vector<float>> rhythms = {
-        {2, 1, 1}, {1.5f, 0.5f, 2}, {3, 1}, {1, 1, 2}, {-1, 1, 1, 1}, {4}};
+    const std::vector<std::vector<float>> rhythms = {{2, 1, 1}, {1.5f, 0.5f, 2}, {3, 1},
+                                                     {1, 1, 2}, {-1, 1, 1, 1},   {4}};
     Rng rng{7};
     int degree = 4;
     Tone arp = pulse(0.125f, 0.09f, 0.18f);
@@ -120,7 +121,8 @@ Buffer menuMusic() {
         float b0 = bar * 4.f;
         auto tones = c.tones();
         const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
-        for (int i = 0; i < 8; ++i) s.note(b0 + i * 0.5f, 0.45f, float(tones[size_t(order[i])] + 12), arp);
+        for (int i = 0; i < 8; ++i)
+            s.note(b0 + i * 0.5f, 0.45f, float(tones[size_t(order[i])] + 12), arp);
         s.note(b0, 2.0f, float(c.root - 12), bass);
         s.note(b0 + 2, 2.0f, float(c.root - 12 + (bar % 2 ? 7 : 0)), bass);
         if (bar >= 2 && bar < 18)
@@ -183,15 +185,18 @@ Buffer levelMusic() {
         }
         if (section >= 1) {
             auto t = c.tones();
-            for (int i = 0; i < 16; ++i) s.note(b0 + i * 0.25f, 0.2f, float(t[size_t(i % 3)] + 24), arp);
+            for (int i = 0; i < 16; ++i)
+                s.note(b0 + i * 0.25f, 0.2f, float(t[size_t(i % 3)] + 24), arp);
         }
         for (int k = 0; k < 4; ++k) {
-            if (k % 2 == 0) s.drum(b0 + k, kick, 0.2f);
+            if (k % 2 == 0)
+                s.drum(b0 + k, kick, 0.2f);
             else {
                 snare.seed = uint32_t(bar * 8 + k);
                 s.drum(b0 + k, snare, 0.18f);
             }
-            if (bar % 4 == 3 && k == 3) s.drum(b0 + 3.5f, kick, 0.15f);
+            if (bar % 4 == 3 && k == 3)
+                s.drum(b0 + 3.5f, kick, 0.15f);
         }
         for (int k = 0; k < 8; ++k) {
             hat.seed = uint32_t(1000 + bar * 8 + k);

@@ -51,7 +51,7 @@ Buffer laser(int level, int variant) {
         sub.amp = 0.4f;
         s.add(b, 0, dur, sub);
     }
-    return finish(b, 0.55f + 0.05f * level);
+    return finish(b, 0.42f + 0.05f * level);
 }
 
 // Plasma: a low rising "thoom" with a bubbling vibrato; heavier and longer with level.
@@ -83,7 +83,7 @@ Buffer plasma(int level) {
     hiss.env = {0.002f, 0.04f, 0.02f};
     hiss.seed = 40 + level;
     s.add(b, 0, 0.12f, hiss);
-    return finish(b, 0.6f + 0.06f * level);
+    return finish(b, 0.45f + 0.05f * level);
 }
 
 // Rocket: a thump, then a noise whoosh whose filter opens as the rocket leaves.
@@ -106,7 +106,7 @@ Buffer rocket(int level) {
     whoosh.env = {0.06f, 0.12f + 0.03f * level, 0.12f};
     whoosh.seed = 70 + level;
     s.add(b, 0.01f, dur, whoosh);
-    return finish(b, 0.6f + 0.06f * level);
+    return finish(b, 0.45f + 0.05f * level);
 }
 
 // Explosions: low noise with a falling filter over a pitch-dropping sine; the small ones are
@@ -185,8 +185,7 @@ void buildSounds(AssetSet& set) {
     set.addSound("sound/btn_onPress_2.ogg", click(), "button press");
     set.addSound("sound/bad_action.ogg", badAction(), "refused action");
     for (int v = 1; v <= 2; ++v)
-        set.addSound("sound/exp_1_" + std::to_string(v) + ".ogg", bigExplosion(v),
-                     "big explosion");
+        set.addSound("sound/exp_1_" + std::to_string(v) + ".ogg", bigExplosion(v), "big explosion");
     for (int v = 1; v <= 4; ++v)
         set.addSound("sound/small_exp_1_" + std::to_string(v) + ".ogg", smallExplosion(v),
                      "small explosion");
@@ -200,7 +199,8 @@ void buildSounds(AssetSet& set) {
     for (int level = 1; level <= 5; ++level)
         set.addSound("sound/rocket_" + std::to_string(level) + ".ogg", rocket(level),
                      "rocket launch, level " + std::to_string(level));
-    for (auto& s : set.sounds()) s.rate = kRate;
+    for (auto& s : set.sounds())
+        s.rate = kRate;
 }
 
 }  // namespace ag

@@ -20,7 +20,9 @@ struct Lcg {
 };
 }  // namespace
 
-float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+float midiHz(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) const {
     const size_t n = size_t(dur * m_rate);
@@ -33,15 +35,24 @@ void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) c
     for (size_t i = 0; i < n; ++i) {
         float time = float(i) / m_rate, u = float(i) / float(n);
         float f = t.f0 * std::pow(ratio, u);
-        if (t.vibratoDepth > 0) f *= 1.0f + t.vibratoDepth * std::sin(2 * kPi * t.vibratoHz * time);
+        if (t.vibratoDepth > 0)
+            f *= 1.0f + t.vibratoDepth * std::sin(2 * kPi * t.vibratoHz * time);
         phase += f / m_rate;
         phase -= std::floor(phase);
         float p = float(phase), s = 0;
         switch (t.wave) {
-            case Wave::Square: s = p < t.duty ? 1.f : -1.f; break;
-            case Wave::Saw: s = 2.f * p - 1.f; break;
-            case Wave::Triangle: s = p < 0.5f ? 4.f * p - 1.f : 3.f - 4.f * p; break;
-            case Wave::Sine: s = std::sin(2 * kPi * p); break;
+            case Wave::Square:
+                s = p < t.duty ? 1.f : -1.f;
+                break;
+            case Wave::Saw:
+                s = 2.f * p - 1.f;
+                break;
+            case Wave::Triangle:
+                s = p < 0.5f ? 4.f * p - 1.f : 3.f - 4.f * p;
+                break;
+            case Wave::Sine:
+                s = std::sin(2 * kPi * p);
+                break;
             case Wave::Noise:
                 holdPhase += (t.crush > 0 ? t.crush : float(m_rate)) / m_rate;
                 if (holdPhase >= 1) {
@@ -52,8 +63,8 @@ void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) c
                 break;
         }
         if (t.lowpass > 0) {
-            float cut = t.lowpassEnd > 0 ? t.lowpass * std::pow(t.lowpassEnd / t.lowpass, u)
-                                         : t.lowpass;
+            float cut =
+                t.lowpassEnd > 0 ? t.lowpass * std::pow(t.lowpassEnd / t.lowpass, u) : t.lowpass;
             float a = 1.f - std::exp(-2 * kPi * cut / m_rate);
             lp += a * (s - lp);
             s = lp;
@@ -61,10 +72,12 @@ void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) c
         float e = time < t.env.attack ? time / t.env.attack
                                       : std::exp2(-(time - t.env.attack) / t.env.halfLife);
         float left = dur - time;
-        if (left < t.env.release) e *= std::max(0.f, left / t.env.release);
+        if (left < t.env.release)
+            e *= std::max(0.f, left / t.env.release);
         size_t at = first + i;
         if (at >= buf.size()) {
-            if (!wrap) break;
+            if (!wrap)
+                break;
             at %= buf.size();
         }
         buf[at] += s * e * t.amp;
@@ -73,18 +86,22 @@ void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) c
 
 void normalise(Buffer& buf, float peak) {
     float m = 0;
-    for (float s : buf) m = std::max(m, std::fabs(s));
+    for (float s : buf)
+        m = std::max(m, std::fabs(s));
     if (m > 0)
-        for (float& s : buf) s *= peak / m;
+        for (float& s : buf)
+            s *= peak / m;
 }
 
 void softClip(Buffer& buf) {
-    for (float& s : buf) s = std::tanh(s);
+    for (float& s : buf)
+        s = std::tanh(s);
 }
 
 bool writeOgg(const std::string& path, const Buffer& samples, int rate, float quality) {
     FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
+    if (!out)
+        return false;
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, 1, rate, quality) != 0) {
@@ -111,14 +128,16 @@ bool writeOgg(const std::string& path, const Buffer& samples, int rate, float qu
         ok = ok && std::fwrite(og.header, 1, size_t(og.header_len), out) == size_t(og.header_len);
         ok = ok && std::fwrite(og.body, 1, size_t(og.body_len), out) == size_t(og.body_len);
     };
-    while (ogg_stream_flush(&os, &og)) writePage();
+    while (ogg_stream_flush(&os, &og))
+        writePage();
 
     const size_t chunk = 4096;
     for (size_t pos = 0;; pos += chunk) {
         size_t n = pos < samples.size() ? std::min(chunk, samples.size() - pos) : 0;
         if (n > 0) {
             float** in = vorbis_analysis_buffer(&vd, int(n));
-            for (size_t i = 0; i < n; ++i) in[0][i] = std::clamp(samples[pos + i], -1.f, 1.f);
+            for (size_t i = 0; i < n; ++i)
+                in[0][i] = std::clamp(samples[pos + i], -1.f, 1.f);
         }
         vorbis_analysis_wrote(&vd, int(n));  // 0 marks the end of the stream
         while (vorbis_analysis_blockout(&vd, &vb) == 1) {
@@ -127,12 +146,15 @@ bool writeOgg(const std::string& path, const Buffer& samples, int rate, float qu
             ogg_packet op;
             while (vorbis_bitrate_flushpacket(&vd, &op)) {
                 ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og)) writePage();
+                while (ogg_stream_pageout(&os, &og))
+                    writePage();
             }
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
     }
-    while (ogg_stream_flush(&os, &og)) writePage();
+    while (ogg_stream_flush(&os, &og))
+        writePage();
     ogg_stream_clear(&os);
     vorbis_block_clear(&vb);
     vorbis_dsp_clear(&vd);

@@ -27,9 +27,9 @@ struct Tone {
     float duty = 0.5f;         // pulse width for Square
     float amp = 0.5f;
     float vibratoHz = 0, vibratoDepth = 0;  // depth as a frequency ratio (0.01 = 1 %)
-    float lowpass = 0;  // one-pole cutoff in Hz (0 = off), mostly for noise
-    float lowpassEnd = 0;  // cutoff at the end of the note (0 = same as lowpass)
-    float crush = 0;       // noise sample-and-hold rate in Hz (0 = every sample)
+    float lowpass = 0;                      // one-pole cutoff in Hz (0 = off), mostly for noise
+    float lowpassEnd = 0;                   // cutoff at the end of the note (0 = same as lowpass)
+    float crush = 0;                        // noise sample-and-hold rate in Hz (0 = every sample)
     Env env;
     uint32_t seed = 1;
 };

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) {
         out = std::string(OW_SOURCE_DIR) + "/assets";
-        if (docs.empty()) docs = std::string(OW_SOURCE_DIR) + "/docs/assets.md";
+        if (docs.empty())
+            docs = std::string(OW_SOURCE_DIR) + "/docs/assets.md";
     }
 
     ag::AssetSet set;

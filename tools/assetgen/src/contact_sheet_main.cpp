@@ -20,14 +20,20 @@ int main(int argc, char** argv) {
     int scale = 2, sheetW = 1800;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--assets" && i + 1 < argc) dir = argv[++i];
-        else if (a == "--only" && i + 1 < argc) only = argv[++i];
-        else if (a == "--scale" && i + 1 < argc) scale = std::atoi(argv[++i]);
-        else if (a == "--width" && i + 1 < argc) sheetW = std::atoi(argv[++i]);
-        else out = a;
+        if (a == "--assets" && i + 1 < argc)
+            dir = argv[++i];
+        else if (a == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else if (a == "--scale" && i + 1 < argc)
+            scale = std::atoi(argv[++i]);
+        else if (a == "--width" && i + 1 < argc)
+            sheetW = std::atoi(argv[++i]);
+        else
+            out = a;
     }
     if (out.empty() || scale < 1) {
-        std::fprintf(stderr, "usage: contact-sheet OUT.png [--assets DIR] [--only TEXT] [--scale N]\n");
+        std::fprintf(stderr,
+                     "usage: contact-sheet OUT.png [--assets DIR] [--only TEXT] [--scale N]\n");
         return 2;
     }
     std::ifstream mf(dir + "/manifest.json");
@@ -45,7 +51,8 @@ int main(int argc, char** argv) {
     std::vector<Tile> tiles;
     for (auto& e : manifest["images"]) {
         std::string path = e["path"];
-        if (!only.empty() && path.find(only) == std::string::npos) continue;
+        if (!only.empty() && path.find(only) == std::string::npos)
+            continue;
         Canvas img;
         if (!Canvas::readImage(dir + "/" + path, img)) {
             std::fprintf(stderr, "contact-sheet: cannot read %s\n", path.c_str());
@@ -53,7 +60,8 @@ int main(int argc, char** argv) {
         }
         int s = img.w() * scale + 16 <= sheetW ? scale : 1;
         std::string label = path + " " + std::to_string(img.w()) + "x" + std::to_string(img.h());
-        if (s != scale) label += " (1x)";
+        if (s != scale)
+            label += " (1x)";
         tiles.push_back({label, img, s});
     }
     // Shelf packing: left to right, a new row when the next tile does not fit.
