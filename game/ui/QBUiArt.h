@@ -26,12 +26,13 @@ public:
         eng::Rect centre;
     };
 
-    // The atlas frames have borders of at most 6 px (3 px for the price frame), so the
-    // smallest sizes asked for (22-unit buttons, 17-unit price frames) keep whole borders.
-    static constexpr Frame kButtonNormal{kBackgrounds, {0, 35, 33, 33}, {6, 6, 21, 21}};
-    static constexpr Frame kButtonHighlighted{kBackgrounds, {33, 35, 33, 33}, {6, 6, 21, 21}};
-    static constexpr Frame kPriceFrame{kBackgrounds, {66, 35, 9, 9}, {3, 3, 3, 3}};
-    static constexpr Frame kWindowPanel{kBackgrounds, {0, 0, 33, 33}, {6, 6, 21, 21}};
+    // The atlas draws every frame decoration within 4 px of the edge (2 px for the price
+    // frame), so these caps keep the borders whole down to the smallest sizes asked for
+    // (22-unit buttons, 17-unit price frames, 50-unit panels).
+    static constexpr Frame kButtonNormal{kBackgrounds, {0, 35, 33, 33}, {4, 4, 25, 25}};
+    static constexpr Frame kButtonHighlighted{kBackgrounds, {33, 35, 33, 33}, {4, 4, 25, 25}};
+    static constexpr Frame kPriceFrame{kBackgrounds, {66, 35, 9, 9}, {2, 2, 5, 5}};
+    static constexpr Frame kWindowPanel{kBackgrounds, {0, 0, 33, 33}, {4, 4, 25, 25}};
     static constexpr Frame kBarThin{kBars, {1, 7, 4, 4}, {1, 1, 2, 2}};
     static constexpr Frame kBarThick{kBars, {0, 0, 6, 6}, {2, 2, 2, 2}};
 
