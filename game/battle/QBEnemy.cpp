@@ -1,5 +1,6 @@
 #include "game/battle/QBEnemy.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/battle/QBAssaultEnemy1.h"
@@ -83,8 +84,15 @@ bool QBEnemy::init() {
     if (eng::Texture* sheet = eng::TextureCache::instance().addImage(m_spriteFile)) {
         const eng::Size pixels = sheet->pixelSize();
         m_frameSize = eng::Size(pixels.width, pixels.height / kFramesPerSheet);
+        // The hull: the sheet's top band, centred on the ship's position.
+        if (eng::Sprite* hull = eng::Sprite::createWithTexture(
+                sheet, {0.f, 0.f, m_frameSize.width, m_frameSize.height})) {
+            hull->setPosition(m_frameSize.width / 2.f, m_frameSize.height / 2.f);
+            addChild(hull);
+        }
     }
     setContentSize(m_frameSize);
+    setAnchorPoint({0.5f, 0.5f});
     return true;
 }
 
