@@ -26,6 +26,9 @@ void Repeat::stop() {
 }
 
 void Repeat::advanceTo(double time) {
+    if (m_times == 0) {
+        return;  // nothing to run (and a runner count of 0 would mean "endless")
+    }
     const double round = m_inner->preciseDuration();
     m_runner.advanceTo(
         time, m_target, m_times, this, [this](size_t) { return m_inner.get(); },

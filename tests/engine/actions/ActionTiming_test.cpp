@@ -79,6 +79,14 @@ std::vector<TimingCase> timingCases() {
          k60,
          40,
          {6, 12, 18}},
+        {"RepeatZeroTimesRunsNothing",
+         [](auto m) {
+             return Sequence::make(Repeat::create(Sequence::make(delay(0.1f), call(m)), 0),
+                                   Repeat::create(call(m), 0), delay(0.1f), call(m));
+         },
+         k60,
+         10,
+         {6}},
         {"RepeatOfInstantRunsAllAtOnce",
          [](auto m) { return Repeat::create(call(m), 3); },
          k60,
