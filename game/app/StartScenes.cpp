@@ -53,6 +53,6 @@ eng::Scene* StartScenes::create(const StartTarget& target) {
             return scene;
         }
     }
-    eng::log("start: '%s' is not available; starting the main menu", describe(target).c_str());
+    eng::log("start: no scene for '%s'; starting the main menu", describe(target).c_str());
     return QBMainMenu::scene();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppTestFixture.h"
 #include "engine/scene/Director.h"
 #include "game/app/StartScenes.h"
@@ -34,18 +36,24 @@ TEST_F(QBSceneTest, StartTargetsWithoutASceneFallBackToTheMainMenu) {
     using Kind = StartTarget::Kind;
     for (const StartTarget target :
          {StartTarget{Kind::Menu}, StartTarget{Kind::Levels}, StartTarget{Kind::Bestiary},
-          StartTarget{Kind::Survival}, StartTarget{Kind::Level, 1, 3}}) {
+          StartTarget{Kind::Survival}, StartTarget{Kind::Level, 0, 0},
+          StartTarget{Kind::Level, 9, 9}}) {
         m_log.clear();
-        eng::Scene* scene = StartScenes::create(target);
+        eng::RefPtr<eng::Scene> scene = StartScenes::create(target);
         ASSERT_TRUE(scene);
         const QBScene* content = QBScene::contentOf(scene);
         ASSERT_TRUE(content);
-        if (!StartScenes::isAvailable(target)) {
-            EXPECT_STREQ(content->className(), "QBMainMenu");
-            ASSERT_FALSE(m_log.empty());
-            EXPECT_NE(m_log.back().find(StartScenes::describe(target)), std::string::npos)
-                << m_log.back();
-        }
+        const bool fellBack =
+            target.kind != Kind::Menu && std::string(content->className()) == "QBMainMenu";
+        const bool logged = std::any_of(m_log.begin(), m_log.end(), [&](const std::string& line) {
+            return line.find("start: no scene for '" + StartScenes::describe(target)) !=
+                   std::string::npos;
+        });
+        EXPECT_EQ(fellBack, logged) << StartScenes::describe(target);
+        EXPECT_EQ(fellBack, !StartScenes::isAvailable(target) || target.index == 9)
+            << StartScenes::describe(target);
+        eng::Director::instance().purge();
+        installBackend(1280, 720);
     }
     EXPECT_EQ(StartScenes::describe({Kind::Level, 2, 7}), "level:2:7");
 }
