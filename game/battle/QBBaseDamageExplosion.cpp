@@ -32,11 +32,7 @@ eng::Animation* animation() {
 }  // namespace
 
 QBBaseDamageExplosion* QBBaseDamageExplosion::create() {
-    return eng::makeAutoreleased<QBBaseDamageExplosion>();
-}
-
-bool QBBaseDamageExplosion::init() {
-    return eng::Sprite::init(frameName(1));
+    return eng::makeAutoreleased<QBBaseDamageExplosion>(frameName(1));
 }
 
 void QBBaseDamageExplosion::play(QBSoundManager::SoundType sound) {

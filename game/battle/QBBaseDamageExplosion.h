@@ -9,7 +9,6 @@
 class QBBaseDamageExplosion : public eng::Sprite {
 public:
     static QBBaseDamageExplosion* create();
-    bool init() override;
     void play(QBSoundManager::SoundType sound);
 
 protected:
