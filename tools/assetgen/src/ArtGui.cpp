@@ -162,10 +162,11 @@ void padlock(Canvas& c, int x, int y) {
 }
 
 void speaker(Canvas& c, int x, int y, bool on) {
+    // Dark ink like the captions, so it reads on the light button.
     c.rect(x + 2, y + 8, 5, 7, P::Night);
-    c.rect(x + 3, y + 9, 3, 5, P::Silver);
+    c.rect(x + 3, y + 9, 3, 5, P::Slate);
     c.polygon({{6.f + x, 8.f + y}, {12.f + x, 3.f + y}, {12.f + x, 20.f + y}, {6.f + x, 15.f + y}},
-              P::Silver);
+              P::Slate);
     c.line(x + 6, y + 8, x + 12, y + 3, P::Night);
     c.line(x + 6, y + 15, x + 12, y + 20, P::Night);
     c.rect(x + 12, y + 3, 1, 18, P::Night);
@@ -239,14 +240,14 @@ void drawUpgrade(Canvas& c, const Icon& r, bool hi) {
 }
 
 void drawSell(Canvas& c, const Icon& r, bool hi) {
-    // A stack of coins with a plus: money back.
-    if (hi)
-        c.rect(r.x, r.y, r.w, r.h, P::Sky);
+    // Two coins and a plus: money back. The highlighted look brightens the plus and rims it.
     coin(c, r.x + 1, r.y + 9, 13);
-    coin(c, r.x + 5, r.y + 4, 13);
-    c.rect(r.x + 14, r.y + 10, 8, 9, P::Night);
-    c.rect(r.x + 15, r.y + 13, 6, 3, hi ? P::White : P::Green);
-    c.rect(r.x + 16, r.y + 11, 4, 7, hi ? P::White : P::Green);
+    coin(c, r.x + 5, r.y + 3, 13);
+    Canvas plus(9, 9);
+    plus.rect(0, 3, 9, 3, hi ? P::White : P::Green);
+    plus.rect(3, 0, 3, 9, hi ? P::White : P::Green);
+    plus.outline(hi ? P::Forest : P::Night);
+    c.blit(plus, r.x + 12, r.y + 12);
 }
 
 void drawMusic(Canvas& c, const Icon& r, bool on) {

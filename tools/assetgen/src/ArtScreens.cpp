@@ -65,7 +65,7 @@ Canvas turretRow(const AssetSet& set) {
     }
     const int kinds[5][2] = {{2, 3}, {1, 3}, {3, 3}, {1, 2}, {2, 2}};
     for (int i = 0; i < 5; ++i) {
-        int mx = i * 108 + 37;
+        int mx = i * 96 + 48;
         TurretPicture tp = turretPicture(set, kinds[i][0], kinds[i][1]);
         // Beams and shots streak up out of the picture.
         int top = ground - 60;
@@ -182,10 +182,10 @@ Canvas tutorialBuild(const AssetSet& set) {
     icon(p, set, "laser turret", 150, 100);
     icon(p, set, "plasma turret", 222, 100);
     icon(p, set, "rocket turret", 294, 100);
-    p.caption(170, 144, "LASER 40", P::Cyan);
-    p.caption(242, 144, "PLASMA 55", P::Green);
-    p.caption(314, 144, "ROCKET 75", P::Orange);
-    p.text(146, 160, "Gold pays for turrets.\nShips you destroy pay.", P::Silver);
+    p.caption(170, 143, "LASER\n40", P::Cyan);
+    p.caption(242, 143, "PLASMA\n55", P::Green);
+    p.caption(314, 143, "ROCKET\n75", P::Orange);
+    p.text(20, 168, "Gold pays for turrets; every ship\nyou destroy brings more.", P::Silver);
     return p.c;
 }
 
@@ -201,7 +201,7 @@ Canvas tutorialWave(const AssetSet& set) {
         p.c.rect(40 + k, 76 - k, 1, 2 * k + 1, P::Steel);
     p.caption(110, 62, "they fly to your base", P::Pink);
     button(p, set, "Start\nwave", 22, 124, 60, 34);
-    pointer(p.c, 62, 142);
+    pointer(p.c, 70, 146);
     p.text(96, 122,
            "Ships come from the right.\nPress START WAVE when your\nturrets are ready. Do not\nlet "
            "any ship reach the base!");
@@ -240,7 +240,7 @@ Canvas tutorialSuper(const AssetSet& set) {
         {"REPAIR", "Restores your base to\nfull health."},
     };
     for (int i = 0; i < 3; ++i) {
-        int y = 40 + i * 44;
+        int y = 38 + i * 40;
         drawNineSlice(p.c, bgs, 0, 35, 33, 33, 4, 20, y, 41, 34);
         if (i == 0)
             p.c.blitRegion(rock, 0, 0, 21, 20, 30, y + 7);
@@ -251,8 +251,7 @@ Canvas tutorialSuper(const AssetSet& set) {
         p.text(74, y + 2, rows[i].label, P::Yellow);
         p.text(160, y + 2, rows[i].text);
     }
-    p.text(20, 172,
-           "Tap the buttons at the bottom\nof the screen. Each use takes\none from your stock.",
+    p.text(20, 156, "Tap them at the bottom of the screen.\nEach use takes one from your stock.",
            P::Silver);
     return p.c;
 }

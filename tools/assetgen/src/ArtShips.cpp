@@ -70,15 +70,17 @@ const Design kDesigns[kShipTypes] = {
         s.rect(4, 5, 2, 1, kGlass);
         nozzle(s, sp, 1);
     },
-    // 4: armoured gunship with a nose cannon and engine pods
+    // 4: armoured gunship: a wedge of plates, twin nose guns, engine pods above and below
     [](Shaper& s, const ShipSpec& sp) {
         s.rect(17, 2, 6, 3, kNozzle);
         s.rect(17, 11, 6, 3, kNozzle);
-        s.polygon({{3, 5}, {16, 4}, {20, 6}, {20, 10}, {16, 12}, {3, 11}}, ramp::Rust);
-        s.polygon({{5, 2}, {14, 1.5f}, {18, 4.5f}, {4, 5}}, ramp::Brown);
-        s.polygon({{4, 11}, {17, 11.5f}, {15, 14.5f}, {6, 14.5f}}, ramp::Brown);
-        s.rect(0, 7, 4, 2, ramp::Metal);
-        s.rect(6, 6, 4, 2, kGlass);
+        s.polygon({{6, 4.5f}, {12, 1.5f}, {19, 1.5f}, {18, 5}}, ramp::Brown);
+        s.polygon({{6, 11.5f}, {12, 14.5f}, {19, 14.5f}, {18, 11}}, ramp::Brown);
+        s.polygon({{1, 8}, {8, 4}, {17, 3.5f}, {20, 5.5f}, {20, 10.5f}, {17, 12.5f}, {8, 12}},
+                  ramp::Rust);
+        s.line(0, 6, 6, 6, ramp::Metal);
+        s.line(0, 10, 6, 10, ramp::Metal);
+        s.rect(8, 7, 4, 2, kGlass);
         s.dot(22, 3, flat(P::Amber));
         s.dot(22, 12, flat(P::Amber));
         nozzle(s, sp, 2);
@@ -118,14 +120,19 @@ const Design kDesigns[kShipTypes] = {
         s.dot(3, 5, kLight);
         nozzle(s, sp, 1);
     },
-    // 8: striker carrying missile pods
+    // 8: striker with a missile slung above and below
     [](Shaper& s, const ShipSpec& sp) {
-        s.rect(5, 1, 9, 3, ramp::Red);
-        s.rect(5, 9, 9, 3, ramp::Red);
-        s.dot(5, 2, kLight);
-        s.dot(5, 10, kLight);
-        s.polygon({{1, 7}, {6, 4.5f}, {15, 4.5f}, {17, 6}, {17, 9}, {15, 9.5f}, {6, 9.5f}},
+        s.polygon({{11, 5}, {14, 1.5f}, {17, 1.5f}, {16, 5.5f}}, ramp::Magenta);
+        s.polygon({{1, 7}, {5, 5}, {14, 4.5f}, {17, 5.5f}, {17, 9}, {14, 9.5f}, {5, 9}},
                   ramp::Plum);
+        s.rect(6, 2, 7, 2, ramp::Metal);
+        s.rect(6, 10, 7, 2, ramp::Metal);
+        s.dot(5, 2, kLight);
+        s.dot(5, 3, kLight);
+        s.dot(5, 10, kLight);
+        s.dot(5, 11, kLight);
+        s.dot(9, 4, flat(P::Steel));
+        s.dot(9, 9, flat(P::Steel));
         s.rect(5, 6, 3, 1, kGlass);
         nozzle(s, sp, 1);
     },
