@@ -77,36 +77,43 @@ Canvas explosionFrame(int size, float t, uint32_t seed, bool debris) {
     return c;
 }
 
-// A lumpy rock; `turn` rotates the outline and craters so two frames read as a tumble.
+// A burning meteor falling down and to the right: a lumpy rock low right in the frame, its
+// flame streaming up-left. `turn` rotates the rock and changes the flame so two frames tumble.
 Canvas asteroid(int w, int h, uint32_t seed, float turn, Ramp rock) {
     Canvas c(w, h);
     Rng rng{seed};
-    float cx = w / 2.0f, cy = h / 2.0f;
+    const float r = std::min(w, h) * 0.34f;
+    const float cx = w - r - 1.5f, cy = h - r - 1.5f;
+    // Flame first, so the rock covers its root.
+    Rng flick{seed + (turn > 0 ? 7u : 0u)};
+    const P heat[] = {P::White, P::Yellow, P::Amber, P::Orange, P::Rust};
+    for (int i = 0; i < 5; ++i) {
+        float t = i / 4.0f, d = r * (0.4f + 1.3f * t);
+        float fr = r * (0.85f - 0.55f * t) + (flick.unit() - 0.5f);
+        c.disc(cx - d * 0.8f, cy - d * 0.75f, std::max(0.8f, fr), heat[std::min(4, i + 1)]);
+    }
+    c.disc(cx - r * 0.5f, cy - r * 0.5f, r * 0.55f, P::White);
     std::vector<float> bumps(9);
     for (auto& b : bumps)
-        b = 0.78f + 0.22f * rng.unit();
+        b = 0.72f + 0.28f * rng.unit();
     std::vector<Pt> outline;
     for (size_t i = 0; i < bumps.size(); ++i) {
         float a = kTau * i / bumps.size() + turn;
-        outline.push_back(
-            {cx + std::cos(a) * (cx - 1) * bumps[i], cy + std::sin(a) * (cy - 1) * bumps[i]});
+        outline.push_back({cx + std::cos(a) * r * bumps[i], cy + std::sin(a) * r * bumps[i]});
     }
     Shaper s(w, h);
     s.polygon(outline, rock);
     Canvas body = s.shade();
-    c.blit(body, 0, 0);
-    for (int i = 0; i < 3; ++i) {
-        float a = kTau * rng.unit() + turn, d = std::min(cx, cy) * 0.45f * rng.unit();
-        float cr = 1.2f + rng.unit() * std::min(w, h) / 9.0f;
-        float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
+    for (int i = 0; i < 2; ++i) {
+        float a = kTau * rng.unit() + turn, d = r * 0.4f * rng.unit();
+        float x = cx + std::cos(a) * d, y = cy + std::sin(a) * d, cr = 1.0f + r * 0.22f;
         forEllipse(x, y, cr, cr, [&](int px, int py) {
-            if (c.at(px, py).opaque())
-                c.set(px, py, rock.dark);
+            if (body.at(px, py).opaque())
+                body.set(px, py, rock.dark);
         });
-        if (c.at(int(x - cr), int(y - cr)).opaque())
-            c.set(int(x - cr) + 1, int(y - cr) + 1, rock.light);
     }
-    c.outline(P::Umber);
+    body.outline(P::Umber);
+    c.blit(body, 0, 0);
     return c;
 }
 
@@ -153,11 +160,12 @@ void buildEffects(AssetSet& set) {
         int w, h;
         Ramp ramp;
     };
+    const Ramp stone{P::Grey, P::Steel, P::Slate};
     const Rock rocks[] = {{14, 14, ramp::Brown},
-                          {16, 16, ramp::Sand},
+                          {16, 16, stone},
                           {18, 16, ramp::Rust},
-                          {20, 18, ramp::Brown},
-                          {21, 20, ramp::Sand}};
+                          {20, 18, stone},
+                          {21, 20, ramp::Brown}};
     for (int i = 0; i < 5; ++i) {
         const Rock& r = rocks[i];
         Canvas a = asteroid(r.w, r.h, 500u + i * 7u, 0, r.ramp);
