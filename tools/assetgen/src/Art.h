@@ -6,13 +6,13 @@
 
 namespace ag {
 
-struct ShipSpec {
+struct ShipShape {
     int w, h;      // one frame
     float fx, fy;  // engine flame point, fractions of the frame from its top-left corner
     float spawnMin, spawnMax;
 };
 // The twelve enemy types, indexed by type (file ship_<type + 1>.png).
-const ShipSpec& shipSpec(int type);
+const ShipShape& shipShape(int type);
 inline constexpr int kShipTypes = 12;
 Canvas shipFrame(int type);  // the normal look, pointing left
 

@@ -29,7 +29,7 @@ Canvas mothership(const AssetSet& set) {
     Canvas hull = sheet.crop(0, 0, sheet.w(), sheet.h() / 3);
     const Canvas& flames = set.image("ship_flame.png").img;
     Canvas flame = flames.crop(0, 0, flames.w(), flames.h() / 3);
-    const ShipSpec& sp = shipSpec(11);
+    const ShipShape& sp = shipShape(11);
     Canvas small(hull.w() + flame.w(), hull.h());
     int fx = int(sp.fx * sp.w), fy = int(sp.fy * sp.h);
     small.blit(flame, fx, fy - flame.h() / 2);

@@ -6,7 +6,7 @@
 namespace ag {
 namespace {
 
-constexpr ShipSpec kShips[kShipTypes] = {
+constexpr ShipShape kShips[kShipTypes] = {
     {16, 10, 0.75f, 0.4f, 0.0f, 0.5f}, {18, 10, 0.76f, 0.6f, 0.2f, 0.7f},
     {22, 12, 0.76f, 0.6f, 0.2f, 0.7f}, {14, 10, 0.76f, 0.6f, 0.2f, 0.9f},
     {26, 16, 0.7f, 0.5f, 0.2f, 0.6f},  {20, 12, 0.76f, 0.6f, 0.2f, 0.7f},
@@ -20,7 +20,7 @@ const Ramp kLight = flat(P::Hot);
 const Ramp kNozzle = ramp::DarkMetal;
 
 // The engine's exhaust ring ends on the flame point so the flame leaves the hull there.
-void nozzle(Shaper& s, const ShipSpec& sp, int halfHeight) {
+void nozzle(Shaper& s, const ShipShape& sp, int halfHeight) {
     int fx = int(sp.fx * sp.w), fy = int(sp.fy * sp.h);
     s.rect(fx - 2, fy - halfHeight, 2, 2 * halfHeight + 1, kNozzle);
     s.erase(fx, fy - halfHeight, sp.w - fx, 2 * halfHeight + 1);
@@ -31,13 +31,13 @@ void windows(Shaper& s, int x0, int x1, int y, int step, Ramp r) {
         s.dot(x, y, r);
 }
 
-using Design = std::function<void(Shaper&, const ShipSpec&)>;
+using Design = std::function<void(Shaper&, const ShipShape&)>;
 
 // One design per type. Hulls point left; coordinates are in frame pixels with a one-pixel
 // margin left for the outline.
 const Design kDesigns[kShipTypes] = {
     // 0: dart
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{7, 3}, {10, 1}, {13, 1}, {12, 3.5f}}, ramp::Crimson);
         s.polygon({{6, 6}, {10, 9}, {13, 9}, {12, 6}}, ramp::Crimson);
         s.polygon({{1, 4.5f}, {5, 2.5f}, {11, 2}, {13, 3}, {13, 6}, {11, 7}, {5, 6.5f}}, ramp::Red);
@@ -45,7 +45,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 1: scout with a tall tail fin
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{8, 4}, {12, 1}, {16, 1}, {14, 4.5f}}, ramp::Rust);
         s.polygon({{1, 6}, {4, 4}, {13, 3.5f}, {15, 4.5f}, {15, 8}, {13, 9}, {4, 8}}, ramp::Orange);
         s.rect(4, 5, 3, 1, kGlass);
@@ -53,7 +53,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 2: raider with a forward prong and a low wing
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{2, 3.5f}, {8, 1.5f}, {15, 1.5f}, {15, 4}, {7, 5}}, ramp::Crimson);
         s.polygon({{6, 9}, {12, 11}, {19, 11}, {16, 8.5f}}, ramp::Crimson);
         s.polygon({{1, 7}, {4, 5}, {16, 4.5f}, {18, 5.5f}, {18, 9}, {16, 10}, {4, 9}}, ramp::Red);
@@ -62,7 +62,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 3: needle, small and fast
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{6, 5}, {10, 1.5f}, {13, 1.5f}, {11, 5}}, ramp::Plum);
         s.polygon({{6, 7}, {10, 9}, {13, 9}, {11, 7}}, ramp::Plum);
         s.polygon({{0.5f, 6}, {5, 4.5f}, {10, 4.5f}, {12, 5}, {12, 7.5f}, {10, 8}, {5, 7.5f}},
@@ -71,7 +71,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 4: armoured gunship: a wedge of plates, twin nose guns, engine pods above and below
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.rect(17, 2, 6, 3, kNozzle);
         s.rect(17, 11, 6, 3, kNozzle);
         s.polygon({{6, 4.5f}, {12, 1.5f}, {19, 1.5f}, {18, 5}}, ramp::Brown);
@@ -86,7 +86,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 2);
     },
     // 5: interceptor with forward-swept wings
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{9, 5.5f}, {4, 1}, {8, 1}, {16, 5.5f}}, ramp::Plum);
         s.polygon({{9, 8.5f}, {5, 11}, {9, 11}, {16, 8.5f}}, ramp::Plum);
         s.polygon({{1, 7}, {5, 5.5f}, {15, 5}, {17, 6}, {17, 9}, {15, 9.5f}, {5, 8.5f}},
@@ -96,7 +96,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 6: cruiser with a deck tower and twin tail fins
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{22, 8}, {27, 2}, {31, 2}, {27, 10}}, ramp::Crimson);
         s.polygon({{22, 17}, {27, 21}, {31, 21}, {27, 16}}, ramp::Crimson);
         s.polygon({{1, 12}, {6, 8.5f}, {22, 7.5f}, {26, 9}, {26, 17}, {22, 18.5f}, {6, 17}},
@@ -110,7 +110,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 2);
     },
     // 7: striped wasp with a stinger
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{6, 4.5f}, {9, 1}, {13, 1}, {11, 4.5f}}, ramp::Metal);
         s.ellipse(8.5f, 6, 6, 2.8f, ramp::Orange);
         s.ellipse(3.5f, 6, 2.5f, 2, ramp::Gold);
@@ -121,7 +121,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 8: striker with a missile slung above and below
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{11, 5}, {14, 1.5f}, {17, 1.5f}, {16, 5.5f}}, ramp::Magenta);
         s.polygon({{1, 7}, {5, 5}, {14, 4.5f}, {17, 5.5f}, {17, 9}, {14, 9.5f}, {5, 9}},
                   ramp::Plum);
@@ -137,7 +137,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 9: bomber with broad wings and a bomb bay
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{8, 6}, {14, 1}, {21, 1}, {19, 6}}, ramp::Crimson);
         s.polygon({{8, 12}, {14, 15}, {21, 15}, {19, 11.5f}}, ramp::Crimson);
         s.polygon({{1, 9}, {5, 6}, {18, 5}, {21, 7}, {21, 11}, {18, 12.5f}, {5, 12}}, ramp::Red);
@@ -147,7 +147,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 1);
     },
     // 10: destroyer with a deck gun
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{20, 7.5f}, {25, 1.5f}, {29, 1.5f}, {25, 9}}, ramp::Plum);
         s.polygon({{20, 16.5f}, {25, 19}, {29, 19}, {25, 15}}, ramp::Plum);
         s.polygon({{1, 11}, {4, 8}, {20, 7}, {24, 9}, {24, 15.5f}, {20, 17}, {4, 15}},
@@ -160,7 +160,7 @@ const Design kDesigns[kShipTypes] = {
         nozzle(s, sp, 2);
     },
     // 11: capital ship: long armoured hull, bridge tower, broadside lights, three engines
-    [](Shaper& s, const ShipSpec& sp) {
+    [](Shaper& s, const ShipShape& sp) {
         s.polygon({{27, 10}, {33, 2}, {38, 2}, {33, 12}}, ramp::Crimson);
         s.polygon({{27, 22}, {33, 26}, {38, 26}, {33, 20}}, ramp::Crimson);
         s.rect(28, 10, 5, 3, kNozzle);
@@ -212,12 +212,12 @@ Canvas flameSheet() {
 
 }  // namespace
 
-const ShipSpec& shipSpec(int type) {
+const ShipShape& shipShape(int type) {
     return kShips[type];
 }
 
 Canvas shipFrame(int type) {
-    const ShipSpec& sp = kShips[type];
+    const ShipShape& sp = kShips[type];
     Shaper s(sp.w, sp.h);
     kDesigns[type](s, sp);
     Canvas c = s.shade();
@@ -227,7 +227,7 @@ Canvas shipFrame(int type) {
 
 void buildShips(AssetSet& set) {
     for (int t = 0; t < kShipTypes; ++t) {
-        const ShipSpec& sp = kShips[t];
+        const ShipShape& sp = kShips[t];
         Canvas frame = shipFrame(t);
         Canvas sheet(sp.w, sp.h * 3);
         sheet.blit(frame, 0, 0);

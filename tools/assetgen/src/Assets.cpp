@@ -1,5 +1,6 @@
 #include "Assets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -198,6 +199,13 @@ uintmax_t sizeOf(const fs::path& p) {
 
 }  // namespace
 
+const ImageAsset* find(const AssetSet& set, const std::string& path) {
+    for (auto& a : set.images())
+        if (a.path == path)
+            return &a;
+    return nullptr;
+}
+
 std::string assetPage(const AssetSet& set, const std::string& dir) {
     fs::path root(dir);
     std::ostringstream o;
@@ -229,6 +237,32 @@ std::string assetPage(const AssetSet& set, const std::string& dir) {
         for (auto& r : a.regions)
             o << "| " << r.name << " | " << r.x << ", " << r.y << ", " << r.w << ", " << r.h
               << " |\n";
+    }
+    // How the base art sizes lay out the battlefield, so layout work can be checked at a glance.
+    if (const ImageAsset* b1 = find(set, "base/base_part_1.png"),
+        *st = find(set, "base/base_part_2_1.png"), *gf = find(set, "base/base_part_2_2.png"),
+        *r1 = find(set, "base/base_part_3_1.png");
+        b1 && st && gf && r1) {
+        int A = st->img.w() - 5 * (gf->img.w() - 3), tallest = 0;
+        for (auto& a : set.images())
+            if (a.path.rfind("enemies/", 0) == 0)
+                tallest = std::max(tallest, a.img.h() / 3);
+        o << "\n## Battlefield\n\nStrip width less the shrunk gaps: " << A
+          << " px; tallest ship frame: " << tallest
+          << " px.\n\n| Screen | Scale | Strip top | Lane | Tallest ship on screen "
+             "|\n|---|---|---|---|---|\n";
+        for (auto [W, H] : {std::pair{800, 480},
+                            {960, 540},
+                            {1280, 720},
+                            {1920, 1080},
+                            {2340, 1080},
+                            {1024, 768}}) {
+            int ls = W / A;
+            bool fits = (b1->img.h() + st->img.h() + r1->img.h()) * ls <= H;
+            int top = (st->img.h() + (fits ? r1->img.h() : 0)) * ls;
+            o << "| " << W << "x" << H << " | " << ls << " | " << top << " | " << top + 80 * ls
+              << " to " << int(0.9f * H) << " | " << tallest * ls << " |\n";
+        }
     }
     o << "\n## Font\n\n| File | Notes |\n|---|---|\n| " << kFontDescriptor
       << " | text descriptor: 95 glyphs (ASCII 32 to 126), 8-pixel cells, advance 8, line "

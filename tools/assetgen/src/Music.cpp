@@ -173,7 +173,6 @@ Buffer levelMusic() {
     hat.env = {0.001f, 0.015f, 0.01f};
 
     // Two four-bar phrases, each played twice with the second ending varied.
-    Rng rng{2024};
     for (int bar = 0; bar < s.bars; ++bar) {
         int section = bar / 8;  // A A B A
         const Chord& c = section == 2 ? bridge[bar % 8] : prog[bar % 8];
@@ -210,7 +209,6 @@ Buffer levelMusic() {
             int degree = 7;
             melodyBar(s, b0, c, scale, rhythms, int(motif.next()), degree, motif, lead, 0);
         }
-        (void)rng;
     }
     return s.buf;
 }

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     const Ship ships[] = {{0, 2, 0.62f, 0}, {3, 9, 0.74f, 0}, {6, 9, 0.86f, 0}, {11, 5, 0.52f, 0},
                           {4, 3, 0.95f, 1}, {9, 0, 0.40f, 0}, {1, 6, 0.30f, 2}};
     for (auto& sh : ships) {
-        const ShipSpec& sp = shipSpec(sh.type);
+        const ShipShape& sp = shipShape(sh.type);
         float y = laneBottom + lane * (sp.spawnMin + sh.k / 10.f * (sp.spawnMax - sp.spawnMin));
         float x = sh.x * W;
         float fx = x + (sp.fx - 0.5f) * sp.w * ls, fy = y + (0.5f - sp.fy) * sp.h * ls;
