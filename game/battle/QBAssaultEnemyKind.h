@@ -4,6 +4,7 @@
 // must be per ship class (e.g. a shared animation) belongs here as a static member.
 
 #include "engine/base/Ref.h"
+#include "engine/render/Animation.h"
 #include "game/battle/QBEnemy.h"
 #include "game/catalog/QBEnemyCatalog.h"
 
@@ -14,8 +15,22 @@ class QBAssaultEnemyKind : public QBEnemy {
 public:
     static constexpr QBEnemy::Type kType = static_cast<QBEnemy::Type>(TypeValue);
 
+    // The class's hit flash: built by the first hit on a ship of the class, then kept.
+    eng::Animation* hitAnimation() override {
+        if (!m_hitAnimation) {
+            eng::Animation* animation = eng::Animation::create();
+            fillPrototype(animation);
+            animation->setDelayPerUnit(kHitFrameTime);
+            m_hitAnimation = animation;
+        }
+        return m_hitAnimation.get();
+    }
+
 protected:
     QBAssaultEnemyKind() : QBEnemy(*QBEnemyCatalog::record(TypeValue)) {}
     template <typename T, typename... Args>
     friend T* eng::makeAutoreleased(Args&&... args);
+
+private:
+    static inline eng::RefPtr<eng::Animation> m_hitAnimation;
 };

@@ -1,41 +1,15 @@
 #include "game/battle/QBBaseDamageExplosion.h"
 
-#include <string>
-
-#include "engine/actions/Animate.h"
-#include "engine/actions/RemoveSelf.h"
-#include "engine/actions/Sequence.h"
-#include "engine/render/Animation.h"
-
 namespace {
-
-constexpr int kFrames = 9;
-constexpr float kFrameTime = 0.1f;
-
-std::string frameName(int n) {
-    return "explosions/exp_" + std::to_string(n) + ".png";
-}
-
-// Shared by every explosion of this kind, built by the first one.
-eng::Animation* animation() {
-    static eng::RefPtr<eng::Animation> shared;
-    if (!shared) {
-        shared = eng::Animation::create();
-        for (int n = 1; n <= kFrames; ++n) {
-            shared->addSpriteFrameWithFile(frameName(n));
-        }
-        shared->setDelayPerUnit(kFrameTime);
-    }
-    return shared.get();
-}
-
+constexpr int kFrames[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 }  // namespace
 
-QBBaseDamageExplosion* QBBaseDamageExplosion::create() {
-    return eng::makeAutoreleased<QBBaseDamageExplosion>(frameName(1));
+eng::RefPtr<eng::Animation> QBBaseDamageExplosion::m_animPrototype;
+
+eng::Animation* QBBaseDamageExplosion::animPrototype() {
+    return sharedAnimation(m_animPrototype, kFrames, "explosions/exp_");
 }
 
-void QBBaseDamageExplosion::play(QBSoundManager::SoundType sound) {
-    runAction(eng::Sequence::make(eng::Animate::create(animation()), eng::RemoveSelf::create()));
-    QBSoundManager::instance()->playExplosionEffect(sound);
+QBBaseDamageExplosion* QBBaseDamageExplosion::create() {
+    return eng::makeAutoreleased<QBBaseDamageExplosion>(animPrototype());
 }

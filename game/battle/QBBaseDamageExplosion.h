@@ -1,18 +1,21 @@
 #pragma once
-// The big explosion of a ship hitting the base, and of meteor and mine hits: nine frames
-// ("explosions/exp_1.png" to "exp_9.png"), 0.1 s each, played once with its sound; then the
-// explosion removes itself.
+// The big explosion of a ship hitting the base, of meteor and mine hits and of rockets blowing
+// themselves up.
 
-#include "engine/render/Sprite.h"
-#include "game/app/QBSoundManager.h"
+#include "engine/base/Ref.h"
+#include "game/battle/QBExplosion.h"
 
-class QBBaseDamageExplosion : public eng::Sprite {
+class QBBaseDamageExplosion : public QBExplosion {
 public:
     static QBBaseDamageExplosion* create();
-    void play(QBSoundManager::SoundType sound);
+    // The kind's animation, shared by every explosion of the kind and kept for the run.
+    static eng::Animation* animPrototype();
 
 protected:
     QBBaseDamageExplosion() = default;
     template <typename T, typename... Args>
     friend T* eng::makeAutoreleased(Args&&... args);
+
+private:
+    static eng::RefPtr<eng::Animation> m_animPrototype;
 };

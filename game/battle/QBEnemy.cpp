@@ -1,5 +1,8 @@
 #include "game/battle/QBEnemy.h"
 
+#include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -15,10 +18,15 @@
 #include "game/battle/QBAssaultEnemy7.h"
 #include "game/battle/QBAssaultEnemy8.h"
 #include "game/battle/QBAssaultEnemy9.h"
+#include "game/battle/QBDeathExplosion1.h"
+#include "game/battle/QBDeathExplosion2.h"
 #include "game/battle/QBLevel.h"
+#include "game/battle/QBSmallExplosion.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/ui/QBProgressBar.h"
 
 int QBEnemy::lastId = 0;
+eng::RefPtr<eng::Animation> QBEnemy::m_flameAnimPrototype;
 
 namespace {
 
@@ -26,8 +34,13 @@ namespace {
 constexpr float kFramesPerSheet = 3.f;
 // Wrecks sink by this fraction of the screen height per second.
 constexpr float kSinkSpeedPerHeight = 0.01f;
-// A destroyed ship stays on the field as a wreck for the two death explosions (0.4 s + 0.5 s).
-constexpr float kDeathSeconds = 0.9f;
+constexpr float kFlameFrameTime = 0.05f;
+// The flame flickers through its sheet's bands top, middle, bottom, middle.
+constexpr int kFlameBands[] = {0, 1, 2, 1};
+// The hit flash shows the two flash bands, then the normal look again.
+constexpr int kHitBands[] = {1, 2, 0};
+// Tag of the hull's hit flash, so a new hit restarts it rather than racing it.
+constexpr int kHitActionTag = 1;
 
 template <typename Ship>
 QBEnemy* makeShip(float speedUnit) {
@@ -72,6 +85,10 @@ bool QBEnemy::init(float speedUnit) {
     return init();
 }
 
+QBEnemy::~QBEnemy() {
+    m_flameAnimPrototype = nullptr;
+}
+
 bool QBEnemy::init() {
     if (!Node::init()) {
         return false;
@@ -81,19 +98,76 @@ bool QBEnemy::init() {
     // Super weapons ignore armour.
     m_resistances[QBProjectile::Meteor] = 0.f;
     m_resistances[QBProjectile::Mine] = 0.f;
-    if (eng::Texture* sheet = eng::TextureCache::instance().addImage(m_spriteFile)) {
-        const eng::Size pixels = sheet->pixelSize();
+    m_sheet = eng::TextureCache::instance().addImage(m_spriteFile);
+    if (m_sheet) {
+        m_sheet->setAliasTexParameters();
+        const eng::Size pixels = m_sheet->pixelSize();
         m_frameSize = eng::Size(pixels.width, pixels.height / kFramesPerSheet);
-        // The hull: the sheet's top band, centred on the ship's position.
-        if (eng::Sprite* hull = eng::Sprite::createWithTexture(
-                sheet, {0.f, 0.f, m_frameSize.width, m_frameSize.height})) {
-            hull->setPosition(m_frameSize.width / 2.f, m_frameSize.height / 2.f);
-            addChild(hull);
+    }
+    // Parts are placed around the ship's origin, so the node has no size of its own.
+    addFlame();
+    if (m_sheet) {
+        m_hull = eng::Sprite::createWithTexture(m_sheet, bandRect(m_frameSize, 0));
+        if (m_hull) {
+            addChild(m_hull);  // over the flame
         }
     }
-    setContentSize(m_frameSize);
-    setAnchorPoint({0.5f, 0.5f});
+    if (m_flame) {
+        // flameOffset is a point of the hull image from its top-left corner.
+        m_flame->setPosition((m_flameOffset.x - 0.5f) * m_frameSize.width,
+                             (0.5f - m_flameOffset.y) * m_frameSize.height);
+        if (m_flameAnimPrototype) {
+            m_flame->runAction(
+                eng::RepeatForever::create(eng::Animate::create(m_flameAnimPrototype)));
+        }
+    }
+    m_effects = eng::Node::create();
+    addChild(m_effects);
     return true;
+}
+
+eng::Rect QBEnemy::bandRect(eng::Size frame, int band) {
+    return {0.f, band * frame.height, frame.width, frame.height};
+}
+
+eng::Animation* QBEnemy::flameAnimation(eng::Texture* flameSheet) {
+    if (!m_flameAnimPrototype) {
+        const eng::Size pixels = flameSheet->pixelSize();
+        const eng::Size band(pixels.width, pixels.height / kFramesPerSheet);
+        eng::Animation* animation = eng::Animation::create();
+        for (int b : kFlameBands) {
+            animation->addSpriteFrame(eng::SpriteFrame::create(flameSheet, bandRect(band, b)));
+        }
+        animation->setDelayPerUnit(kFlameFrameTime);
+        m_flameAnimPrototype = animation;
+    }
+    return m_flameAnimPrototype.get();
+}
+
+void QBEnemy::addFlame() {
+    eng::Texture* sheet = eng::TextureCache::instance().addImage(kFlameImage);
+    if (!sheet) {
+        return;
+    }
+    sheet->setAliasTexParameters();
+    const eng::Size pixels = sheet->pixelSize();
+    const eng::Size band(pixels.width, pixels.height / kFramesPerSheet);
+    m_flame = eng::Sprite::createWithTexture(sheet, bandRect(band, 0));
+    if (!m_flame) {
+        return;
+    }
+    m_flame->setAnchorPoint({0.f, 0.5f});
+    addChild(m_flame);
+    flameAnimation(sheet);
+}
+
+void QBEnemy::fillPrototype(eng::Animation* animation) const {
+    if (!m_sheet) {
+        return;
+    }
+    for (int b : kHitBands) {
+        animation->addSpriteFrame(eng::SpriteFrame::create(m_sheet, bandRect(m_frameSize, b)));
+    }
 }
 
 float QBEnemy::resist(QBProjectile::Type type) const {
@@ -112,28 +186,97 @@ void QBEnemy::setDamage(float damage, QBProjectile::Type type) {
     m_hp -= damageAfterResistance(damage, type);
     if (m_hp <= 0.f) {
         m_hp = 0.f;
+    }
+    if (!m_healthBar) {
+        m_healthBar =
+            QBProgressBar::create(m_frameSize.width, kHealthBarHeight, QBProgressBar::BorderThin);
+        if (m_healthBar) {
+            // Along the hull's top edge, centred.
+            m_healthBar->setPosition(-m_frameSize.width / 2.f, m_frameSize.height / 2.f);
+            addChild(m_healthBar);
+        }
+    }
+    if (m_healthBar) {
+        m_healthBar->setValue(m_maxHp > 0.f ? m_hp / m_maxHp : 0.f);
+    }
+    if (m_hp > 0.f) {
+        showHit();
+    } else {
         die(type);
     }
 }
 
+void QBEnemy::showHit() {
+    if (QBSmallExplosion* explosion = QBSmallExplosion::create()) {
+        // Somewhere within a quarter of the hull around its centre, in steps of 5 %.
+        const int a = eng::Random::next() % 10;
+        const int b = eng::Random::next() % 10;
+        explosion->setPosition((a / 10.f * 0.5f - 0.25f) * m_frameSize.width,
+                               (b / 10.f * 0.5f - 0.25f) * m_frameSize.height);
+        explosion->setScale(kSmallExplosionScale);
+        m_effects->addChild(explosion);
+        explosion->play(QBSoundManager::SoundSmallExplosion);
+    }
+    if (m_hull) {
+        m_hull->stopActionByTag(kHitActionTag);
+        eng::Action* flash = eng::Animate::create(hitAnimation());
+        flash->setTag(kHitActionTag);
+        m_hull->runAction(flash);
+    }
+}
+
 void QBEnemy::die(QBProjectile::Type type) {
+    const eng::RefPtr<QBEnemy> self(this);
     m_destroyed = true;
+    if (m_healthBar) {
+        m_healthBar->removeFromParent(true);
+        m_healthBar = nullptr;
+    }
+    if (m_flame) {
+        m_flame->stopAllActions();
+        m_flame->removeFromParent(true);
+        m_flame = nullptr;
+    }
+    QBDeathExplosion1* explosion = QBDeathExplosion1::create();
+    if (explosion) {
+        m_effects->addChild(explosion);
+    }
     if (m_body && m_body->GetType() == b2_dynamicBody) {
         // The wreck keeps drifting left and starts to sink.
         m_body->SetAwake(true);
-        m_body->ApplyLinearImpulseToCenter({0.f, -m_sinkSpeed / 32.f}, true);
+        m_body->ApplyLinearImpulseToCenter({0.f, -m_sinkSpeed * QBLevel::P_2_M}, true);
     }
-    eng::RefPtr<QBEnemy> self(this);
+    if (explosion) {
+        explosion->addCallback(this, &QBEnemy::deathAnim1Complete);
+        explosion->play(QBSoundManager::SoundExplosion);
+    }
     if (QBLevel* level = QBLevel::m_instance) {
         level->onEnemyBeginDestroy(this);
     }
     QBPlayerInfo::instance()->countEnemyDestroyed(type);
-    // The wreck leaves the field once its death has played out.
-    scheduleOnce(
-        [this](float) {
-            if (QBLevel* level = QBLevel::m_instance) {
-                level->onEnemyEndDestroy(this);
-            }
-        },
-        kDeathSeconds, "death");
+    if (!explosion) {
+        deathAnim1Complete(nullptr);  // no explosion to wait for
+    }
+}
+
+void QBEnemy::deathAnim1Complete(QBExplosion* explosion) {
+    (void)explosion;
+    if (m_hull) {
+        m_hull->removeFromParent(true);
+        m_hull = nullptr;
+    }
+    if (QBDeathExplosion2* next = QBDeathExplosion2::create()) {
+        m_effects->addChild(next);
+        next->addCallback(this, &QBEnemy::destroy);
+        next->play(QBSoundManager::SoundNone);
+    } else {
+        destroy(nullptr);
+    }
+}
+
+void QBEnemy::destroy(QBExplosion* explosion) {
+    (void)explosion;
+    if (QBLevel* level = QBLevel::m_instance) {
+        level->onEnemyEndDestroy(this);
+    }
 }

@@ -2,6 +2,12 @@
 // An enemy ship: a node carrying its kind's catalogue record (hit points, speed, base damage,
 // reward, spawn band, resistances, flame position) plus what a ship works out from it.
 // QBAssaultEnemy1..12 are the kinds; QBEnemy::create builds the right one from a type.
+//
+// The ship draws itself around its own origin: the engine flame, the hull over it, then an
+// effects node for the explosions over both, and from the first hit a health bar along the
+// hull's top edge. It runs no per-frame code: the level moves it with its body. A hit that it
+// survives flashes the hull and throws a small explosion; the killing hit plays a two-stage
+// death while the wreck drifts on and sinks, then the ship asks the level to remove it.
 
 #include <box2d/box2d.h>
 
@@ -9,9 +15,15 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/battle/QBProjectile.h"
 #include "game/catalog/QBEnemyRecord.h"
+
+class QBExplosion;
+class QBProgressBar;
 
 class QBEnemy : public eng::Node {
 public:
@@ -34,6 +46,13 @@ public:
 
     // Tag source: one number per ship ever initialised in this process, never reset.
     static int lastId;
+    // The engine-flame animation every ship runs; built by the first ship that finds it
+    // missing and dropped whenever a ship is deleted (running flames keep their own reference).
+    static eng::RefPtr<eng::Animation> m_flameAnimPrototype;
+    static constexpr const char* kFlameImage = "ship_flame.png";
+    static constexpr float kHealthBarHeight = 6.f;
+    static constexpr float kSmallExplosionScale = 0.3f;
+    static constexpr float kHitFrameTime = 0.1f;
 
     // A new, initialised, autoreleased ship of `type` whose speed is the catalogue fraction
     // times `speedUnit` (points per second); null for a type outside the catalogue.
@@ -41,9 +60,10 @@ public:
 
     // Multiplies the speed by the level's unit, then initialises the node.
     bool init(float speedUnit);
-    // Tags the ship, records its kind as met, gives Meteor and Mine full effect, and takes
-    // the frame size from the sprite sheet.
+    // Tags the ship, records its kind as met, gives Meteor and Mine full effect, takes the
+    // frame size from the sprite sheet and assembles flame, hull and effects node.
     bool init() override;
+    ~QBEnemy() override;
 
     // Resistance to hits of `type`: the recorded value, 0 for any type without one.
     float resist(QBProjectile::Type type) const;
@@ -52,6 +72,16 @@ public:
     // One hit, resistance applied; the hit that takes the last hit point destroys the ship
     // (hits on a destroyed ship change nothing).
     void setDamage(float damage, QBProjectile::Type type);
+
+    // The class's hit flash (sheet bands 2, 3, 1), shared by every ship of the class.
+    virtual eng::Animation* hitAnimation() = 0;
+    // Adds the three frames of the hit flash, cut from this ship's sheet, to `animation`
+    // (the class sets the timing).
+    void fillPrototype(eng::Animation* animation) const;
+
+    // Completion callbacks of the two death explosions.
+    void deathAnim1Complete(QBExplosion* explosion);
+    void destroy(QBExplosion* explosion);
 
     // The ship frame's size in the node's own unscaled space; 0 once the ship is destroyed.
     float getWidth() const { return m_destroyed ? 0.f : m_frameSize.width; }
@@ -75,6 +105,12 @@ public:
     b2Body* body() const { return m_body; }
     void setBody(b2Body* body) { m_body = body; }
 
+    // The parts (null when absent: no art, a wreck without flame or hull, no hit yet).
+    eng::Sprite* hull() const { return m_hull.get(); }
+    eng::Sprite* flame() const { return m_flame.get(); }
+    eng::Node* effectsNode() const { return m_effects.get(); }
+    QBProgressBar* healthBar() const { return m_healthBar.get(); }
+
 protected:
     explicit QBEnemy(const QBEnemyRecord& record);
 
@@ -95,5 +131,16 @@ protected:
     b2Body* m_body = nullptr;
 
 private:
+    // A rectangle of one of a sheet's three stacked bands (0 = top).
+    static eng::Rect bandRect(eng::Size frame, int band);
+    static eng::Animation* flameAnimation(eng::Texture* flameSheet);
+    void addFlame();
+    void showHit();
     void die(QBProjectile::Type type);
+
+    eng::RefPtr<eng::Sprite> m_hull;
+    eng::RefPtr<eng::Sprite> m_flame;
+    eng::RefPtr<eng::Node> m_effects;
+    eng::RefPtr<QBProgressBar> m_healthBar;
+    eng::RefPtr<eng::Texture> m_sheet;
 };
