@@ -87,28 +87,33 @@ TEST_F(QBPlayerInfoTest, FreshRecordIsEmpty) {
 }
 
 TEST_F(QBPlayerInfoTest, FreeStocksAreGrantedOnceOnFirstRead) {
+    using Get = int (*)(QBPlayerInfo&);
+    using Set = void (*)(QBPlayerInfo&, int);
     struct Case {
         const char* name;
-        int (QBPlayerInfo::*get)();
-        void (QBPlayerInfo::*set)(int);
+        Get get;
+        Set set;
         const char* flag;
         int grant;
     };
     const Case cases[] = {
-        {"meteors", &QBPlayerInfo::meteors, &QBPlayerInfo::meteors, "freeMeteorsGained", 1},
-        {"mines", &QBPlayerInfo::mines, &QBPlayerInfo::mines, "freeMinesGained", 2},
-        {"healths", &QBPlayerInfo::healths, &QBPlayerInfo::healths, "freeHealthsGained", 1},
+        {"meteors", [](QBPlayerInfo& r) { return r.meteors(); },
+         [](QBPlayerInfo& r, int n) { r.meteors(n); }, "freeMeteorsGained", 1},
+        {"mines", [](QBPlayerInfo& r) { return r.mines(); },
+         [](QBPlayerInfo& r, int n) { r.mines(n); }, "freeMinesGained", 2},
+        {"healths", [](QBPlayerInfo& r) { return r.healths(); },
+         [](QBPlayerInfo& r, int n) { r.healths(n); }, "freeHealthsGained", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(store().getBool(c.flag, false));
-        EXPECT_EQ((record->*c.get)(), c.grant);
+        EXPECT_EQ(c.get(*record), c.grant);
         EXPECT_TRUE(store().getBool(c.flag, false));
         EXPECT_EQ(onDisk()[c.name], c.grant);  // the grant is flushed
-        (record->*c.set)(0);
-        EXPECT_EQ((record->*c.get)(), 0);  // once only
+        c.set(*record, 0);
+        EXPECT_EQ(c.get(*record), 0);  // once only
         restart();
-        EXPECT_EQ((record->*c.get)(), 0);
+        EXPECT_EQ(c.get(*record), 0);
     }
     EXPECT_TRUE(record->freeMeteorsGained());
     EXPECT_TRUE(record->freeMinesGained());
