@@ -26,6 +26,9 @@ bool QBLevelGui::init(eng::Node* slotLayer) {
     const float scale = level ? static_cast<float>(level->levelScale()) : 1.f;
     for (int i = 0; i < kSlotsCount; ++i) {
         QBTurretSlot* slot = QBTurretSlot::create();
+        if (!slot) {
+            continue;  // its art is missing: that slot cannot be built on
+        }
         slot->setTag(i);
         slot->setScale(scale);
         slot->setPosition(QBBase::m_firstTurretOffset + i * QBBase::m_betweenTurretOffset,

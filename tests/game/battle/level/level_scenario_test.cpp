@@ -1,0 +1,326 @@
+// A level played frame by frame through the director: start, waves, ships reaching the base,
+// kills, the end of a wave, victory and defeat.
+
+#include <cmath>
+
+#include "game/app/StateDump.h"
+#include "game/battle/QBBase.h"
+#include "game/battle/QBProjectile.h"
+#include "game/battle/QBTurretSlot.h"
+#include "game/battle/QBWaveManager.h"
+#include "game/battle/level/LevelFixture.h"
+#include "game/catalog/QBEnemyCatalog.h"
+#include "game/ui/QBWindow.h"
+
+namespace level_test {
+namespace {
+
+// At 800 x 480 with the fixture's art: scale 2, strip top 64, lane 224..432, speed unit 770.
+constexpr float kW = 800;
+constexpr float kLaneBottom = 224;
+constexpr float kLaneTop = 432;
+constexpr float kSpeedUnit = 770;
+
+float shipSpeed(int type) {
+    return QBEnemyCatalog::record(type)->speed * kSpeedUnit;
+}
+
+// Kills every ship on the field that `spare` does not name, as a weapon would.
+template <typename Spare>
+void killShips(QBLevel& level, Spare spare) {
+    const auto ships = level.enemies();
+    for (const auto& e : ships) {
+        if (!e->isDestroyed() && !spare(e.get())) {
+            e->setDamage(1000, QBProjectile::Laser);
+        }
+    }
+}
+
+TEST_F(LevelTest, StartsWithTheBaseTheSlotsAndTheStartWaveButton) {
+    start(0, 0);
+    EXPECT_EQ(level->levelScale(), 2);
+    EXPECT_FLOAT_EQ(level->laneBottom(), kLaneBottom);
+    EXPECT_FLOAT_EQ(level->laneTop(), kLaneTop);
+    EXPECT_FLOAT_EQ(level->base()->speedUnit(), kSpeedUnit);
+    EXPECT_FLOAT_EQ(level->base()->health(), 50);
+    ASSERT_TRUE(level->base()->body());
+    for (int i = 0; i < QBLevelGui::kSlotsCount; ++i) {
+        const QBTurretSlot* slot = gui()->getSlot(i);
+        ASSERT_TRUE(slot) << i;
+        EXPECT_EQ(slot->position(), eng::Vec2(278.f + 97.f * i, 64.f)) << i;
+        EXPECT_EQ(slot->state(), QBTurretSlot::Free) << i;
+    }
+    ASSERT_TRUE(startWaveButton());
+    EXPECT_EQ(startWaveButton()->caption(), "Start\nwave");
+    EXPECT_TRUE(startWaveButton()->isVisibleInTree());
+    EXPECT_TRUE(level->enemies().empty());
+    EXPECT_FALSE(level->isPaused());
+
+    const StateDump::Json dump = StateDump::capture(nullptr)["level"];
+    EXPECT_EQ(dump["pack"], 0);
+    EXPECT_EQ(dump["levelScale"], 2);
+    EXPECT_EQ(dump["wavesTotal"], 3);
+    EXPECT_EQ(dump["enemiesTotal"], 12);
+    EXPECT_EQ(dump["baseHealth"], 50);
+    EXPECT_EQ(dump["slots"].size(), 5u);
+    EXPECT_TRUE(dump["secondsSurvived"].is_null());
+}
+
+TEST_F(LevelTest, FirstWaveShipsAppearBeyondTheRightEdgeInTheirBandAndFlyLeft) {
+    start(0, 0);  // wave 1: three ships of type 0, three seconds apart
+    pressStartWave();
+    EXPECT_FALSE(startWaveButton());
+    ASSERT_TRUE(runUntil([&] { return level->enemies().size() == 1; }, 5));
+
+    const QBEnemy* ship = level->enemies().front();
+    const QBEnemyRecord& row = *QBEnemyCatalog::record(0);
+    const float v = shipSpeed(0);
+    // Placed just beyond the edge, then flown for a whole number of frames (at most two).
+    const float spawnX = kW + kShipW * 2 / 2.f;
+    const float framesFlown = (spawnX - ship->position().x) / (v * kFrame);
+    EXPECT_NEAR(framesFlown, std::round(framesFlown), 1e-2);
+    EXPECT_GE(std::round(framesFlown), 0);
+    EXPECT_LE(std::round(framesFlown), 2);
+    // One of the ten heights of its band.
+    const float h = kLaneTop - kLaneBottom;
+    const float k = (ship->position().y - kLaneBottom - h * row.spawnMin) /
+                    (h * (row.spawnMax - row.spawnMin)) * 10.f;
+    EXPECT_NEAR(k, std::round(k), 1e-3);
+    EXPECT_GE(std::round(k), 0);
+    EXPECT_LE(std::round(k), 9);
+
+    const float x0 = ship->position().x;
+    frames(60);
+    EXPECT_NEAR(x0 - ship->position().x, v, 1e-2);  // one second of flight
+    EXPECT_FLOAT_EQ(ship->position().y, level->enemies().front()->position().y);
+}
+
+TEST_F(LevelTest, AShipReachingTheBaseTakesItsDamageShakesTheLevelAndPaysNothing) {
+    start(0, 0);
+    pressStartWave();
+    const int gold = QBPlayerInfo::instance()->moneyTotal();
+    ASSERT_TRUE(runUntil([&] { return level->base()->health() < 50; }, 60 * 60));
+
+    EXPECT_FLOAT_EQ(level->base()->health(), 50 - QBEnemyCatalog::record(0)->baseDamage);
+    frames(3);
+    EXPECT_NE(level->position(), eng::Vec2(0, 0));
+    EXPECT_GT(level->position().x, 0);
+    EXPECT_GT(level->position().y, 0);
+    EXPECT_EQ(QBPlayerInfo::instance()->moneyTotal(), gold);
+    EXPECT_EQ(level->killed(), 0);
+    // The ship has left the field, and the shake has settled.
+    frames(40);
+    EXPECT_EQ(level->position(), eng::Vec2(0, 0));
+    for (const auto& e : level->enemies()) {
+        EXPECT_GT(e->position().x, level->base()->layout().bodyHalfWidth);
+    }
+}
+
+TEST_F(LevelTest, TheHitThatEmptiesTheBaseLosesTheLevelOnce) {
+    start(0, 0);
+    pressStartWave();
+    level->base()->setDamage(45);  // one ship of type 0 (5 damage) away from defeat
+    ASSERT_TRUE(runUntil([&] { return level->base()->health() == 0; }, 60 * 60));
+
+    ASSERT_TRUE(gui()->currentWindow());
+    EXPECT_EQ(gui()->currentWindow()->tag(), QBWindow::WindowLevelLose);
+    EXPECT_TRUE(level->isPaused());
+    EXPECT_EQ(logged("Level Lost"), 1);
+    level->base()->setDamage(5);  // a further hit at 0
+    EXPECT_EQ(logged("Level Lost"), 1);
+    EXPECT_FALSE(level->isWon());
+}
+
+class TwoHitsTest : public LevelTest {
+protected:
+    // A ship of type 0 on the field and two laser shots of `damage` sitting on it.
+    QBEnemy* shipUnderTwoShots(float damage) {
+        start(0, 0);
+        level->addEnemy(0);
+        QBEnemy* ship = level->enemies().back();
+        ship->body()->SetLinearVelocity({0, 0});
+        ship->body()->SetTransform({500 * QBLevel::P_2_M, 300 * QBLevel::P_2_M}, 0);
+        for (int i = 0; i < 2; ++i) {
+            shots[i] = QBProjectile::create(QBProjectile::Laser, damage, 0, "mines.png", kSpeedUnit,
+                                            false);
+            level->launchProjectile(shots[i], {500, 300}, 0);
+        }
+        return ship;
+    }
+    eng::RefPtr<QBProjectile> shots[2];
+};
+
+TEST_F(TwoHitsTest, AKillPaysItsRewardOnceWhenTwoShotsArriveInOneStep) {
+    QBEnemy* ship = shipUnderTwoShots(100);
+    const int gold = QBPlayerInfo::instance()->money();
+    const int laserKills = QBPlayerInfo::instance()->achievementShipsDestroyedByLaser();
+    frames(1);
+
+    EXPECT_TRUE(ship->isDestroyed());
+    EXPECT_EQ(QBPlayerInfo::instance()->money(), gold + QBEnemyCatalog::record(0)->reward);
+    EXPECT_EQ(level->killed(), 1);
+    EXPECT_EQ(QBPlayerInfo::instance()->achievementShipsDestroyedByLaser(), laserKills + 1);
+    // The killing shot is used up; the other met a wreck, which does not stop it.
+    frames(1);
+    EXPECT_NE(shots[0]->body() == nullptr, shots[1]->body() == nullptr);
+    EXPECT_EQ(level->projectiles().size(), 1u);
+    // The wreck leaves after its death and pays nothing more.
+    frames(60);
+    EXPECT_TRUE(level->enemies().empty());
+    EXPECT_EQ(QBPlayerInfo::instance()->money(), gold + QBEnemyCatalog::record(0)->reward);
+}
+
+TEST_F(TwoHitsTest, TwoShotsOnALivingShipInOneStepBothHitAndBothGo) {
+    QBEnemy* ship = shipUnderTwoShots(1);
+    frames(2);
+    const float perHit = 1 * (1 - ship->resist(QBProjectile::Laser));
+    EXPECT_FLOAT_EQ(ship->hp(), ship->maxHp() - 2 * perHit);
+    EXPECT_FALSE(shots[0]->body());
+    EXPECT_FALSE(shots[1]->body());
+    EXPECT_TRUE(level->projectiles().empty());
+}
+
+TEST_F(LevelTest, TheStartWaveButtonComesBackOnlyWhenTheWaveIsCleared) {
+    start(0, 0);
+    pressStartWave();
+    ASSERT_TRUE(runUntil([&] { return !level->enemies().empty(); }, 5));
+    killShips(*level, [](QBEnemy*) { return false; });
+    // The first ship's wreck is gone, but two more of the wave are still to come.
+    frames(90);
+    EXPECT_TRUE(level->enemies().empty());
+    EXPECT_FALSE(startWaveButton());
+
+    level->setGameSpeed(2);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            killShips(*level, [](QBEnemy*) { return false; });
+            return startWaveButton() != nullptr;
+        },
+        60 * 30));
+    EXPECT_EQ(level->killed(), 3);
+    EXPECT_EQ(level->waveManager()->wavesStarted(), 1);
+    EXPECT_FLOAT_EQ(level->gameSpeed(), 1);  // back to normal whenever the button shows
+    EXPECT_FALSE(level->isWon());
+}
+
+TEST_F(LevelTest, WinningRatesTheLevelByTheBaseAndScoresTheKills) {
+    start(0, 0);      // 12 ships in three waves
+    int spared = -1;  // the tag of the ship let through (tags are never reused)
+    for (int wave = 0; wave < 3; ++wave) {
+        ASSERT_TRUE(startWaveButton()) << wave;
+        pressStartWave();
+        // Every ship is shot down but the very first, which reaches the base.
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (spared < 0 && !level->enemies().empty()) {
+                    spared = level->enemies().front()->tag();
+                }
+                killShips(*level, [&](QBEnemy* e) { return e->tag() == spared; });
+                return startWaveButton() != nullptr || level->isWon();
+            },
+            60 * 60))
+            << wave;
+    }
+    ASSERT_TRUE(level->isWon());
+    const float health = 50 - QBEnemyCatalog::record(0)->baseDamage;
+    EXPECT_FLOAT_EQ(level->base()->health(), health);
+    EXPECT_EQ(level->killed(), 11);
+
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    const int k = 100 * 11 / 12;  // 91
+    const int expected = k + static_cast<int>(100 * health / 50) + player->money();
+    EXPECT_EQ(player->levelStatus("level_0_0"), QBLevelInfo::ThreeStars);  // 0.9 of health
+    EXPECT_EQ(player->levelMaxScore("level_0_0"), expected);
+    EXPECT_EQ(player->levelStatus("level_0_1"), QBLevelInfo::Unlocked);
+    ASSERT_TRUE(gui()->currentWindow());
+    EXPECT_EQ(gui()->currentWindow()->tag(), QBWindow::WindowLevelComplete);
+    EXPECT_EQ(logged("Level Won"), 1);
+}
+
+TEST_F(LevelTest, AWindowFreezesTheFieldButNotTheMeteorLaunches) {
+    start(0, 0);
+    pressStartWave();
+    ASSERT_TRUE(runUntil([&] { return !level->enemies().empty(); }, 5));
+    level->launchMeteors();
+    gui()->openWindow(QBWindow::create());
+    ASSERT_TRUE(level->isPaused());
+
+    const eng::Vec2 shipAt = level->enemies().front()->position();
+    frames(2 * 60);  // longer than every launch delay, and than the wave's next spawn
+    EXPECT_EQ(level->enemies().front()->position(), shipAt);
+    EXPECT_EQ(level->enemies().size(), 1u);
+    const auto meteors = level->projectiles();
+    EXPECT_EQ(meteors.size(), 20u);  // all launched, waiting in the air
+    const eng::Vec2 meteorAt = meteors.front()->position();
+    frames(10);
+    EXPECT_EQ(meteors.front()->position(), meteorAt);
+
+    gui()->closeWindow(gui()->currentWindow(), true);
+    frames(10);
+    EXPECT_FALSE(level->isPaused());
+    EXPECT_LT(level->enemies().front()->position().x, shipAt.x);
+    EXPECT_LT(meteors.front()->position().y, meteorAt.y);
+}
+
+TEST_F(LevelTest, MinefieldsStopAtFiveHundredMines) {
+    start(0, 0);
+    for (int i = 0; i < 25; ++i) {
+        level->addMines();
+    }
+    EXPECT_EQ(level->minesOnField(), 500);
+    level->addMines();
+    EXPECT_EQ(level->minesOnField(), 500);
+    EXPECT_EQ(level->projectiles().size(), 500u);
+    // Over the turret row, in the middle of the lane.
+    const float h = kLaneTop - kLaneBottom;
+    for (const QBProjectile* mine : level->projectiles()) {
+        EXPECT_GE(mine->position().x, QBBase::m_firstTurretOffset);
+        EXPECT_LE(mine->position().x, QBBase::m_firstTurretOffset + 0.8f * kSpeedUnit);
+        EXPECT_GE(mine->position().y, kLaneBottom + 0.2f * h);
+        EXPECT_LE(mine->position().y, kLaneBottom + 0.8f * h);
+    }
+}
+
+TEST_F(LevelTest, AHealthPackIsSpentOnlyOnADamagedBase) {
+    start(0, 0);
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    player->healths();  // takes the one free repair a new player is given
+    player->healths(2);
+    level->useHealth();
+    EXPECT_EQ(player->healths(), 2);
+    level->base()->setDamage(20);
+    EXPECT_FLOAT_EQ(level->base()->health(), 30);
+    EXPECT_EQ(level->base()->getLevelStatus(), QBLevelInfo::TwoStars);
+    level->useHealth();
+    EXPECT_EQ(player->healths(), 1);
+    EXPECT_FLOAT_EQ(level->base()->health(), 50);
+}
+
+TEST_F(LevelTest, RestartingPlaysTheSameLevelAgain) {
+    start(0, 2);
+    pressStartWave();
+    level->restart();
+    frames(1);
+    ASSERT_TRUE(QBLevel::m_instance);
+    EXPECT_NE(QBLevel::m_instance, level.get());
+    EXPECT_EQ(QBLevel::m_instance->pack(), 0);
+    EXPECT_EQ(QBLevel::m_instance->levelIndex(), 2);
+    EXPECT_EQ(QBLevel::m_instance->waveManager()->wavesStarted(), 0);
+    EXPECT_TRUE(QBLevel::m_instance->gui()->nextWaveButton());
+}
+
+class ShortScreenLevelTest : public LevelTest {
+protected:
+    ShortScreenLevelTest() : LevelTest({800, 300}) {}
+};
+
+TEST_F(ShortScreenLevelTest, TooShortForTheBottomRowTheStripSitsOnTheBottomEdge) {
+    start(0, 0);
+    EXPECT_FALSE(level->base()->layout().bottomRow);
+    EXPECT_FLOAT_EQ(QBBase::m_turretY, 48);
+    EXPECT_FLOAT_EQ(level->laneBottom(), 208);
+    EXPECT_EQ(gui()->getSlot(0)->position(), eng::Vec2(164, 48));
+}
+
+}  // namespace
+}  // namespace level_test
