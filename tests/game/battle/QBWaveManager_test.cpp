@@ -13,6 +13,7 @@ class QBWaveManagerTest : public WaveFixture {
 protected:
     void TearDown() override {
         manager.reset();
+        QBLevelsHelper::ReleaseInstance();
         WaveFixture::TearDown();
     }
 

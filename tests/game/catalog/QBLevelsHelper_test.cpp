@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Ref.h"
 #include "game/battle/QBEnemySubwave.h"
 #include "game/battle/QBEnemyWave.h"
 #include "game/catalog/QBTurretTypes.h"
@@ -13,7 +14,10 @@ using Unlocks = std::vector<QBLevelInfo::TurretUnlock>;
 
 class QBLevelsHelperTest : public ::testing::Test {
 protected:
-    void TearDown() override { QBLevelsHelper::ReleaseInstance(); }
+    void TearDown() override {
+        QBLevelsHelper::ReleaseInstance();
+        eng::AutoreleasePool::instance().drain();  // the wave objects
+    }
     QBLevelsHelper& helper = *QBLevelsHelper::instance();
 };
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/catalog/QBLevelsHelper.h"
 
@@ -42,6 +43,7 @@ protected:
     void TearDown() override {
         QBPlayerInfo::ReleaseInstance();
         QBLevelsHelper::ReleaseInstance();
+        eng::AutoreleasePool::instance().drain();  // the catalogue's wave objects
         store().clear();
         fs::remove_all(dir);
     }
