@@ -93,6 +93,11 @@ float SdlBackend::pixelsPerPoint() const {
     return static_cast<float>(w) / m_size.width;
 }
 
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(m_renderer->sdl(), &info) == 0 ? info.name : "";
+}
+
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     // Dialog answers first: they were given before anything that follows them in the queue.
     std::vector<Answer> answers = std::move(m_answers);

@@ -38,6 +38,8 @@ public:
     void waitForNextFrame();
     float pixelsPerPoint() const;
     bool isAudioOpen() const { return m_audio.isOpen(); }
+    // SDL's name for the renderer in use ("opengl", "software", ...).
+    std::string rendererName() const;
 
     // Backend
     Size visibleSize() const override { return m_size; }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "tests/backends/BackendTestSupport.h"
@@ -72,6 +74,82 @@ TEST_F(DummyDrivers, TheWindowBackendDrawsPollsAndTakesScreenshots) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().kind, InputEvent::Kind::Quit);
 }
+
+// One frame with what sprites use: nearest-sampled magnified texels, mirroring, a half turn,
+// tint, translucency and additive light, on a 64x48 screen.
+eng::DrawList sampleFrame(eng::Backend& backend) {
+    const uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    const eng::TextureId texture = backend.createTexture(2, 2, texels);
+    eng::DrawList list;
+    addQuad(list, eng::Rect(0, 16, 32, 32), Color4B{255, 255, 255, 255}, texture);
+    const eng::Vertex mirrored[4] = {{{64, 16}, {0, 1}, {255, 200, 100, 255}},
+                                     {{32, 16}, {1, 1}, {255, 200, 100, 255}},
+                                     {{32, 48}, {1, 0}, {255, 200, 100, 255}},
+                                     {{64, 48}, {0, 0}, {255, 200, 100, 255}}};
+    list.addQuad(texture, eng::BlendMode::Alpha, mirrored);
+    const eng::Vertex halfTurn[4] = {{{16, 16}, {0, 1}, {255, 255, 255, 255}},
+                                     {{0, 16}, {1, 1}, {255, 255, 255, 255}},
+                                     {{0, 0}, {1, 0}, {255, 255, 255, 255}},
+                                     {{16, 0}, {0, 0}, {255, 255, 255, 255}}};
+    list.addQuad(texture, eng::BlendMode::Alpha, halfTurn);
+    addQuad(list, eng::Rect(16, 0, 16, 16), Color4B{255, 255, 255, 96});
+    addQuad(list, eng::Rect(32, 0, 32, 16), Color4B{0, 90, 0, 255}, 0, eng::BlendMode::Additive);
+    return list;
+}
+
+std::optional<backend_test::Picture> screenshotOf(eng::Backend& backend, const TempDir& dir) {
+    backend.present(sampleFrame(backend), Color4B{40, 0, 60, 255});
+    if (!backend.writeScreenshot(dir.path("shot.png"))) {
+        return std::nullopt;
+    }
+    return backend_test::loadPng(dir.path("shot.png"));
+}
+
+class WindowDrivers : public ::testing::TestWithParam<const char*> {};
+
+// The desktop with whichever renderer the driver gives (software under "dummy", OpenGL under
+// "offscreen" where EGL is available) shows what the headless screenshot shows.
+TEST_P(WindowDrivers, TheWindowShowsWhatTheHeadlessScreenshotShows) {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver that SDL loads keeps allocations to the end of the process.
+    if (std::string(GetParam()) != "dummy") {
+        GTEST_SKIP() << "the GL driver is not leak-clean";
+    }
+#endif
+    setenv("SDL_VIDEODRIVER", GetParam(), 1);
+    eng::ScopedLogCapture quiet;
+    auto desktop = SdlBackend::create({64, 48, "Orbit Warden", false, false});
+    if (!desktop) {
+        GTEST_SKIP() << "no window under the " << GetParam() << " driver";
+    }
+    RecordProperty("renderer", desktop->rendererName());
+    TempDir dir;
+    const auto shown = screenshotOf(*desktop, dir);
+    desktop.reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto headless = eng::HeadlessBackend::create(64, 48);
+    const auto expected = screenshotOf(*headless, dir);
+    ASSERT_TRUE(shown.has_value());
+    ASSERT_TRUE(expected.has_value());
+    ASSERT_EQ(shown->width, expected->width);
+    ASSERT_EQ(shown->height, expected->height);
+
+    int different = 0;
+    for (int y = 0; y < expected->height; ++y) {
+        for (int x = 0; x < expected->width; ++x) {
+            const Color4B a = shown->at(x, y);
+            const Color4B b = expected->at(x, y);
+            // Blending may round differently by a step or two.
+            if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) {
+                ++different;
+            }
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(expected->at(0, 0), (Color4B{255, 0, 0, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WindowDrivers, ::testing::Values("dummy", "offscreen"));
 
 TEST_F(DummyDrivers, ADialogThatCannotBeShownIsLoggedAndNeverAnswered) {
     auto backend = SdlBackend::create({40, 30, "Orbit Warden", false, false});
