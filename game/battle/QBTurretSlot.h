@@ -1,12 +1,13 @@
 #pragma once
 // One of the five places on the base's strip where a turret can stand, numbered 0 to 4 by its
-// node tag. It holds the turret standing on it (not owned: the level owns turrets) and a state
-// that says what tapping it does.
-//
-// Minimal for now: the state and the turret. The platform, the touch area and its price tag
-// are the slot's own look and are added here without changing what the level calls.
+// node tag. It holds the turret standing on it (not owned: the level owns turrets), a launch
+// platform that rises while the slot may be built on, and a touch area whose look says what
+// tapping the slot does.
 
+#include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "game/battle/QBTurretSlotArea.h"
 
 class QBTurret;
 
@@ -18,16 +19,32 @@ public:
         ForSale = 3,
         MoveTarget = 4,
     };
+    static constexpr const char* kPlatformImage = "turrets/platform_1.png";
+    // Platform moves, in real seconds (the level's double speed does not hurry them).
+    static constexpr float kPlatformMoveTime = 0.5f;
 
     static QBTurretSlot* create();
     bool init() override;
 
-    // With a turret: Occupied. Without: Free, or ForSale when the level has no free building
-    // place left.
+    // With a turret: the area goes and the slot is Occupied. Without: the area comes back (once)
+    // and the slot is Free, or ForSale when the level has no free building place left.
     void put(QBTurret* turret);
     QBTurret* turret() const { return m_turret; }
-    void state(States s) { m_state = s; }
+    // Records the state: Free raises the platform, MoveTarget leaves it, anything else lowers
+    // it; then the area shows the matching button.
+    void state(States s);
     States state() const { return m_state; }
+
+    void showPlatform();
+    void hidePlatform();
+    // A tap on the area: the level's interface decides what it means.
+    void area_onPress(eng::Ref* sender);
+
+    QBTurretSlotArea* area() const { return m_area.get(); }
+    eng::Sprite* platform() const { return m_platform.get(); }
+    // Where the platform stands raised / lowered.
+    eng::Vec2 raisedPosition() const { return {0.f, 0.f}; }
+    eng::Vec2 loweredPosition() const;
 
 protected:
     QBTurretSlot() = default;
@@ -35,6 +52,10 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
+    void movePlatform(eng::Vec2 to);
+
     QBTurret* m_turret = nullptr;
     States m_state = Free;
+    eng::RefPtr<QBTurretSlotArea> m_area;
+    eng::RefPtr<eng::Sprite> m_platform;
 };

@@ -1,47 +1,288 @@
 #include "game/ui/hud/QBLevelGui.h"
 
+#include <algorithm>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "game/app/QBAppSettings.h"
+#include "game/app/QBSoundManager.h"
+#include "game/app/StateDump.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBLevel.h"
+#include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
+#include "game/catalog/QBTurretsDB.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/ui/QBIconButton.h"
+#include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
+#include "game/ui/QBUiArt.h"
 #include "game/ui/QBWindow.h"
+#include "game/ui/hud/QBLevelPauseWindow.h"
 
 namespace {
-constexpr eng::Color3B kCaptionInk{78, 79, 115};
-constexpr eng::Color3B kWhite{255, 255, 255};
+
+constexpr QBUiArt::Region kPauseNormal{QBUiArt::kIcons, {213, 163, 20, 20}};
+constexpr QBUiArt::Region kPauseHighlighted{QBUiArt::kIcons, {233, 163, 20, 20}};
+constexpr QBUiArt::Region kCoinIcon{QBUiArt::kIcons, {210, 0, 16, 16}};
+constexpr QBUiArt::Region kHealthNormal{QBUiArt::kIcons, {214, 200, 21, 20}};
+constexpr QBUiArt::Region kHealthHighlighted{QBUiArt::kIcons, {236, 200, 21, 20}};
+constexpr QBUiArt::Region kSpeedIcon{QBUiArt::kBackgrounds, {0, 0, 1, 1}};
+constexpr QBUiArt::Region kFreeSlotIcon{"turret_area_2.png", {0, 0, 40, 40}};
+constexpr const char* kMeteorIcon = "asteroids/asteroid_5.png";
+constexpr const char* kMineIcon = "mines_icon.png";
+constexpr eng::Size kIconSize{21, 20};  // of both super-weapon icons
+constexpr eng::Size kSuperWeaponButton{41, 34};
+constexpr eng::Size kSpeedButton{40, 30};
+constexpr float kSpeedCaptionScale = 1.5f;
+constexpr float kMargin = 3;  // units of levelScale from the screen's edges
+constexpr float kBetweenButtons = 5;
+constexpr float kHealthRight = 44;  // the health button's right edge
+constexpr float kMoneyWidth = 50;
+constexpr int kFundsFlashTag = 1;
+constexpr int kCooldownTag = 2;
+
+const char* const kCaptionPause = "pause";
+const char* const kCaptionMeteors = "meteors";
+const char* const kCaptionMines = "mines";
+const char* const kCaptionHealth = "health";
+const char* const kCaptionSpeed = "x2";
+const char* const kCaptionStartWave = "Start\nwave";
+
+// Analytics go through the platform services once they exist; until then they are logged.
+void reportEvent(const char* kind, const char* name) {
+    eng::log("analytics %s '%s'", kind, name);
+}
+
+eng::Label* whiteLabel(const std::string& text, float width, eng::TextAlignment alignment) {
+    eng::Label* label = eng::Label::create(text, QBAppSettings::m_fontPath, width, alignment);
+    if (label) {
+        label->setColor(QBLevelGui::kWhite);
+    }
+    return label;
+}
+
 }  // namespace
 
 QBLevelGui* QBLevelGui::create(eng::Node* slotLayer) {
     return eng::makeAutoreleased<QBLevelGui>(slotLayer);
 }
 
-QBLevelGui::~QBLevelGui() = default;
+QBLevel* QBLevelGui::ownLevel() const {
+    QBLevel* level = QBLevel::m_instance;
+    // While the level builds its interface it does not know it yet; a restart's new level must
+    // not hear from the interface of the old one as that goes.
+    return level && (level->gui() == this || level->gui() == nullptr) ? level : nullptr;
+}
+
+QBLevelGui::~QBLevelGui() {
+    m_pauseWindow = nullptr;
+    if (m_window) {
+        closeWindow(m_window, true);
+    }
+    m_slots.clear();
+}
+
+// ------------------------------------------------------------------------------- creation
 
 bool QBLevelGui::init(eng::Node* slotLayer) {
     if (!Node::init() || !slotLayer) {
         return false;
     }
-    const QBLevel* level = QBLevel::m_instance;
-    const float scale = level ? static_cast<float>(level->levelScale()) : 1.f;
+    const QBLevel* level = ownLevel();
+    m_scale = level ? static_cast<float>(level->levelScale()) : 1.f;
+    m_guiScale = QBAppSettings::guiScale();
+    m_visible = eng::Director::instance().visibleSize();
+    // The open window, for the state dump.
+    StateDump::setWindowProvider([] {
+        const QBLevel* level = QBLevel::m_instance;
+        const QBWindow* window = level && level->gui() ? level->gui()->currentWindow() : nullptr;
+        return window ? StateDump::Json{{"class", window->className()}, {"tag", window->tag()}}
+                      : StateDump::Json(nullptr);
+    });
+    addSlots(slotLayer);
+    addTopRow();
+    addBottomRow();
+    GetPauseWindow();
+    return true;
+}
+
+void QBLevelGui::addSlots(eng::Node* slotLayer) {
     for (int i = 0; i < kSlotsCount; ++i) {
         QBTurretSlot* slot = QBTurretSlot::create();
         if (!slot) {
-            continue;  // its art is missing: that slot cannot be built on
+            continue;
         }
         slot->setTag(i);
-        slot->setScale(scale);
+        slot->setScale(m_scale);
         slot->setPosition(QBBase::m_firstTurretOffset + i * QBBase::m_betweenTurretOffset,
                           QBBase::m_turretY);
         slot->put(nullptr);
         m_slots.emplace_back(slot);
         slotLayer->addChild(slot);
     }
-    return true;
 }
 
+void QBLevelGui::addTopRow() {
+    const float s = m_scale;
+    const float W = m_visible.width;
+    const float H = m_visible.height;
+    m_pauseButton = QBIconButton::create(
+        QBUiArt::sprite(kPauseNormal), QBUiArt::sprite(kPauseHighlighted), 0.f, 0.f,
+        [this](eng::Ref* sender, int event) { pauseBtn_onPress(sender, event); });
+    float pauseLeft = W - kMargin * s;
+    if (m_pauseButton) {
+        m_pauseButton->setCaption(kCaptionPause);
+        m_pauseButton->setScale(s);
+        m_pauseButton->setAnchorPoint({1.f, 1.f});
+        m_pauseButton->setPosition(W - kMargin * s, H - kMargin * s);
+        addChild(m_pauseButton);
+        pauseLeft = m_pauseButton->boundingBox().minX();
+    }
+    m_coin = QBUiArt::sprite(kCoinIcon);
+    eng::Vec2 coinAt{pauseLeft - 16.f * s + (W == 800.f ? 10.f : 0.f), H - 11.f * s};
+    float coinLeft = coinAt.x;
+    if (m_coin) {
+        m_coin->setScale(s);
+        m_coin->setPosition(coinAt);
+        addChild(m_coin);
+        coinLeft = m_coin->boundingBox().minX();
+    }
+    m_moneyLabel = whiteLabel("    0", kMoneyWidth, eng::TextAlignment::Right);
+    if (m_moneyLabel) {
+        m_moneyLabel->setScale(m_guiScale);
+        m_moneyLabel->setAnchorPoint({1.f, 0.5f});
+        m_moneyLabel->setPosition(coinLeft, coinAt.y);
+        addChild(m_moneyLabel);
+    }
+    // Kept for the free-slot counter; the HUD does not show it.
+    m_freeSlotIcon = QBUiArt::sprite(kFreeSlotIcon);
+    if (m_freeSlotIcon) {
+        m_freeSlotIcon->setVisible(false);
+        addChild(m_freeSlotIcon);
+    }
+    m_freeSlotsCount = whiteLabel("0", 0.f, eng::TextAlignment::Left);
+    if (m_freeSlotsCount) {
+        m_freeSlotsCount->setVisible(false);
+        addChild(m_freeSlotsCount);
+    }
+}
+
+void QBLevelGui::addBottomRow() {
+    const float s = m_scale;
+    const float W = m_visible.width;
+    const eng::Vec2 meteorsCorner{W - kMargin * s, kMargin * s};
+    m_meteors = addSuperWeapon(kCaptionMeteors, kMeteorIcon, kIconSize.width, meteorsCorner,
+                               &QBLevelGui::meteorsBtn_onPress);
+    const eng::Vec2 minesCorner{meteorsCorner.x - (kSuperWeaponButton.width + kBetweenButtons) * s,
+                                kMargin * s};
+    m_mines = addSuperWeapon(kCaptionMines, kMineIcon, kIconSize.width, minesCorner,
+                             &QBLevelGui::minesBtn_onPress);
+
+    m_healthButton = QBIconButton::create(
+        QBUiArt::sprite(kHealthNormal), QBUiArt::sprite(kHealthHighlighted), 0.f, 0.f,
+        [this](eng::Ref* sender, int event) { healthBtn_onPress(sender, event); });
+    if (m_healthButton) {
+        m_healthButton->setCaption(kCaptionHealth);
+        m_healthButton->setScale(s);
+        m_healthButton->setAnchorPoint({1.f, 0.f});
+        m_healthButton->setPosition(kHealthRight * s, kMargin * s);
+        addChild(m_healthButton);
+        m_healthsCount = addCounter("0", W / 5.f, static_cast<int>(eng::TextAlignment::Left));
+        if (m_healthsCount) {
+            const eng::Rect box = m_healthButton->boundingBox();
+            m_healthsCount->setAnchorPoint({0.f, 0.f});
+            m_healthsCount->setPosition(box.minX(), box.maxY());
+        }
+    }
+    updateMeteors();
+    updateMines();
+    updateHealths();
+}
+
+eng::Label* QBLevelGui::addCounter(const std::string& text, float width, int alignment) {
+    eng::Label* label = whiteLabel(text, width, static_cast<eng::TextAlignment>(alignment));
+    if (label) {
+        label->setScale(m_guiScale);
+        addChild(label);
+    }
+    return label;
+}
+
+QBLevelGui::SuperWeapon QBLevelGui::addSuperWeapon(const char* caption, const char* iconFile,
+                                                   float frameWidth, eng::Vec2 bottomRight,
+                                                   void (QBLevelGui::*action)(eng::Ref*, int)) {
+    const float s = m_scale;
+    SuperWeapon weapon;
+    weapon.frameWidth = frameWidth;
+    weapon.button = QBIconButton::create(
+        nullptr, nullptr, kSuperWeaponButton.width, kSuperWeaponButton.height,
+        [this, action](eng::Ref* sender, int event) { (this->*action)(sender, event); });
+    if (!weapon.button) {
+        return weapon;
+    }
+    weapon.button->setCaption(caption);
+    weapon.button->setScale(s);
+    weapon.button->setAnchorPoint({1.f, 0.f});
+    weapon.button->setPosition(bottomRight);
+    addChild(weapon.button);
+    const eng::Rect box = weapon.button->boundingBox();
+    // Anchored at its bottom, so that the cooldown's growing crop fills it from below.
+    weapon.icon = QBUiArt::sprite({iconFile, {0.f, 0.f, kIconSize.width, kIconSize.height}});
+    if (weapon.icon) {
+        weapon.icon->setScale(s);
+        weapon.icon->setAnchorPoint({0.5f, 0.f});
+        weapon.icon->setPosition(box.midX(), box.midY() - kIconSize.height * s / 2.f);
+        addChild(weapon.icon);
+    }
+    weapon.count =
+        addCounter("0", m_visible.width / 5.f, static_cast<int>(eng::TextAlignment::Right));
+    if (weapon.count) {
+        weapon.count->setAnchorPoint({1.f, 0.f});
+        weapon.count->setPosition(box.maxX(), box.maxY());
+    }
+    return weapon;
+}
+
+// ------------------------------------------------------------------------------- counters
+
+void QBLevelGui::updateMoney(int money) {
+    if (m_moneyLabel) {
+        m_moneyLabel->setString(std::to_string(money));
+    }
+}
+
+void QBLevelGui::updateFreeSlots(int slots) {
+    if (m_freeSlotsCount) {
+        m_freeSlotsCount->setString(std::to_string(slots));
+    }
+}
+
+void QBLevelGui::updateMeteors() {
+    if (m_meteors.count) {
+        m_meteors.count->setString(std::to_string(QBPlayerInfo::instance()->meteors()));
+    }
+}
+
+void QBLevelGui::updateMines() {
+    if (m_mines.count) {
+        m_mines.count->setString(std::to_string(QBPlayerInfo::instance()->mines()));
+    }
+}
+
+void QBLevelGui::updateHealths() {
+    if (m_healthsCount) {
+        m_healthsCount->setString(std::to_string(QBPlayerInfo::instance()->healths()));
+    }
+}
+
+// ------------------------------------------------------------------------------- slots
+
 void QBLevelGui::updateSlots(int state) {
-    const QBLevel* level = QBLevel::m_instance;
+    const QBLevel* level = ownLevel();
     for (const eng::RefPtr<QBTurretSlot>& slot : m_slots) {
         if (slot->state() == QBTurretSlot::Occupied) {
             continue;
@@ -64,26 +305,75 @@ QBTurretSlot* QBLevelGui::getSlot(int tag) const {
     return nullptr;
 }
 
+void QBLevelGui::turretSlotPressed(QBTurretSlot* slot) {
+    if (!slot) {
+        return;
+    }
+    if (m_state == StateFree) {
+        m_pressedSlot = slot;
+        if (slot->state() == QBTurretSlot::Free) {
+            showShop();
+        } else {
+            const QBLevel* level = ownLevel();
+            const int price = level ? level->slotPrice() : 0;
+            if (QBPlayerInfo::instance()->moneyTotal() < price) {
+                showInsufficientFunds();
+            } else {
+                // The slot-buy confirmation window opens here; it calls slotBuyConfirmed().
+                eng::log("slot %d: buying it needs the confirmation window", slot->tag());
+            }
+        }
+        m_selectedTurret = nullptr;
+    } else if (m_state == StateMovingTurret) {
+        QBTurret* moving = m_selectedTurret.get();
+        QBTurretSlot* from = moving ? moving->slot() : nullptr;
+        if (!moving || slot == from) {
+            return;  // the move window stays open
+        }
+        const eng::RefPtr<QBTurret> keep(moving);
+        if (QBTurret* other = slot->turret()) {
+            moving->moveTo(slot);
+            slot->put(moving);
+            if (from) {
+                other->moveTo(from);
+                from->put(other);
+            }
+        } else {
+            if (from) {
+                from->put(nullptr);
+            }
+            moving->moveTo(slot);
+            slot->put(moving);
+        }
+        closeWindow(m_window, true);
+        m_selectedTurret = nullptr;
+    }
+    // Shopping: the shop window is open and takes the taps.
+}
+
+// ------------------------------------------------------------------------------- waves
+
 void QBLevelGui::showNextWaveButton() {
     if (m_nextWaveButton) {
         return;
     }
-    QBLevel* level = QBLevel::m_instance;
+    QBLevel* level = ownLevel();
     if (level) {
         level->setGameSpeed(1.f);
     }
-    const float s = level ? static_cast<float>(level->levelScale()) : 1.f;
-    const eng::Size v = eng::Director::instance().visibleSize();
+    removeSpeedButton();
     m_nextWaveButton = QBTextButton::create(
-        "Start\nwave", 0.f, 0.f,
+        kCaptionStartWave, 0.f, 0.f,
         [this](eng::Ref* sender, int event) { nextWaveBtn_onPress(sender, event); }, 1.f,
         kCaptionInk, kWhite);
     if (!m_nextWaveButton) {
         return;
     }
-    m_nextWaveButton->setScale(s);
+    m_nextWaveButton->setScale(m_scale);
     m_nextWaveButton->setAnchorPoint({1.f, 0.5f});
-    m_nextWaveButton->setPosition(v.width - 3.f * s, v.height / 2.f);
+    m_nextWaveButton->setPosition(m_visible.width - kMargin * m_scale, m_visible.height / 2.f);
+    // A window open at this moment keeps the whole HUD switched off.
+    m_nextWaveButton->setEnabled(!m_window);
     addChild(m_nextWaveButton);
 }
 
@@ -92,47 +382,175 @@ void QBLevelGui::hideNextWaveButton() {
         m_nextWaveButton->removeFromParent(true);
         m_nextWaveButton = nullptr;
     }
+    if (!m_speedButton) {
+        addSpeedButton();
+    }
 }
 
-void QBLevelGui::nextWaveBtn_onPress(eng::Ref* sender, int controlEvent) {
-    (void)sender;
-    (void)controlEvent;
+void QBLevelGui::addSpeedButton() {
+    eng::Sprite* looks[2] = {QBUiArt::sprite(kSpeedIcon), QBUiArt::sprite(kSpeedIcon)};
+    const eng::Color3B inks[2] = {kCaptionInk, kWhite};
+    for (int i = 0; i < 2; ++i) {
+        if (!looks[i]) {
+            return;
+        }
+        // The icon is an empty carrier of the button's size for the caption.
+        looks[i]->setContentSize(kSpeedButton);
+        if (eng::Label* caption = eng::Label::create(kCaptionSpeed, QBAppSettings::m_fontPath)) {
+            caption->setScale(kSpeedCaptionScale);
+            caption->setColor(inks[i]);
+            caption->setPosition(kSpeedButton.width / 2.f, kSpeedButton.height / 2.f);
+            looks[i]->addChild(caption);
+        }
+    }
+    m_speedButton = QBStateIconButton::create(
+        looks[0], looks[1], kSpeedButton.width, kSpeedButton.height,
+        [this](eng::Ref* sender, int event) { speedBtn_onPress(sender, event); });
+    if (!m_speedButton) {
+        return;
+    }
+    const float s = m_scale;
+    float x = m_visible.width - kMargin * s;
+    float y = m_visible.height - kMargin * s;
+    if (m_pauseButton) {
+        const eng::Rect pause = m_pauseButton->boundingBox();
+        x = pause.maxX();
+        y = pause.minY();
+    }
+    m_speedButton->setCaption(kCaptionSpeed);
+    m_speedButton->setScale(s);
+    m_speedButton->setAnchorPoint({1.f, 1.f});
+    m_speedButton->setPosition(x, y - kBetweenButtons * s);
+    m_speedButton->setEnabled(!m_window);
+    addChild(m_speedButton);
+}
+
+void QBLevelGui::removeSpeedButton() {
+    if (m_speedButton) {
+        m_speedButton->removeFromParent(true);
+        m_speedButton = nullptr;
+    }
+}
+
+void QBLevelGui::nextWaveBtn_onPress(eng::Ref*, int) {
+    // The button goes away inside its own handler.
+    const eng::RefPtr<QBLevelGui> self(this);
     hideNextWaveButton();
-    if (QBLevel* level = QBLevel::m_instance) {
+    if (QBLevel* level = ownLevel()) {
         level->startNextWave();
     }
+}
+
+void QBLevelGui::speedBtn_onPress(eng::Ref*, int) {
+    if (QBLevel* level = ownLevel()) {
+        level->setGameSpeed(level->gameSpeed() == 1.f ? 2.f : 1.f);
+    }
+}
+
+// ------------------------------------------------------------------------------- windows
+
+eng::Node* QBLevelGui::makeDimmer() const {
+    eng::Sprite* dimmer = QBUiArt::sprite(QBUiArt::kRect);
+    if (!dimmer) {
+        return eng::Node::create();  // the window still opens, undimmed
+    }
+    const eng::Size tex = dimmer->contentSize();
+    dimmer->setAnchorPoint({0.f, 0.f});
+    dimmer->setScaleX(tex.width > 0.f ? m_visible.width / tex.width : 0.f);
+    dimmer->setScaleY(tex.height > 0.f ? m_visible.height / tex.height : 0.f);
+    dimmer->setColor({0, 0, 0});
+    dimmer->setOpacity(kDimmerOpacity);
+    return dimmer;
 }
 
 void QBLevelGui::openWindow(QBWindow* window) {
     if (!window) {
         return;
     }
+    const eng::RefPtr<QBWindow> keep(window);
+    // An overlay the caller prepared for this window (the spotlight, an empty one for moves),
+    // as opposed to the one of the window still open.
+    eng::RefPtr<eng::Node> prepared = m_overlay;
+    if (m_window && prepared.get() == m_window->overlay()) {
+        prepared = nullptr;
+    }
     if (m_window) {
         closeWindow(m_window, true);
     }
-    if (QBLevel* level = QBLevel::m_instance) {
+    eng::Node* overlay = nullptr;
+    switch (window->tag()) {
+        case QBWindow::WindowTurretInfo:
+            disableActiveElements(true, true);
+            overlay = prepared ? prepared.get() : eng::Node::create();
+            break;
+        case QBWindow::WindowTurretMove:
+            disableActiveElements(false, false);
+            overlay = prepared ? prepared.get() : eng::Node::create();
+            break;
+        default:
+            disableActiveElements(true, true);
+            overlay = makeDimmer();
+            break;
+    }
+    m_overlay = overlay;
+    if (overlay->parent() != this) {
+        if (overlay->parent()) {
+            overlay->removeFromParent(false);
+        }
+        addChild(overlay);
+    }
+    if (QBLevel* level = ownLevel()) {
         level->pauseLevel();
     }
-    const eng::Size v = eng::Director::instance().visibleSize();
+    window->setScale(m_guiScale);
     const eng::Vec2 at = window->relativePosition();
-    window->setPosition(at.x * v.width, at.y * v.height);
-    addChild(window);
+    window->setPosition(at.x * m_visible.width, at.y * m_visible.height);
+    if (window->parent() != this) {
+        addChild(window);
+    }
     m_window = window;
+    window->setOverlay(overlay);
 }
 
 void QBLevelGui::closeWindow(QBWindow* window, bool clearSelection) {
-    (void)clearSelection;
-    if (window && window->parent() == this) {
-        window->removeFromParent(true);
+    const eng::RefPtr<QBWindow> keep(window);
+    if (window && window->tag() == QBWindow::WindowTurretMove) {
+        updateSlots(0);
     }
-    if (QBLevel* level = QBLevel::m_instance) {
+    if (clearSelection) {
+        m_selectedTurret = nullptr;
+    }
+    if (window && window->parent() == this) {
+        if (eng::Node* overlay = window->overlay(); overlay && overlay->parent() == this) {
+            removeChild(overlay, true);
+        }
+        removeChild(window, true);
+        window->setOverlay(nullptr);
+    }
+    if (!window || window == m_window.get()) {
+        m_overlay = nullptr;
+        m_window = nullptr;
+    }
+    if (QBLevel* level = ownLevel()) {
         level->resumeLevel();
     }
     m_state = StateFree;
-    m_window = nullptr;
+    enableActiveElements();
+}
+
+QBWindow* QBLevelGui::GetPauseWindow() {
+    if (!m_pauseWindow) {
+        m_pauseWindow = QBLevelPauseWindow::create();
+    }
+    return m_pauseWindow.get();
+}
+
+void QBLevelGui::pauseBtn_onPress(eng::Ref*, int) {
+    openWindow(GetPauseWindow());
 }
 
 void QBLevelGui::showLevelFinalScreen(float killedFraction, float baseHealthFraction, int money) {
+    // The level-complete window with its rating and buttons takes these values.
     (void)killedFraction;
     (void)baseHealthFraction;
     (void)money;
@@ -142,8 +560,215 @@ void QBLevelGui::showLevelFinalScreen(float killedFraction, float baseHealthFrac
 }
 
 void QBLevelGui::showLevelLoseWindow(int secondsSurvived) {
+    // The defeat window with its buttons takes this value.
     (void)secondsSurvived;
     QBWindow* window = QBWindow::create();
     window->setTag(QBWindow::WindowLevelLose);
     openWindow(window);
+}
+
+// ------------------------------------------------------------------------------- turrets
+
+void QBLevelGui::showTurretMenu(QBTurret* turret) {
+    if (!turret || turret == m_selectedTurret.get()) {
+        return;
+    }
+    // The turret info window (with its spotlight) opens here.
+    eng::log("turret in slot %d: its info window is not available yet",
+             turret->slot() ? turret->slot()->tag() : -1);
+}
+
+void QBLevelGui::showShop() {
+    // The shop window opens here (dimmed, m_state = StateShopping).
+    eng::log("slot %d: the shop window is not available yet",
+             m_pressedSlot ? m_pressedSlot->tag() : -1);
+}
+
+void QBLevelGui::showMoveTurret() {
+    // The turret move window opens here: every unoccupied slot becomes a move target.
+    eng::log("the turret move window is not available yet");
+}
+
+void QBLevelGui::slotBuyConfirmed() {
+    QBLevel* level = ownLevel();
+    if (!level) {
+        return;
+    }
+    level->setFreeSlots(level->freeSlots() + 1);
+    QBPlayerInfo::instance()->removeMoney(level->slotPrice());
+    updateSlots(0);
+    showShop();
+    updateFreeSlots(level->freeSlots());
+}
+
+void QBLevelGui::purchaseTurretSelected(int turretType) {
+    QBLevel* level = ownLevel();
+    if (!level || !m_pressedSlot) {
+        return;
+    }
+    level->addTurretToSlot(turretType, m_pressedSlot->tag(), 1);
+    QBPlayerInfo::instance()->removeMoney(QBTurretsDB::instance()->buildPrice(turretType));
+}
+
+void QBLevelGui::upgradeTurret() {
+    const eng::RefPtr<QBTurret> turret = m_selectedTurret;
+    if (!turret) {
+        return;
+    }
+    QBPlayerInfo::instance()->removeMoney(
+        QBTurretsDB::instance()->upgradePrice(turret->type(), turret->level()));
+    if (QBLevel* level = ownLevel()) {
+        level->upgradeTurret(turret);
+    }
+    m_selectedTurret = nullptr;
+}
+
+// ------------------------------------------------------------------------------- super weapons
+
+void QBLevelGui::meteorsBtn_onPress(eng::Ref*, int) {
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    const int stock = player->meteors();
+    if (stock <= 0) {
+        return;
+    }
+    player->meteors(stock - 1);
+    updateMeteors();
+    if (QBLevel* level = ownLevel()) {
+        level->launchMeteors();
+    }
+    reportEvent("engagement", "meteor_used");
+    reportEvent("logged", "Use Meteor");
+    startCooldown(m_meteors);
+}
+
+void QBLevelGui::minesBtn_onPress(eng::Ref*, int) {
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    const int stock = player->mines();
+    if (stock <= 0) {
+        return;
+    }
+    player->mines(stock - 1);
+    updateMines();
+    if (QBLevel* level = ownLevel()) {
+        level->addMines();
+    }
+    reportEvent("engagement", "mines_used");
+    reportEvent("logged", "Use Mine");
+    startCooldown(m_mines);
+}
+
+void QBLevelGui::healthBtn_onPress(eng::Ref*, int) {
+    if (QBLevel* level = ownLevel()) {
+        level->useHealth();
+    }
+    reportEvent("engagement", "use_health_pressed");
+    reportEvent("logged", "Use Health");
+}
+
+void QBLevelGui::startCooldown(SuperWeapon& weapon) {
+    QBIconButton* button = weapon.button.get();
+    eng::Sprite* icon = weapon.icon.get();
+    if (!button) {
+        return;
+    }
+    button->setEnabled(false);
+    button->setOpacity(kCoolingOpacity);
+    if (!icon) {
+        button->setEnabled(true);
+        button->setOpacity(255);
+        return;
+    }
+    const float width = weapon.frameWidth;
+    const float height = kIconSize.height;
+    // The visible part is the bottom `shown` pixels of the frame.
+    const auto crop = [icon, width, height](float shown) {
+        icon->setTextureRect({0.f, height - shown, width, shown});
+    };
+    crop(0.f);
+    std::vector<eng::FiniteTimeAction*> steps;
+    for (int i = 1; i <= kCooldownSteps; ++i) {
+        steps.push_back(eng::DelayTime::create(kCooldownStep));
+        steps.push_back(eng::CallFunc::create(
+            [crop, height, i] { crop(height * static_cast<float>(i) / kCooldownSteps); }));
+    }
+    // Held by the action: the HUD outlives its own sprites' actions.
+    steps.push_back(eng::CallFunc::create([this, button] {
+        button->setOpacity(255);
+        // A window open now keeps every HUD button off until it closes.
+        button->setEnabled(!m_window);
+    }));
+    icon->stopActionByTag(kCooldownTag);
+    eng::Action* cooldown = eng::Sequence::create(steps);
+    cooldown->setTag(kCooldownTag);
+    icon->runAction(cooldown);
+}
+
+// ------------------------------------------------------------------------------- the rest
+
+void QBLevelGui::showInsufficientFunds() {
+    if (m_moneyLabel) {
+        m_moneyLabel->setColor(kWarningRed);
+        m_moneyLabel->stopActionByTag(kFundsFlashTag);
+        eng::Label* label = m_moneyLabel.get();
+        eng::Action* flash =
+            eng::Sequence::make(eng::DelayTime::create(kInsufficientFundsFlash),
+                                eng::CallFunc::create([label] { label->setColor(kWhite); }));
+        flash->setTag(kFundsFlashTag);
+        m_moneyLabel->runAction(flash);
+    }
+    QBSoundManager::instance()->playEffect(QBSoundManager::SoundBadAction);
+}
+
+eng::Label* QBLevelGui::addTimer() {
+    eng::Label* timer = whiteLabel("00:00", 0.f, eng::TextAlignment::Center);
+    if (timer) {
+        timer->setScale(2.f * m_guiScale);
+        timer->setAnchorPoint({0.5f, 0.5f});
+        timer->setPosition(m_visible.width / 2.f, m_visible.height * 3.f / 4.f);
+        addChild(timer);
+    }
+    return timer;
+}
+
+void QBLevelGui::setButtonsEnabled(bool enabled) {
+    for (QBButton* b :
+         {static_cast<QBButton*>(m_nextWaveButton.get()),
+          static_cast<QBButton*>(m_pauseButton.get()), static_cast<QBButton*>(m_speedButton.get()),
+          static_cast<QBButton*>(m_healthButton.get())}) {
+        if (b) {
+            b->setEnabled(enabled);
+        }
+    }
+    for (SuperWeapon* w : {&m_meteors, &m_mines}) {
+        // A cooling weapon stays off until its cooldown ends.
+        const bool cooling = w->icon && w->icon->getActionByTag(kCooldownTag);
+        if (w->button) {
+            w->button->setEnabled(enabled && !cooling);
+        }
+    }
+}
+
+void QBLevelGui::setAreasTouchEnabled(bool enabled) {
+    for (const eng::RefPtr<QBTurretSlot>& slot : m_slots) {
+        slot->area()->setTouchEnabled(enabled);
+    }
+}
+
+void QBLevelGui::disableActiveElements(bool slots, bool turrets) {
+    setButtonsEnabled(false);
+    if (slots) {
+        setAreasTouchEnabled(false);
+    }
+    QBLevel* level = ownLevel();
+    if (turrets && level) {
+        level->disableTurretsTouch();
+    }
+}
+
+void QBLevelGui::enableActiveElements() {
+    setButtonsEnabled(true);
+    setAreasTouchEnabled(true);
+    if (QBLevel* level = ownLevel()) {
+        level->enableTurretsTouch();
+    }
 }

@@ -1,18 +1,25 @@
 #pragma once
-// The interface over a running level: the five turret slots, the start-wave button, the
-// counters and the one slot for a modal window (opening a window pauses the level, closing it
-// resumes it).
+// The interface over a running level: the five turret slots, the counters (gold, meteors,
+// mines, base repairs), the pause, start-wave and double-speed buttons, the super-weapon
+// buttons with their cooldowns, and the one slot for a modal window (opening a window pauses
+// the level, closing it resumes it). It also turns taps on slots and turrets into the shop,
+// buying a slot and moving a turret (m_state).
 //
-// Minimal for now: the slots, the start-wave button, the counters' values and the window slot.
-// The counters' labels, the pause, speed and super-weapon buttons, the shop and the turret
-// windows are the interface's own and grow here behind the same calls.
+// The level creates it once and reaches it through QBLevel::m_instance->gui(); every call
+// works without a running level too (nothing is paused, resumed or bought then).
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "game/ui/QBWindowHost.h"
 
+class QBIconButton;
+class QBLevel;
+class QBStateIconButton;
 class QBTextButton;
 class QBTurret;
 class QBTurretSlot;
@@ -27,37 +34,82 @@ public:
     };
     static constexpr int kSlotsCount = 5;
 
+    static constexpr eng::Color3B kCaptionInk{78, 79, 115};
+    static constexpr eng::Color3B kWhite{255, 255, 255};
+    static constexpr eng::Color3B kWarningRed{255, 50, 50};
+    static constexpr uint8_t kDimmerOpacity = 120;
+    static constexpr uint8_t kCoolingOpacity = 128;
+    // A super weapon's icon refills in this many steps of kCooldownStep real seconds.
+    static constexpr int kCooldownSteps = 12;
+    static constexpr float kCooldownStep = 0.42f;
+    static constexpr float kInsufficientFundsFlash = 0.25f;
+
     // The slots go into `slotLayer` (a layer of the level), the rest into the interface.
     static QBLevelGui* create(eng::Node* slotLayer);
     bool init(eng::Node* slotLayer);
     ~QBLevelGui() override;
 
-    void updateMoney(int money) { m_money = money; }
-    void updateScore(int score) { (void)score; }
-    void updateFreeSlots(int slots) { m_freeSlots = slots; }
-    void updateMeteors() {}
-    void updateMines() {}
-    void updateHealths() {}
+    // ---- counters
+    void updateMoney(int money);
+    void updateScore(int score) { (void)score; }  // the HUD shows no score
+    void updateFreeSlots(int slots);
+    void updateMeteors();
+    void updateMines();
+    void updateHealths();
+
+    // ---- slots
     // Every slot not occupied gets `state`; 0 asks for Free or ForSale by the level's free
     // building places.
     void updateSlots(int state);
     QBTurretSlot* getSlot(int tag) const;
+    void turretSlotPressed(QBTurretSlot* slot);
 
+    // ---- waves and speed
+    // Between waves: the start-wave button, at normal speed and without the speed toggle.
     void showNextWaveButton();
+    // During a wave: the speed toggle instead of the start-wave button.
     void hideNextWaveButton();
-    QBTextButton* nextWaveButton() const { return m_nextWaveButton.get(); }
 
-    void showTurretMenu(QBTurret* turret) { (void)turret; }
-    void turretSlotPressed(QBTurretSlot* slot) { (void)slot; }
-
+    // ---- windows
     void openWindow(QBWindow* window);
     void closeWindow(QBWindow* window, bool clearSelection) override;
     QBWindow* currentWindow() const { return m_window.get(); }
+    eng::Node* currentOverlay() const { return m_overlay.get(); }
+    QBWindow* GetPauseWindow();
     void showLevelFinalScreen(float killedFraction, float baseHealthFraction, int money);
     void showLevelLoseWindow(int secondsSurvived);
 
-    int money() const { return m_money; }
-    int freeSlotsShown() const { return m_freeSlots; }
+    // ---- turrets and the shop (the turret windows call these)
+    void showTurretMenu(QBTurret* turret);
+    void showShop();
+    void showMoveTurret();
+    void slotBuyConfirmed();
+    void purchaseTurretSelected(int turretType);
+    void upgradeTurret();
+    QBTurret* selectedTurret() const { return m_selectedTurret.get(); }
+    QBTurretSlot* pressedSlot() const { return m_pressedSlot; }
+
+    // ---- the rest
+    void showInsufficientFunds();
+    // A "00:00" label for the survival clock, added to the interface; the caller owns its text.
+    eng::Label* addTimer();
+    void disableActiveElements(bool slots, bool turrets);
+    void enableActiveElements();
+
+    // ---- parts, for the level, tools and tests
+    QBTextButton* nextWaveButton() const { return m_nextWaveButton.get(); }
+    QBStateIconButton* speedButton() const { return m_speedButton.get(); }
+    QBIconButton* pauseButton() const { return m_pauseButton.get(); }
+    QBIconButton* meteorsButton() const { return m_meteors.button.get(); }
+    QBIconButton* minesButton() const { return m_mines.button.get(); }
+    QBIconButton* healthButton() const { return m_healthButton.get(); }
+    eng::Sprite* meteorIcon() const { return m_meteors.icon.get(); }
+    eng::Sprite* mineIcon() const { return m_mines.icon.get(); }
+    eng::Label* moneyLabel() const { return m_moneyLabel.get(); }
+    eng::Label* meteorsCount() const { return m_meteors.count.get(); }
+    eng::Label* minesCount() const { return m_mines.count.get(); }
+    eng::Label* healthsCount() const { return m_healthsCount.get(); }
+    eng::Label* freeSlotsCount() const { return m_freeSlotsCount.get(); }
 
     int m_state = StateFree;
 
@@ -67,11 +119,58 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
+    // One super weapon's button, the icon drawn on it (a separate sprite, so the cooldown can
+    // crop it) and its stock count.
+    struct SuperWeapon {
+        eng::RefPtr<QBIconButton> button;
+        eng::RefPtr<eng::Sprite> icon;
+        eng::RefPtr<eng::Label> count;
+        float frameWidth = 0.f;  // of the icon's texture, in pixels
+    };
+
+    // The running level this interface belongs to, or null.
+    QBLevel* ownLevel() const;
+    void addSlots(eng::Node* slotLayer);
+    void addTopRow();
+    void addBottomRow();
+    // A white counter label of `width`, scaled by the GUI scale.
+    eng::Label* addCounter(const std::string& text, float width, int alignment);
+    SuperWeapon addSuperWeapon(const char* caption, const char* iconFile, float frameWidth,
+                               eng::Vec2 bottomRight, void (QBLevelGui::*action)(eng::Ref*, int));
+    void addSpeedButton();
+    void removeSpeedButton();
+    // The dimmer under a window: black over the whole visible area.
+    eng::Node* makeDimmer() const;
+    void startCooldown(SuperWeapon& weapon);
+    void setAreasTouchEnabled(bool enabled);
+    void setButtonsEnabled(bool enabled);
+
     void nextWaveBtn_onPress(eng::Ref* sender, int controlEvent);
+    void speedBtn_onPress(eng::Ref* sender, int controlEvent);
+    void pauseBtn_onPress(eng::Ref* sender, int controlEvent);
+    void meteorsBtn_onPress(eng::Ref* sender, int controlEvent);
+    void minesBtn_onPress(eng::Ref* sender, int controlEvent);
+    void healthBtn_onPress(eng::Ref* sender, int controlEvent);
+
+    float m_scale = 1.f;     // the level's pixel scale, for buttons
+    float m_guiScale = 1.f;  // for counters
+    eng::Size m_visible;
 
     std::vector<eng::RefPtr<QBTurretSlot>> m_slots;
+    eng::RefPtr<QBIconButton> m_pauseButton;
+    eng::RefPtr<eng::Sprite> m_coin;
+    eng::RefPtr<eng::Label> m_moneyLabel;
+    SuperWeapon m_meteors;
+    SuperWeapon m_mines;
+    eng::RefPtr<QBIconButton> m_healthButton;
+    eng::RefPtr<eng::Label> m_healthsCount;
+    eng::RefPtr<eng::Sprite> m_freeSlotIcon;
+    eng::RefPtr<eng::Label> m_freeSlotsCount;
     eng::RefPtr<QBTextButton> m_nextWaveButton;
+    eng::RefPtr<QBStateIconButton> m_speedButton;
     eng::RefPtr<QBWindow> m_window;
-    int m_money = 0;
-    int m_freeSlots = 0;
+    eng::RefPtr<eng::Node> m_overlay;
+    eng::RefPtr<QBTurret> m_selectedTurret;
+    QBTurretSlot* m_pressedSlot = nullptr;  // one of m_slots
+    eng::RefPtr<QBWindow> m_pauseWindow;
 };

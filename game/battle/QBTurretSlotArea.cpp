@@ -1,0 +1,145 @@
+#include "game/battle/QBTurretSlotArea.h"
+
+#include <string>
+
+#include "engine/render/NineSliceSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "game/app/QBAppSettings.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBTurretSlot.h"
+#include "game/ui/QBUiArt.h"
+
+namespace {
+
+// Every cell keeps its one-pixel border when stretched.
+constexpr eng::Rect kCellInset{1, 1, 38, 38};
+
+struct ButtonCells {
+    eng::Vec2 normal;
+    eng::Vec2 highlighted;
+};
+constexpr ButtonCells kFreeCells{{0, 0}, {40, 0}};
+constexpr ButtonCells kForSaleCells{{0, 40}, {40, 40}};
+constexpr ButtonCells kMoveTargetCells{{0, 80}, {40, 80}};
+
+eng::NineSliceSprite* cell(eng::Vec2 corner) {
+    eng::NineSliceSprite* sprite = eng::NineSliceSprite::create(
+        QBTurretSlotArea::kImage,
+        {corner.x, corner.y, QBTurretSlotArea::kSize.width, QBTurretSlotArea::kSize.height},
+        kCellInset);
+    if (sprite) {
+        if (sprite->texture()) {
+            sprite->texture()->setAliasTexParameters();
+        }
+        sprite->setPreferredSize(QBTurretSlotArea::kSize);
+    }
+    return sprite;
+}
+
+}  // namespace
+
+QBTurretSlotArea* QBTurretSlotArea::create(QBTurretSlot* slot) {
+    return eng::makeAutoreleased<QBTurretSlotArea>(slot);
+}
+
+bool QBTurretSlotArea::init(QBTurretSlot* slot) {
+    if (!Node::init()) {
+        return false;
+    }
+    m_slot = slot;
+    setContentSize(kSize);
+    m_free = makeButton(kFreeCells.normal, kFreeCells.highlighted);
+    m_forSale = makeButton(kForSaleCells.normal, kForSaleCells.highlighted);
+    m_moveTarget = makeButton(kMoveTargetCells.normal, kMoveTargetCells.highlighted);
+    if (!m_free || !m_forSale || !m_moveTarget) {
+        return false;
+    }
+    const float freeHeight = m_free->contentSize().height;
+    m_free->setPosition(0.f, freeHeight * 0.5f);
+    m_forSale->setPosition(0.f, m_forSale->contentSize().height / 3.f);
+    m_moveTarget->setPosition(0.f, freeHeight * 0.5f);
+    addPriceTag(m_forSale);
+    return true;
+}
+
+eng::TouchButton* QBTurretSlotArea::makeButton(eng::Vec2 normal, eng::Vec2 highlighted) {
+    eng::NineSliceSprite* normalLook = cell(normal);
+    eng::NineSliceSprite* highlightedLook = cell(highlighted);
+    if (!normalLook || !highlightedLook) {
+        return nullptr;
+    }
+    eng::TouchButton* button = eng::TouchButton::create(normalLook, highlightedLook);
+    if (!button) {
+        return nullptr;
+    }
+    button->setPreferredSize(kSize);
+    button->setZoomOnTouchDown(false);
+    button->onTouchUpInside([this](eng::TouchButton* sender) {
+        if (m_slot) {
+            m_slot->area_onPress(sender);
+        }
+    });
+    return button;
+}
+
+void QBTurretSlotArea::addPriceTag(eng::TouchButton* button) {
+    const QBLevel* level = QBLevel::m_instance;
+    const int price = level ? level->slotPrice() : 0;
+    eng::Sprite* coin = QBUiArt::sprite(QBUiArt::kCoin);
+    eng::Label* label = eng::Label::create(std::to_string(price), QBAppSettings::m_fontPath);
+    if (!coin || !label) {
+        return;
+    }
+    eng::Node* tag = eng::Node::create();
+    coin->setAnchorPoint({0.f, 0.5f});
+    tag->addChild(coin);
+    const float coinWidth = coin->contentSize().width;
+    label->setAnchorPoint({0.f, 0.5f});
+    label->setPosition(coinWidth, 0.f);
+    tag->addChild(label);
+    const float labelWidth = label->contentSize().width;
+    tag->setPosition((button->contentSize().width - coinWidth - labelWidth) / 2.f, 0.f);
+    button->addChild(tag);
+}
+
+void QBTurretSlotArea::updateState(int state) {
+    switch (state) {
+        case QBTurretSlot::Free:
+            show(m_free);
+            break;
+        case QBTurretSlot::ForSale:
+            show(m_forSale);
+            break;
+        case QBTurretSlot::MoveTarget:
+            show(m_moveTarget);
+            break;
+        default:
+            break;
+    }
+}
+
+void QBTurretSlotArea::show(eng::TouchButton* button) {
+    for (eng::TouchButton* b : {m_free.get(), m_forSale.get(), m_moveTarget.get()}) {
+        if (b != button && b->parent() == this) {
+            removeChild(b, true);
+        }
+    }
+    if (button->parent() != this) {
+        addChild(button);
+    }
+}
+
+eng::TouchButton* QBTurretSlotArea::shownButton() const {
+    for (eng::TouchButton* b : {m_free.get(), m_forSale.get(), m_moveTarget.get()}) {
+        if (b->parent() == this) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void QBTurretSlotArea::setTouchEnabled(bool enabled) {
+    m_free->setEnabled(enabled);
+    m_forSale->setEnabled(enabled);
+}
