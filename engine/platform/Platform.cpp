@@ -5,7 +5,7 @@ namespace eng {
 namespace {
 Backend* g_backend = nullptr;
 unsigned g_generation = 1;
-}
+}  // namespace
 
 void Platform::setBackend(Backend* backend) {
     if (g_backend != backend) {
