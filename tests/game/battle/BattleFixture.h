@@ -20,6 +20,8 @@ namespace battle_test {
 // The flame sheet: three 12 x 6 bands.
 constexpr int kFlameW = 12;
 constexpr int kFlameSheetH = 18;
+// Explosion frame n of the second series is kExplosionFrameW + n pixels wide.
+constexpr int kExplosionFrameW = 30;
 // Ship frames of the level fixture's sheets.
 constexpr float kHullW = level_test::kShipW;
 constexpr float kHullH = level_test::kShipSheetH / 3.f;
@@ -37,8 +39,9 @@ protected:
         art("ship_flame.png", kFlameW, kFlameSheetH);
         art("pixel.png", 4, 4);
         art("mines_icon.png", 21, 20);
+        // Told apart by their widths, as the shared animations outlive each test's textures.
         for (int i = 1; i <= 9; ++i) {
-            art("explosions/exp_2_" + std::to_string(i) + ".png", 32, 32);
+            art("explosions/exp_2_" + std::to_string(i) + ".png", kExplosionFrameW + i, 32);
         }
         m_dir = std::filesystem::temp_directory_path() /
                 ("ow_battle_test_" + std::to_string(::getpid()) + "_" +
