@@ -14,7 +14,15 @@
 namespace eng {
 
 struct InputEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, Quit, Background, Foreground };
+    enum class Kind {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        Quit,
+        Background,
+        Foreground
+    };
     Kind kind = Kind::Quit;
     int touchId = 0;
     Vec2 location;  // points, origin bottom left
