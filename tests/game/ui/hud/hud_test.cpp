@@ -1,0 +1,260 @@
+// The level's interface in a running level, through the touch dispatcher: the start-wave and
+// speed buttons, the one window slot, the super-weapon cooldown, the insufficient-funds flash
+// and the layout at two screen sizes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/BattleFixture.h"
+#include "game/battle/QBEnemy.h"
+#include "game/battle/QBProjectile.h"
+#include "game/battle/QBTurretSlot.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/ui/QBIconButton.h"
+#include "game/ui/QBStateIconButton.h"
+#include "game/ui/QBTextButton.h"
+#include "game/ui/QBWindow.h"
+#include "game/ui/hud/QBLevelGui.h"
+
+namespace battle_test {
+namespace {
+
+// HUD buttons that switch off while a window is open.
+std::vector<QBButton*> hudButtons(const QBLevelGui* gui) {
+    std::vector<QBButton*> buttons = {gui->pauseButton(), gui->meteorsButton(), gui->minesButton(),
+                                      gui->healthButton()};
+    if (gui->nextWaveButton()) {
+        buttons.push_back(gui->nextWaveButton());
+    }
+    if (gui->speedButton()) {
+        buttons.push_back(gui->speedButton());
+    }
+    return buttons;
+}
+
+class HudTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        start(0, 0);
+    }
+    // Kills whatever flies until the wave is over and the start-wave button is back.
+    bool clearWave() {
+        return runUntil(
+            [this] {
+                for (const auto& e : std::vector(level->enemies())) {
+                    e->setDamage(1000.f, QBProjectile::Laser);
+                }
+                return gui()->nextWaveButton() != nullptr;
+            },
+            60 * 120);
+    }
+    QBWindow* shop() {
+        QBWindow* window = QBWindow::create();
+        window->setTag(QBWindow::WindowShop);
+        return window;
+    }
+};
+
+TEST_F(HudTest, StartWaveAndSpeedButtonsTakeTurnsAndEveryNewWaveStartsAtNormalSpeed) {
+    ASSERT_TRUE(gui()->nextWaveButton());
+    EXPECT_FALSE(gui()->speedButton());
+
+    for (int wave = 0; wave < 2; ++wave) {
+        pressStartWave();
+        EXPECT_FALSE(gui()->nextWaveButton()) << wave;
+        QBStateIconButton* speed = gui()->speedButton();
+        ASSERT_TRUE(speed) << wave;
+        EXPECT_EQ(speed->caption(), "x2");
+        EXPECT_FALSE(speed->isPushed());
+        EXPECT_EQ(level->gameSpeed(), 1.f);
+        for (float expected : {2.f, 1.f, 2.f}) {
+            tap(speed);
+            EXPECT_EQ(level->gameSpeed(), expected) << wave;
+            EXPECT_EQ(speed->isPushed(), expected == 2.f) << wave;
+        }
+        const eng::RefPtr<QBStateIconButton> held(speed);
+        ASSERT_TRUE(clearWave()) << wave;
+        EXPECT_FALSE(gui()->speedButton()) << wave;
+        EXPECT_FALSE(held->parent()) << wave;
+        EXPECT_EQ(level->gameSpeed(), 1.f) << wave;
+    }
+}
+
+TEST_F(HudTest, OneWindowAtATimePausesTheLevelUntilItCloses) {
+    QBWindow* first = shop();
+    gui()->openWindow(first);
+    EXPECT_TRUE(level->isPaused());
+    EXPECT_EQ(gui()->currentWindow(), first);
+    eng::Node* dimmer = gui()->currentOverlay();
+    ASSERT_TRUE(dimmer);
+    EXPECT_EQ(dimmer->parent(), gui());
+    EXPECT_EQ(dimmer->opacity(), QBLevelGui::kDimmerOpacity);
+    EXPECT_EQ(dimmer->color(), eng::Color3B(0, 0, 0));
+    const eng::Rect dimmed = dimmer->worldBoundingBox();
+    EXPECT_FLOAT_EQ(dimmed.size.width, 800.f);
+    EXPECT_FLOAT_EQ(dimmed.size.height, 480.f);
+    EXPECT_EQ(first->scale(), QBAppSettings::guiScale());
+    EXPECT_EQ(first->position(), eng::Vec2(400, 240));
+    for (QBButton* b : hudButtons(gui())) {
+        EXPECT_FALSE(b->isEnabled()) << b->caption();
+    }
+    EXPECT_TRUE(level->turretsTouchDisabled());
+    QBTurretSlot* slot = gui()->getSlot(0);
+    tap(slot->area()->freeButton());
+    EXPECT_FALSE(gui()->pressedSlot()) << "slots are off under a window";
+
+    // The pause window replaces it, dimmer and all.
+    const eng::RefPtr<QBWindow> heldFirst(first);
+    const eng::RefPtr<eng::Node> heldDimmer(dimmer);
+    QBWindow* pause = gui()->GetPauseWindow();
+    gui()->openWindow(pause);
+    EXPECT_FALSE(first->parent());
+    EXPECT_FALSE(dimmer->parent());
+    EXPECT_EQ(gui()->currentWindow(), pause);
+    EXPECT_TRUE(level->isPaused());
+    int overlays = 0;
+    for (const eng::Node* child : gui()->children()) {
+        overlays += child->opacity() == QBLevelGui::kDimmerOpacity ? 1 : 0;
+    }
+    EXPECT_EQ(overlays, 1);
+
+    // Its close button, tapped, resumes the level and switches the HUD back on.
+    eng::Node* close = nullptr;
+    for (eng::Node* child : pause->children()) {
+        if (dynamic_cast<QBIconButton*>(child)) {
+            close = child;
+        }
+    }
+    ASSERT_TRUE(close);
+    tap(close);
+    EXPECT_FALSE(gui()->currentWindow());
+    EXPECT_FALSE(gui()->currentOverlay());
+    EXPECT_FALSE(pause->parent());
+    EXPECT_FALSE(level->isPaused());
+    EXPECT_EQ(gui()->m_state, QBLevelGui::StateFree);
+    for (QBButton* b : hudButtons(gui())) {
+        EXPECT_TRUE(b->isEnabled()) << b->caption();
+    }
+    EXPECT_FALSE(level->turretsTouchDisabled());
+
+    // The pause button brings the same cached window back.
+    tap(gui()->pauseButton());
+    EXPECT_EQ(gui()->currentWindow(), pause);
+    EXPECT_TRUE(level->isPaused());
+}
+
+TEST_F(HudTest, AMeteorCooldownRunsOnRealTimeWhileTheLevelIsPaused) {
+    QBPlayerInfo::instance()->meteors(1);
+    QBIconButton* button = gui()->meteorsButton();
+    eng::Sprite* icon = gui()->meteorIcon();
+    EXPECT_EQ(gui()->meteorsCount()->string(), "1");
+    tap(button);
+    EXPECT_EQ(QBPlayerInfo::instance()->meteors(), 0);
+    EXPECT_EQ(gui()->meteorsCount()->string(), "0");
+    EXPECT_EQ(logged("meteor_used"), 1);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->opacity(), QBLevelGui::kCoolingOpacity);
+    EXPECT_EQ(icon->textureRect().size.height, 0.f);
+
+    gui()->openWindow(gui()->GetPauseWindow());
+    ASSERT_TRUE(level->isPaused());
+    // The icon refills from the bottom, a twelfth every 0.42 s: half after 2.52 s.
+    seconds(2.52 - 1.0 / 60 + 0.005);
+    EXPECT_FLOAT_EQ(icon->textureRect().size.height, 10.f);
+    EXPECT_FLOAT_EQ(icon->textureRect().origin.y, 10.f);
+    seconds(5.04 - 2.52 - 2.0 / 60);
+    EXPECT_LT(icon->textureRect().size.height, 20.f);
+    EXPECT_EQ(button->opacity(), QBLevelGui::kCoolingOpacity);
+    frames(2);
+    EXPECT_EQ(icon->textureRect(), eng::Rect(0, 0, 21, 20)) << "one frame of the two";
+    EXPECT_EQ(button->opacity(), 255);
+    EXPECT_FALSE(button->isEnabled()) << "the open window keeps the HUD off";
+    gui()->closeWindow(gui()->currentWindow(), true);
+    EXPECT_TRUE(button->isEnabled());
+
+    // At stock 0 a press does nothing.
+    tap(button);
+    EXPECT_EQ(logged("meteor_used"), 1);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(icon->textureRect().size.height, 20.f);
+}
+
+TEST_F(HudTest, TooLittleGoldForASlotFlashesTheMoneyRedAndOpensNothing) {
+    level->setFreeSlots(0);
+    gui()->updateSlots(0);
+    QBTurretSlot* slot = gui()->getSlot(1);
+    ASSERT_EQ(slot->state(), QBTurretSlot::ForSale);
+    QBPlayerInfo::instance()->setMoney(level->slotPrice() - 1);
+    ASSERT_EQ(QBPlayerInfo::instance()->moneyTotal(), level->slotPrice() - 1);
+
+    tap(slot->area()->forSaleButton());
+    EXPECT_EQ(gui()->pressedSlot(), slot);
+    EXPECT_EQ(gui()->moneyLabel()->color(), QBLevelGui::kWarningRed);
+    EXPECT_EQ(played("bad_action"), 1);
+    EXPECT_FALSE(gui()->currentWindow());
+    EXPECT_FALSE(level->isPaused());
+    // 0.25 s: the tap's own frame and fourteen more.
+    frames(13);
+    EXPECT_EQ(gui()->moneyLabel()->color(), QBLevelGui::kWarningRed);
+    frames(2);
+    EXPECT_EQ(gui()->moneyLabel()->color(), QBLevelGui::kWhite);
+
+    // With exactly the price the purchase goes on to its confirmation instead.
+    QBPlayerInfo::instance()->setMoney(level->slotPrice());
+    tap(slot->area()->forSaleButton());
+    EXPECT_EQ(gui()->moneyLabel()->color(), QBLevelGui::kWhite);
+    EXPECT_EQ(played("bad_action"), 1);
+    EXPECT_EQ(gui()->pressedSlot(), slot);
+}
+
+bool inside(const eng::Rect& outer, const eng::Rect& r) {
+    return r.minX() >= outer.minX() && r.maxX() <= outer.maxX() && r.minY() >= outer.minY() &&
+           r.maxY() <= outer.maxY();
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+class HudLayoutTest : public BattleTest, public ::testing::WithParamInterface<eng::Size> {
+protected:
+    HudLayoutTest() : BattleTest(GetParam()) {}
+};
+
+TEST_P(HudLayoutTest, ControlsStayOnScreenApartFromEachOther) {
+    start(0, 0);
+    const eng::Size v = GetParam();
+    const eng::Rect screen(0, 0, v.width, v.height);
+    for (bool waveRunning : {false, true}) {
+        if (waveRunning) {
+            pressStartWave();
+        }
+        std::vector<eng::Rect> boxes;
+        for (QBButton* b : hudButtons(gui())) {
+            const eng::Rect box = b->worldBoundingBox();
+            EXPECT_TRUE(inside(screen, box)) << b->caption() << " at " << v.width;
+            for (const eng::Rect& other : boxes) {
+                EXPECT_FALSE(overlap(box, other)) << b->caption() << " at " << v.width;
+            }
+            boxes.push_back(box);
+        }
+        const eng::Rect money = gui()->moneyLabel()->worldBoundingBox();
+        EXPECT_TRUE(inside(screen, money));
+        EXPECT_LE(money.maxX(), gui()->pauseButton()->worldBoundingBox().minX());
+    }
+    eng::Label* timer = gui()->addTimer();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->string(), "00:00");
+    EXPECT_EQ(timer->position(), eng::Vec2(v.width / 2.f, v.height * 0.75f));
+    EXPECT_EQ(timer->scale(), 2.f * QBAppSettings::guiScale());
+    EXPECT_FALSE(gui()->freeSlotsCount()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         ::testing::Values(eng::Size(800, 480), eng::Size(1280, 720)));
+
+}  // namespace
+}  // namespace battle_test
