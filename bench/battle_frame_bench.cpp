@@ -87,7 +87,6 @@ public:
     CrowdedField() {
         eng::Director& director = eng::Director::instance();
         director.purge();
-        director.setBackend(&g_backend);
         eng::Platform::setBackend(&g_backend);
         ensureArt();
         level = QBLevel::create(0, 1, false);

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -11,7 +12,8 @@ Director& Director::instance() {
 }
 
 Size Director::visibleSize() const {
-    return m_backend ? m_backend->visibleSize() : Size{};
+    const Backend* backend = Platform::backend();
+    return backend ? backend->visibleSize() : Size{};
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -60,17 +62,18 @@ void Director::mainLoop(float dt) {
     tick(dt);
     AutoreleasePool::instance().drain();
     buildDrawList(m_drawList);
-    if (m_backend) {
-        m_backend->present(m_drawList, m_clearColor);
+    if (Backend* backend = Platform::backend()) {
+        backend->present(m_drawList, m_clearColor);
     }
 }
 
 void Director::dispatchEvents() {
-    if (!m_backend) {
+    Backend* backend = Platform::backend();
+    if (!backend) {
         return;
     }
     m_events.clear();
-    m_backend->pollEvents(m_events);
+    backend->pollEvents(m_events);
     // Consecutive touch events of one kind reach all-at-once layers together.
     std::vector<TouchDispatcher::TouchEvent> run;
     InputEvent::Kind runKind = InputEvent::Kind::TouchBegan;
@@ -173,7 +176,6 @@ void Director::purge() {
     m_drawList.clear();
     m_events.clear();
     m_lifecycle = nullptr;
-    m_backend = nullptr;
     m_animationInterval = 1.0 / 60.0;
     m_frameCount = 0;
     m_clearColor = Color4B{0, 0, 0, 255};

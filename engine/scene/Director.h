@@ -34,9 +34,7 @@ public:
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
-    void setBackend(Backend* backend) { m_backend = backend; }
-    Backend* backend() const { return m_backend; }
-    // The backend's visible size in points ((0, 0) without a backend).
+    // The installed backend's (Platform::backend()) visible size in points; (0, 0) without one.
     Size visibleSize() const;
 
     // Starts the first scene at once; with a scene already running it is a replaceScene.
@@ -81,8 +79,9 @@ public:
     ActionManager& actionManager() { return m_actionManager; }
     TouchDispatcher& touchDispatcher() { return m_touchDispatcher; }
 
-    // Ends the running and pending scenes, forgets every timer, action, touch handler, hook and
-    // the backend, and drains the autorelease pool: the state of a fresh program.
+    // Ends the running and pending scenes, forgets every timer, action, touch handler and hook,
+    // and drains the autorelease pool: the state of a fresh program. The backend stays
+    // installed, so that textures released afterwards still reach it.
     void purge();
 
 private:
@@ -91,7 +90,6 @@ private:
     void dispatchTouchRun(InputEvent::Kind kind,
                           const std::vector<TouchDispatcher::TouchEvent>& run);
 
-    Backend* m_backend = nullptr;
     RefPtr<Scene> m_running;
     RefPtr<Scene> m_pending;
     Scheduler m_scheduler;

@@ -23,10 +23,7 @@ namespace {
 // an order that never leaves a texture or scene pointing at a destroyed backend.
 class BackendInstallation {
 public:
-    explicit BackendInstallation(eng::Backend* backend) {
-        eng::Platform::setBackend(backend);
-        eng::Director::instance().setBackend(backend);
-    }
+    explicit BackendInstallation(eng::Backend* backend) { eng::Platform::setBackend(backend); }
     ~BackendInstallation() {
         QBTextureLoader::Inst()->UnloadAllTextures();
         eng::Director::instance().purge();

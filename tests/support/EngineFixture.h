@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Ref.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/FakeBackend.h"
@@ -17,13 +18,14 @@ protected:
 
     void SetUp() override {
         eng::Director::instance().purge();
-        eng::Director::instance().setBackend(&backend);
+        eng::Platform::setBackend(&backend);
         scene = eng::Scene::create();
         eng::Director::instance().runWithScene(scene);
     }
     void TearDown() override {
         scene = nullptr;
         eng::Director::instance().purge();
+        eng::Platform::setBackend(nullptr);
     }
 
     eng::Director& director() { return eng::Director::instance(); }

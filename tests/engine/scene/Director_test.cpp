@@ -9,6 +9,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/input/TouchButton.h"
+#include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
 #include "support/TrackedNode.h"
 
@@ -151,11 +152,14 @@ TEST_F(DirectorTest, PurgeEndsEverythingAndLeavesAFreshDirector) {
     EXPECT_TRUE(gone);
     EXPECT_EQ(director().runningScene(), nullptr);
     EXPECT_EQ(director().pendingScene(), nullptr);
-    EXPECT_EQ(director().backend(), nullptr);
+    // The backend is not the director's: whoever installed it takes it down after the caches.
+    EXPECT_EQ(Platform::backend(), &backend);
     EXPECT_TRUE(director().isAnimating());
     EXPECT_EQ(director().frameCount(), 0u);
     EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
     // Usable again without a backend.
+    Platform::setBackend(nullptr);
+    EXPECT_EQ(director().visibleSize(), Size{});
     director().runWithScene(Scene::create());
     director().mainLoop(kFrame);
     EXPECT_EQ(director().frameCount(), 1u);

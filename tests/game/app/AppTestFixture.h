@@ -142,13 +142,11 @@ inline void AppTest::TearDown() {
 
 inline void AppTest::installBackend(int width, int height) {
     eng::Platform::setBackend(nullptr);
-    eng::Director::instance().setBackend(nullptr);
     m_backend.reset();
     m_headless = eng::HeadlessBackend::create(width, height);
     ASSERT_TRUE(m_headless);
     m_backend = std::make_unique<CountingBackend>(*m_headless);
     eng::Platform::setBackend(m_backend.get());
-    eng::Director::instance().setBackend(m_backend.get());
 }
 
 inline std::string AppTest::music() const {

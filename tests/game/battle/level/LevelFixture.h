@@ -40,7 +40,6 @@ protected:
 
     void SetUp() override {
         eng::Director::instance().purge();
-        eng::Director::instance().setBackend(&backend);
         eng::Platform::setBackend(&backend);
         eng::FileUtils::instance().setSearchPaths({});
         eng::KeyValueStore::instance().clear();
