@@ -10,17 +10,15 @@ void FakeBackend::pollEvents(std::vector<eng::InputEvent>& out) {
 }
 
 eng::TextureId FakeBackend::createTexture(int width, int height, const uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || !rgba) {
+    m_uploads.emplace_back(width, height);
+    if (m_refusesTextures || width <= 0 || height <= 0 || !rgba) {
         return 0;
     }
-    ++m_liveTextures;
     return m_nextTexture++;
 }
 
 void FakeBackend::destroyTexture(eng::TextureId id) {
-    if (id != 0) {
-        --m_liveTextures;
-    }
+    m_destroyed.push_back(id);
 }
 
 void FakeBackend::present(const eng::DrawList& list, eng::Color4B clearColor) {

@@ -1,8 +1,9 @@
 #pragma once
 // A Backend for tests that need none of a platform: a fixed visible size, events queued by the
-// test, and a record of what was presented and played.
+// test, and a record of what was presented, uploaded and played.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -44,7 +45,11 @@ public:
 
     int presents() const { return m_presents; }
     size_t lastQuadCount() const { return m_lastQuads; }
-    int liveTextures() const { return m_liveTextures; }
+    // While refusing, every upload fails (returns 0), as on a device out of texture memory.
+    void setRefusesTextures(bool refuse) { m_refusesTextures = refuse; }
+    // The size of every upload asked for, refused ones included.
+    const std::vector<std::pair<int, int>>& textureUploads() const { return m_uploads; }
+    const std::vector<eng::TextureId>& destroyedTextures() const { return m_destroyed; }
     const std::vector<std::string>& effects() const { return m_effects; }
     const std::string& music() const { return m_music; }
     const std::vector<std::string>& urls() const { return m_urls; }
@@ -57,7 +62,9 @@ private:
     int m_presents = 0;
     size_t m_lastQuads = 0;
     eng::TextureId m_nextTexture = 1;
-    int m_liveTextures = 0;
+    bool m_refusesTextures = false;
+    std::vector<std::pair<int, int>> m_uploads;
+    std::vector<eng::TextureId> m_destroyed;
     std::vector<std::string> m_effects;
     std::string m_music;
     std::vector<std::string> m_urls;

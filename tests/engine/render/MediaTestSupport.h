@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers for the media tests: a scratch folder on the search path, PNG files written on
-// the spot, a log recorder and a backend that only counts texture uploads.
+// the spot, a log recorder, textures made in memory and a running scene.
 
 #include <stb_image_write.h>
 #include <unistd.h>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Backend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -88,40 +87,6 @@ public:
 
 private:
     eng::LogSink m_previous;
-};
-
-// Hands out texture ids (or refuses them) and records what it was asked; everything else is
-// inert.
-class CountingBackend : public eng::Backend {
-public:
-    explicit CountingBackend(bool accept = true) : m_accept(accept) {}
-
-    int created = 0;
-    std::vector<eng::TextureId> destroyed;
-    std::vector<std::pair<int, int>> sizes;
-
-    eng::Size visibleSize() const override { return {480, 320}; }
-    void pollEvents(std::vector<eng::InputEvent>&) override {}
-    double now() const override { return 0; }
-    eng::TextureId createTexture(int w, int h, const uint8_t*) override {
-        ++created;
-        sizes.emplace_back(w, h);
-        return m_accept ? static_cast<eng::TextureId>(100 + created) : 0;
-    }
-    void destroyTexture(eng::TextureId id) override { destroyed.push_back(id); }
-    void present(const eng::DrawList&, eng::Color4B) override {}
-    bool writeScreenshot(const std::string&) override { return false; }
-    void preloadEffect(const std::string&) override {}
-    void playEffect(const std::string&, float, float, float) override {}
-    void stopAllEffects() override {}
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void showMessageBox(const eng::MessageBox&, std::function<void(int)>) override {}
-    void openUrl(const std::string&) override {}
-
-private:
-    bool m_accept;
 };
 
 // A texture of the given size made in memory (every texel opaque white).

@@ -5,12 +5,13 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MediaTestSupport.h"
+#include "support/FakeBackend.h"
 
 namespace {
 
-using media_test::CountingBackend;
 using media_test::LogRecorder;
 using media_test::ScratchDir;
+using testing_support::FakeBackend;
 
 class TextureCacheTest : public ::testing::Test {
 protected:
@@ -83,29 +84,30 @@ TEST_F(TextureCacheTest, UploadsLazilyOncePerBackend) {
     eng::AutoreleasePool::instance().drain();
     EXPECT_EQ(texture->textureId(), 0u);  // no backend yet: drawable, just untextured
 
-    CountingBackend first;
+    FakeBackend first;
     eng::Platform::setBackend(&first);
     const eng::TextureId id = texture->textureId();
     EXPECT_NE(id, 0u);
     EXPECT_EQ(texture->textureId(), id);
-    EXPECT_EQ(first.created, 1);
-    EXPECT_EQ(first.sizes.front(), std::make_pair(4, 2));
+    EXPECT_EQ(first.textureUploads().size(), 1u);
+    EXPECT_EQ(first.textureUploads().front(), std::make_pair(4, 2));
 
     // A replacement backend gets its own upload; one that refuses is asked only once.
-    CountingBackend refusing(false);
+    FakeBackend refusing;
+    refusing.setRefusesTextures(true);
     eng::Platform::setBackend(&refusing);
     EXPECT_EQ(texture->textureId(), 0u);
     EXPECT_EQ(texture->textureId(), 0u);
-    EXPECT_EQ(refusing.created, 1);
-    EXPECT_TRUE(first.destroyed.empty());
+    EXPECT_EQ(refusing.textureUploads().size(), 1u);
+    EXPECT_TRUE(first.destroyedTextures().empty());
 
-    CountingBackend second;
+    FakeBackend second;
     eng::Platform::setBackend(&second);
     const eng::TextureId secondId = texture->textureId();
     texture.reset();
     cache.removeAllTextures();
-    EXPECT_EQ(second.destroyed, std::vector<eng::TextureId>{secondId});
-    EXPECT_TRUE(refusing.destroyed.empty());
+    EXPECT_EQ(second.destroyedTextures(), std::vector<eng::TextureId>{secondId});
+    EXPECT_TRUE(refusing.destroyedTextures().empty());
 }
 
 }  // namespace
