@@ -38,7 +38,7 @@ std::unique_ptr<QBLevelsHelper>& QBLevelsHelper::holder() {
 QBLevelsHelper* QBLevelsHelper::instance() {
     auto& helper = holder();
     if (!helper) {
-        helper.reset(new QBLevelsHelper());
+        helper = std::make_unique<QBLevelsHelper>(Key{});
     }
     return helper.get();
 }
@@ -47,7 +47,7 @@ void QBLevelsHelper::ReleaseInstance() {
     holder().reset();
 }
 
-QBLevelsHelper::QBLevelsHelper() {
+QBLevelsHelper::QBLevelsHelper(Key) {
     buildPacks();
 }
 

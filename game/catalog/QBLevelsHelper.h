@@ -12,6 +12,12 @@
 #include "game/catalog/QBLevelInfo.h"
 
 class QBLevelsHelper {
+    // Only instance() makes one: the constructor asks for this tag, which only the class can
+    // name, so that std::make_unique may call it.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     using Pack = std::vector<QBLevelInfo*>;
     // (pack, index) of a campaign level.
@@ -19,6 +25,7 @@ public:
 
     static QBLevelsHelper* instance();
     static void ReleaseInstance();
+    explicit QBLevelsHelper(Key);
 
     const std::vector<Pack>& packs() const { return m_packs; }
     int packsCount() const { return static_cast<int>(m_packs.size()); }
@@ -43,8 +50,6 @@ public:
     QBLevelInfo* getFreeModeInfo();
 
 private:
-    QBLevelsHelper();
-    friend struct std::default_delete<QBLevelsHelper>;
     static std::unique_ptr<QBLevelsHelper>& holder();
     void buildPacks();
 

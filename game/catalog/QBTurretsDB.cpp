@@ -83,7 +83,7 @@ std::unique_ptr<QBTurretsDB>& QBTurretsDB::holder() {
 QBTurretsDB* QBTurretsDB::instance() {
     auto& db = holder();
     if (!db) {
-        db.reset(new QBTurretsDB());
+        db = std::make_unique<QBTurretsDB>(Key{});
     }
     return db.get();
 }
@@ -92,7 +92,7 @@ void QBTurretsDB::ReleaseInstance() {
     holder().reset();
 }
 
-QBTurretsDB::QBTurretsDB() {
+QBTurretsDB::QBTurretsDB(Key) {
     for (const Row& r : kRows) {
         m_rows[r.type][r.level] = toInfo(r);
     }

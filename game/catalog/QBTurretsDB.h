@@ -8,6 +8,12 @@
 #include "game/catalog/QBTurretTypeInfo.h"
 
 class QBTurretsDB {
+    // Only instance() makes one: the constructor asks for this tag, which only the class can
+    // name, so that std::make_unique may call it.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     // What the turret information window shows, as bar fractions.
     struct InfoBars {
@@ -18,6 +24,7 @@ public:
 
     static QBTurretsDB* instance();
     static void ReleaseInstance();
+    explicit QBTurretsDB(Key);
 
     // The row for (type, level). A pair outside the table yields an empty row (zeros and
     // empty images); callers only ask for valid pairs.
@@ -39,8 +46,6 @@ public:
     InfoBars infoBars(int type, int level) const;
 
 private:
-    QBTurretsDB();
-    friend struct std::default_delete<QBTurretsDB>;
     static std::unique_ptr<QBTurretsDB>& holder();
 
     std::map<int, std::map<int, QBTurretTypeInfo>> m_rows;

@@ -68,7 +68,7 @@ std::unique_ptr<QBPlayerInfo>& QBPlayerInfo::holder() {
 QBPlayerInfo* QBPlayerInfo::instance() {
     auto& record = holder();
     if (!record) {
-        record.reset(new QBPlayerInfo());
+        record = std::make_unique<QBPlayerInfo>(Key{});
     }
     return record.get();
 }

@@ -16,6 +16,12 @@
 #include "game/progress/QBPlayerInfoObserver.h"
 
 class QBPlayerInfo {
+    // Only instance() makes one: the constructor asks for this tag, which only the class can
+    // name, so that std::make_unique may call it.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     // The eight kill statistics, in store order.
     enum Statistic : int {
@@ -38,6 +44,7 @@ public:
     // Created on first call with every in-memory field zero and the known-enemy cache unloaded.
     static QBPlayerInfo* instance();
     static void ReleaseInstance();
+    explicit QBPlayerInfo(Key) {}
 
     // Loads the kill statistics and the reserve gold; called once at application start.
     void init();
@@ -133,9 +140,6 @@ public:
     static const char* statisticKey(Statistic which);
 
 private:
-    QBPlayerInfo() = default;
-    friend struct std::default_delete<QBPlayerInfo>;
-
     struct StockSpec;
     static const StockSpec& stockSpec(QBPlayerInfoObserver::Stock which);
     int stock(const StockSpec& spec);
