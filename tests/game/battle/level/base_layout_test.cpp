@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "battle/QBBaseLayout.h"
 
 namespace {
@@ -17,6 +19,11 @@ struct LayoutCase {
     float stripTop, buildingTop, leftPiece, gapWidth, speedUnit, first, between, laneBottom;
     int rowTiles;
 };
+
+// Named by its screen size in test names and failure messages.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.w << "x" << c.h;
+}
 
 class BaseLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -219,14 +220,22 @@ bool overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
-class HudLayoutTest : public BattleTest, public ::testing::WithParamInterface<eng::Size> {
+// A screen size, named "800x480" in test names and failure messages.
+struct Screen {
+    eng::Size size;
+    friend void PrintTo(const Screen& s, std::ostream* os) {
+        *os << s.size.width << "x" << s.size.height;
+    }
+};
+
+class HudLayoutTest : public BattleTest, public ::testing::WithParamInterface<Screen> {
 protected:
-    HudLayoutTest() : BattleTest(GetParam()) {}
+    HudLayoutTest() : BattleTest(GetParam().size) {}
 };
 
 TEST_P(HudLayoutTest, ControlsStayOnScreenApartFromEachOther) {
     start(0, 0);
-    const eng::Size v = GetParam();
+    const eng::Size v = GetParam().size;
     const eng::Rect screen(0, 0, v.width, v.height);
     for (bool waveRunning : {false, true}) {
         if (waveRunning) {
@@ -254,7 +263,7 @@ TEST_P(HudLayoutTest, ControlsStayOnScreenApartFromEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(eng::Size(800, 480), eng::Size(1280, 720)));
+                         ::testing::Values(Screen{{800, 480}}, Screen{{1280, 720}}));
 
 }  // namespace
 }  // namespace battle_test
