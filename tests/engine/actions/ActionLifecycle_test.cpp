@@ -11,6 +11,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"
+#include "support/NamedCase.h"
 #include "support/TrackedNode.h"
 
 using namespace eng;
@@ -87,8 +88,7 @@ TEST_F(ActionLifecycle, NothingRunsOnANodeOutsideTheRunningScene) {
     EXPECT_EQ(fired, 1);
 }
 
-struct RemovalCase {
-    const char* name;
+struct RemovalCase : testing_support::NamedCase {
     bool cleanup;
     bool expectRunningAfterReAdd;
 };
@@ -127,7 +127,7 @@ TEST_P(RemovalCleanup, StopsActionsAndTimersOfTheWholeSubtreeOnlyWithCleanup) {
 INSTANTIATE_TEST_SUITE_P(Table, RemovalCleanup,
                          ::testing::Values(RemovalCase{"WithCleanup", true, false},
                                            RemovalCase{"WithoutCleanup", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ActionLifecycle, NodeRemovingItselfFromItsOwnSequenceDies) {
     bool destroyed = false;

@@ -17,6 +17,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "support/EngineFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -25,8 +26,7 @@ namespace {
 // Builds an action that calls mark() at the moments under test.
 using Builder = std::function<Action*(const std::function<void()>& mark)>;
 
-struct TimingCase {
-    std::string name;
+struct TimingCase : testing_support::NamedCase {
     Builder build;
     float dt;
     int framesToRun;
@@ -160,7 +160,7 @@ TEST_P(ActionTiming, FiresOnTheFrameItsTimeIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ActionTiming, ::testing::ValuesIn(timingCases()),
-                         [](const auto& info) { return info.param.name; });
+                         ::testing::PrintToStringParamName());
 
 // The count of running actions, as the wave code reads it every frame from an update.
 class RunningActionCount : public testing_support::EngineFixture {};

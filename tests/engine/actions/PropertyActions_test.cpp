@@ -23,6 +23,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
 #include "support/EngineFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -31,8 +32,7 @@ namespace {
 // Durations deliberately off the frame grid (0.37 s = 22.2 frames).
 constexpr float kDuration = 0.37f;
 
-struct PropertyCase {
-    std::string name;
+struct PropertyCase : testing_support::NamedCase {
     std::function<void(Node*)> prepare;
     std::function<FiniteTimeAction*()> build;
     std::function<void(const Node*)> expectEnd;
@@ -106,8 +106,7 @@ std::vector<PropertyCase> propertyCases() {
 }
 
 using Wrap = std::function<FiniteTimeAction*(FiniteTimeAction*)>;
-struct Wrapper {
-    std::string name;
+struct Wrapper : testing_support::NamedCase {
     Wrap wrap;
 };
 
@@ -149,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PropertyEnd,
                          });
 
 // The eased curve at a few points of a 1 s move from x = 0 to x = 100.
-struct CurveCase {
-    std::string name;
+struct CurveCase : testing_support::NamedCase {
     Wrap wrap;
     int frame;
     float expectedX;
@@ -183,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   14.6447f},
         CurveCase{"SineHalf", [](FiniteTimeAction* a) { return EaseSineInOut::create(a); }, 30,
                   50.f}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::PrintToStringParamName());
 
 class MoveByActions : public testing_support::EngineFixture {};
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/TouchButton.h"
 #include "support/EngineFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -25,8 +26,7 @@ constexpr Vec2 kInside{200, 100};
 constexpr Vec2 kEdge{249, 119};
 constexpr Vec2 kOutside{300, 100};
 
-struct Gesture {
-    std::string name;
+struct Gesture : testing_support::NamedCase {
     std::vector<std::pair<Kind, Vec2>> steps;
     bool enabled = true;
     bool parentVisible = true;
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               0,
                               0}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::PrintToStringParamName());
 
 class TouchButtonTest : public testing_support::EngineFixture {
 protected:

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "support/NamedCase.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using eng::KeyValueStore;
@@ -142,8 +143,7 @@ TEST(KeyValueStore, ASaveDirectoryThatCannotBeMadeFailsTheFlush) {
     EXPECT_TRUE(store.getBool("b"));  // memory is untouched
 }
 
-struct BadStoreCase {
-    const char* name;
+struct BadStoreCase : testing_support::NamedCase {
     std::string bytes;
 };
 
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStoreCase{"BeyondUint64", "{\"coins\": 123456789012345678901234567890}"},
                       BadStoreCase{"OneBadAmongGood", "{\"a\": 1, \"b\": true, \"c\": [1]}"},
                       BadStoreCase{"BinaryGarbage", std::string("\x00\xff\x7f{\x01\"", 6)}),
-    [](const ::testing::TestParamInfo<BadStoreCase>& info) { return info.param.name; });
+    ::testing::PrintToStringParamName());
 
 TEST(KeyValueStore, EarlierBadCopiesAreNeverOverwritten) {
     TempDir dir;

@@ -7,6 +7,7 @@
 #include "engine/render/MediaTestSupport.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TexturedQuad.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ void expectNear(eng::Vec2 actual, eng::Vec2 expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, kTol) << what;
 }
 
-struct SpriteCase {
-    const char* name;
+struct SpriteCase : testing_support::NamedCase {
     eng::Vec2 anchor;
     float scaleX, scaleY, rotation;
     bool flipX, flipY;
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true,
                                  {{96, 48}, {104, 48}, {104, 52}, {96, 52}},
                                  {0.25f, 0.75f, 0.75f, 0.25f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(SpriteTest, QuadCarriesTintOpacityBlendAndTextureRectChanges) {
     eng::RefPtr<eng::Sprite> sprite =

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "support/EngineFixture.h"
+#include "support/NamedCase.h"
 #include "support/TrackedNode.h"
 
 using namespace eng;
@@ -68,8 +69,7 @@ TEST_F(NodeTest, InvisibleNodesAreSkippedWithTheirSubtree) {
     EXPECT_TRUE(a->children()[0]->isVisible());
 }
 
-struct TransformCase {
-    std::string name;
+struct TransformCase : testing_support::NamedCase {
     Size size;
     Vec2 anchor;
     Vec2 position;
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"RotateMinus90", {10, 10}, {0, 0}, {0, 0}, 1, 1, -90, {0, 5}, {-5, 0}},
         // Scale is applied before the rotation.
         TransformCase{"ScaleThenRotate", {10, 10}, {0, 0}, {1, 1}, 2, 1, 90, {1, 1}, {2, -1}}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::PrintToStringParamName());
 
 TEST_F(NodeTest, TransformsComposeDownTheTree) {
     Node* outer = Node::create();

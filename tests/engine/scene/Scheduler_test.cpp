@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Scheduler.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -23,8 +24,7 @@ struct Target : Ref {
     bool init() { return true; }
 };
 
-struct TimerCase {
-    std::string name;
+struct TimerCase : testing_support::NamedCase {
     double interval;
     double delay;
     unsigned count;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimerCase{"FasterThanTheFrameRate", 0.01, 0.01, 0, 2, {1, 2, 2}},
                       TimerCase{
                           "ThirdOfASecondForASecond", 1.0 / 3.0, 1.0 / 3.0, 0, 60, {20, 40, 60}}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::PrintToStringParamName());
 
 TEST(Scheduler, CallbackGetsTheTimeSinceItLastFired) {
     Scheduler scheduler;

@@ -1,4 +1,5 @@
 #include "engine/text/TextLayout.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,7 @@ const eng::BitmapFontData& monoFont() {
     return *font;
 }
 
-struct LayoutCase {
-    const char* name;
+struct LayoutCase : testing_support::NamedCase {
     const char* text;
     float width;
     TextAlignment alignment;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0}, {8, 0}}},
         LayoutCase{"EmptyLinesStillTakeHeight", "\n\nA", 0, TextAlignment::Left, {8, 30}, {{0, 0}}},
         LayoutCase{"EmptyText", "", 0, TextAlignment::Center, {0, 0}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(TextLayout, ReportsLineWidthsAndSourceRects) {
     const eng::TextBlock block =
