@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/Backend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
@@ -36,28 +36,13 @@ constexpr int kShips = 150;
 constexpr int kMinefields = 26;
 constexpr int kFramesPerRound = 120;
 constexpr float kFrame = 1.f / 60.f;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
 
-// Just a visible size: the battle frame draws nothing.
-class SizeOnlyBackend : public eng::Backend {
-public:
-    eng::Size visibleSize() const override { return {1280, 720}; }
-    void pollEvents(std::vector<eng::InputEvent>&) override {}
-    double now() const override { return 0; }
-    eng::TextureId createTexture(int, int, const uint8_t*) override { return 1; }
-    void destroyTexture(eng::TextureId) override {}
-    void present(const eng::DrawList&, eng::Color4B) override {}
-    bool writeScreenshot(const std::string&) override { return false; }
-    void preloadEffect(const std::string&) override {}
-    void playEffect(const std::string&, float, float, float) override {}
-    void stopAllEffects() override {}
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic() override {}
-    bool isMusicPlaying() const override { return false; }
-    void showMessageBox(const eng::MessageBox&, std::function<void(int)>) override {}
-    void openUrl(const std::string&) override {}
-};
-
-SizeOnlyBackend g_backend;
+// The battle frame draws nothing, and the headless backend draws only for a screenshot. Made
+// before main, so it outlives the texture cache's textures at exit.
+const std::unique_ptr<eng::HeadlessBackend> g_backend =
+    eng::HeadlessBackend::create(kWidth, kHeight);
 
 // The game's art when it is there; otherwise small stand-ins of plausible sizes, so that the
 // benchmark measures the same bodies either way.
@@ -87,7 +72,7 @@ public:
     CrowdedField() {
         eng::Director& director = eng::Director::instance();
         director.purge();
-        eng::Platform::setBackend(&g_backend);
+        eng::Platform::setBackend(g_backend.get());
         ensureArt();
         level = QBLevel::create(0, 1, false);
         director.runWithScene(QBScene::sceneWith(level));
@@ -121,6 +106,10 @@ public:
 };
 
 void BM_BattleFrame(benchmark::State& state) {
+    if (!g_backend) {
+        state.SkipWithError("no headless backend");
+        return;
+    }
     auto field = std::make_unique<CrowdedField>();
     int frame = 0;
     for (auto _ : state) {
@@ -166,6 +155,10 @@ void copyBodies(b2World& from, b2World& to) {
 }
 
 void BM_BareBox2DStep(benchmark::State& state) {
+    if (!g_backend) {
+        state.SkipWithError("no headless backend");
+        return;
+    }
     std::unique_ptr<b2World> world;
     int bodies = 0;
     const auto rebuild = [&] {
