@@ -169,14 +169,8 @@ void QBLevel::restart() {
 }
 
 void QBLevel::gotoNextLevel() {
-    QBLevelsHelper* levels = QBLevelsHelper::instance();
-    eng::Scene* next = nullptr;
-    if (m_levelIndex + 1 < static_cast<int>(levels->getLevelsInPack(m_pack).size())) {
-        next = scene(m_pack, m_levelIndex + 1);
-    } else if (m_pack + 1 < levels->packsCount()) {
-        next = scene(m_pack + 1, 0);
-    }
-    if (next) {
+    const auto position = QBLevelsHelper::instance()->nextLevel(m_pack, m_levelIndex);
+    if (eng::Scene* next = position ? scene(position->first, position->second) : nullptr) {
         eng::Director::instance().replaceScene(next);
     }
 }

@@ -309,6 +309,27 @@ TEST_F(LevelTest, RestartingPlaysTheSameLevelAgain) {
     EXPECT_TRUE(QBLevel::m_instance->gui()->nextWaveButton());
 }
 
+TEST_F(LevelTest, TheNextLevelIsTheNextOfThePackThenTheFirstOfTheNextPack) {
+    struct Case {
+        int pack, index;
+        int nextPack, nextIndex;  // the level playing afterwards
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1}, {0, 9, 1, 0}, {1, 9, 1, 9},  // the last level: nothing follows, it stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pack << "_" << c.index);
+        start(c.pack, c.index);
+        level->gotoNextLevel();
+        frames(1);
+        ASSERT_TRUE(QBLevel::m_instance);
+        EXPECT_EQ(QBLevel::m_instance->pack(), c.nextPack);
+        EXPECT_EQ(QBLevel::m_instance->levelIndex(), c.nextIndex);
+        EXPECT_EQ(QBLevel::m_instance == level.get(),
+                  c.pack == c.nextPack && c.index == c.nextIndex);
+    }
+}
+
 class ShortScreenLevelTest : public LevelTest {
 protected:
     ShortScreenLevelTest() : LevelTest({800, 300}) {}
