@@ -2,9 +2,8 @@
 # Exit statuses and messages: bad options and script lines (2), a press of a caption that is
 # not on screen (3), a missing font (1).
 set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
 
 # expect STATUS PATTERN [args...] < script : runs the game, checks the status and that stderr
 # contains PATTERN.

@@ -2,9 +2,9 @@
 # The game starts headless on the main menu; a dump reports the scene, its type, the menu
 # music and the interface scale that follows the visible height.
 set -euo pipefail
-bin="$1"
-save="$(mktemp -d)"
-trap 'rm -rf "$save"' EXIT
+# shellcheck source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
+save="$work/save"
 
 check() {
     local size="$1" scale="$2"

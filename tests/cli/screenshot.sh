@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # `screenshot` writes a PNG of the visible size, from the headless backend.
 set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
 
 for size in 640x480 1280x720; do
     shot="$work/shot $size.png"

@@ -1,0 +1,55 @@
+"""Drives build/orbit-warden --headless through a script on standard input, one command at a
+time, reading each dump back as it is printed."""
+
+import json
+import os
+import subprocess
+
+
+class Game:
+    def __init__(self, binary, save_dir, *options):
+        self.log_path = save_dir.rstrip("/") + ".log"
+        self._log = open(self.log_path, "w")
+        self._proc = subprocess.Popen(
+            [binary, "--headless", "--save-dir", save_dir, *options, "--script", "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True)
+
+    def send(self, *lines):
+        for line in lines:
+            self._proc.stdin.write(line + "\n")
+        self._proc.stdin.flush()
+
+    def dump(self):
+        self.send("dump")
+        line = self._proc.stdout.readline()
+        if not line:
+            raise AssertionError("the game stopped: status %s, log:\n%s"
+                                 % (self._proc.wait(), self.log()))
+        return json.loads(line)
+
+    def quit(self):
+        """Sends quit and returns the exit status."""
+        self.send("quit")
+        self._proc.stdin.close()
+        status = self._proc.wait()
+        self._log.close()
+        return status
+
+    def log(self):
+        if not self._log.closed:
+            self._log.flush()
+        with open(self.log_path) as f:
+            return f.read()
+
+
+def captions(dump, enabled_only=True):
+    return [c["caption"] for c in dump["controls"] if c["enabled"] or not enabled_only]
+
+
+def read_store(save_dir):
+    with open(os.path.join(save_dir, "store.json")) as f:
+        store = json.load(f)
+    assert isinstance(store, dict), store
+    bad = {k: v for k, v in store.items() if not isinstance(v, (int, bool))}
+    assert not bad, "store values must be integers or booleans: %s" % bad
+    return store
