@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The save store in --save-dir: a store.json the game cannot read is kept aside as
+# store.json.bad-N with its bytes intact, the game starts from defaults (or from the last good
+# copy) and says so, and exits 0; a good store is read and written back; the store is flushed
+# when the game goes to the background and when it quits.
+set -euo pipefail
+# shellcheck source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
+
+python3 - "$bin" "$work" <<'PY'
+import json, os, sys
+from driver import Game, read_store
+
+binary, work = sys.argv[1:]
+FREE_MINES = 2  # the stock a new player is granted
+
+
+def start_level(save, *commands):
+    """Opens level 0:0, runs the commands, quits; returns the first dump and the log."""
+    game = Game(binary, save, "--start", "level:0:0")
+    first = game.dump()
+    game.send(*commands)
+    status = game.quit()
+    assert status == 0, (status, game.log())
+    assert first["level"] is not None, first
+    return first, game.log()
+
+
+# One value the game cannot take spoils the whole file: nothing of it is loaded.
+bad_stores = [
+    b"not json at all",
+    b"",
+    b'{"mines": 9, "healths": 0.5}',
+    b'[{"mines": 9}]',
+    b'{"mines": 9, "lastPack": 99999999999}',
+]
+for n, content in enumerate(bad_stores):
+    save = os.path.join(work, "bad%d" % n)
+    os.makedirs(save)
+    path = os.path.join(save, "store.json")
+    with open(path, "wb") as f:
+        f.write(content)
+    _, log = start_level(save)
+    assert "%s cannot be read; kept it as %s.bad-1" % (path, path) in log, (content, log)
+    assert "starting from defaults" in log, (content, log)
+    with open(path + ".bad-1", "rb") as f:
+        assert f.read() == content, content
+    assert read_store(save)["mines"] == FREE_MINES, (content, read_store(save))
+
+# A second bad store does not overwrite the first one kept aside.
+save = os.path.join(work, "bad0")
+with open(os.path.join(save, "store.json"), "w") as f:
+    f.write("{broken again")
+start_level(save)
+with open(os.path.join(save, "store.json.bad-1"), "rb") as f:
+    assert f.read() == bad_stores[0]
+with open(os.path.join(save, "store.json.bad-2")) as f:
+    assert f.read() == "{broken again"
+
+# A good store is read from the save directory and written back with the change.
+save = os.path.join(work, "good")
+os.makedirs(save)
+with open(os.path.join(save, "store.json"), "w") as f:
+    json.dump({"mines": 7, "freeMinesGained": True, "musicEnabled": True}, f)
+start_level(save, "frames 2", "press mines", "frames 1")
+store = read_store(save)
+assert store["mines"] == 6 and store["musicEnabled"] is True, store
+
+# With that store broken, the game goes back to its last good copy.
+path = os.path.join(save, "store.json")
+with open(path + ".bak") as f:
+    last_good = json.load(f)
+with open(path, "w") as f:
+    f.write('{"mines": ')
+_, log = start_level(save)
+assert "restored the last good copy %s.bak" % path in log, log
+assert read_store(save)["mines"] == last_good["mines"], (read_store(save), last_good)
+
+# Background and quit each write the whole store, even when it vanished meanwhile.
+save = os.path.join(work, "flush")
+game = Game(binary, save, "--start", "level:0:0")
+game.dump()
+os.remove(os.path.join(save, "store.json"))
+game.send("background")
+game.dump()  # answered after the background was handled
+assert read_store(save)["mines"] == FREE_MINES
+os.remove(os.path.join(save, "store.json"))
+game.send("foreground", "frames 1")
+assert game.quit() == 0
+assert read_store(save)["mines"] == FREE_MINES
+PY
+echo ok
