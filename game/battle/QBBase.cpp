@@ -70,8 +70,8 @@ QBBaseArt QBBase::loadArtSizes() {
 
 QBBase::QBBase(QBLevel& level, QBLevelWorld& world, eng::Node* baseNode, eng::Size visible)
     : m_level(level), m_layout(computeBaseLayout(visible, loadArtSizes())) {
-    addSprites(baseNode, visible);
-    addHealthBar(baseNode, visible);
+    addSprites(baseNode);
+    addHealthBar(baseNode);
 
     m_firstTurretOffset = m_layout.firstTurretOffset;
     m_betweenTurretOffset = m_layout.betweenTurretOffset;
@@ -84,7 +84,7 @@ QBBase::QBBase(QBLevel& level, QBLevelWorld& world, eng::Node* baseNode, eng::Si
 
 QBBase::~QBBase() = default;
 
-void QBBase::addSprites(eng::Node* baseNode, eng::Size visible) {
+void QBBase::addSprites(eng::Node* baseNode) {
     const float ls = static_cast<float>(m_layout.levelScale);
     m_mainSprite =
         makePiece(kBuildingImage, nullptr, kTopLeft, {0.f, m_layout.buildingTop}, ls, ls, baseNode);
@@ -109,11 +109,9 @@ void QBBase::addSprites(eng::Node* baseNode, eng::Size visible) {
         }
         x += tile->contentSize().width * ls;
     }
-    (void)visible;
 }
 
-void QBBase::addHealthBar(eng::Node* baseNode, eng::Size visible) {
-    (void)visible;
+void QBBase::addHealthBar(eng::Node* baseNode) {
     const float ls = static_cast<float>(m_layout.levelScale);
     m_healthBar = QBProgressBar::create(m_layout.healthBarSize.width, m_layout.healthBarSize.height,
                                         QBProgressBar::BorderThick);
@@ -132,9 +130,9 @@ void QBBase::setDamage(float d) {
     const bool wasStanding = m_health > 0.f;
     m_health = std::max(0.f, m_health - d);
     if (m_healthBar) {
-        m_healthBar->setValue(m_health / m_maxHealth);
+        m_healthBar->setValue(m_health / kMaxHealth);
     }
-    m_level.shakeLevel(d / m_maxHealth);
+    m_level.shakeLevel(d / kMaxHealth);
     // Only the hit that brings the base down loses the level: further hits in the same physics
     // step would otherwise report the defeat again.
     if (m_health == 0.f && wasStanding) {
@@ -161,12 +159,12 @@ void QBBase::showDamageFromEnemy(QBEnemy* enemy) {
 }
 
 void QBBase::restore() {
-    m_health = m_maxHealth;
+    m_health = kMaxHealth;
     if (m_healthBar) {
         m_healthBar->animateValue(1.f);
     }
 }
 
 QBLevelInfo::LevelStatus QBBase::getLevelStatus() const {
-    return QBLevelInfo::statusForHealth(m_health / m_maxHealth);
+    return QBLevelInfo::statusForHealth(m_health / kMaxHealth);
 }

@@ -42,7 +42,7 @@ public:
     QBBase& operator=(const QBBase&) = delete;
 
     float health() const { return m_health; }
-    float maxHealth() const { return m_maxHealth; }
+    float maxHealth() const { return kMaxHealth; }
     // Takes d off the health (never below 0) and shakes the level by d / maxHealth; the hit
     // that brings the health to 0 makes the level lose.
     void setDamage(float d);
@@ -58,13 +58,12 @@ public:
     QBProgressBar* healthBar() const { return m_healthBar.get(); }
 
 private:
-    void addSprites(eng::Node* baseNode, eng::Size visible);
-    void addHealthBar(eng::Node* baseNode, eng::Size visible);
+    void addSprites(eng::Node* baseNode);
+    void addHealthBar(eng::Node* baseNode);
 
     QBLevel& m_level;
     QBBaseLayout m_layout;
     float m_health = kMaxHealth;
-    float m_maxHealth = kMaxHealth;
     b2Body* m_body = nullptr;  // belongs to the level's world
     eng::RefPtr<eng::Sprite> m_mainSprite;
     eng::RefPtr<QBProgressBar> m_healthBar;
