@@ -60,10 +60,10 @@ ScopedLogCapture::~ScopedLogCapture() {
     setLogSink(std::move(m_previous));
 }
 
-bool ScopedLogCapture::contains(const std::string& fragment) const {
-    return std::any_of(m_lines.begin(), m_lines.end(), [&](const std::string& line) {
-        return line.find(fragment) != std::string::npos;
-    });
+size_t ScopedLogCapture::count(const std::string& fragment) const {
+    return static_cast<size_t>(std::count_if(
+        m_lines.begin(), m_lines.end(),
+        [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace eng

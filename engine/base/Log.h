@@ -27,7 +27,9 @@ public:
     ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return m_lines; }
-    bool contains(const std::string& fragment) const;
+    // How many lines contain `fragment`.
+    size_t count(const std::string& fragment) const;
+    bool contains(const std::string& fragment) const { return count(fragment) > 0; }
 
 private:
     std::vector<std::string> m_lines;

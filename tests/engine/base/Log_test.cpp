@@ -24,6 +24,8 @@ TEST(Log, EachCallIsOneLineWithOrWithoutATrailingNewline) {
     EXPECT_EQ(capture.lines()[4], "long " + longText + " end");
     EXPECT_TRUE(capture.contains("musicEnabled"));
     EXPECT_FALSE(capture.contains("volume"));
+    EXPECT_EQ(capture.count("Enabled"), 2u);
+    EXPECT_EQ(capture.count("x"), 1u) << "lines, not occurrences";
 }
 
 TEST(Log, CapturesNestAndPutThePreviousSinkBack) {

@@ -1,45 +1,26 @@
 #pragma once
 // Small helpers for the media tests: a scratch folder on the search path, PNG files written on
-// the spot, a log recorder, textures made in memory and a running scene.
+// the spot, textures made in memory and a running scene.
 
 #include <stb_image_write.h>
-#include <unistd.h>
 
-#include <cstdio>
-
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace media_test {
 
 // A fresh folder that is the only search path while it lives.
 class ScratchDir {
 public:
-    ScratchDir() {
-        static std::atomic<int> counter{0};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("ow-media-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(m_path);
-        m_savedPaths = eng::FileUtils::instance().searchPaths();
-        eng::FileUtils::instance().setSearchPaths({m_path.string()});
-    }
-    ~ScratchDir() {
-        eng::FileUtils::instance().setSearchPaths(m_savedPaths);
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
+    ScratchDir() : m_searchPaths({m_dir.str()}) {}
 
-    std::string path(const std::string& name) const { return (m_path / name).string(); }
+    std::string path(const std::string& name) const { return m_dir.path(name); }
 
     // A w x h PNG whose pixel (x, y) is (x, y, 7, 255), so sampled texels can be told apart.
     void writePng(const std::string& name, int w, int h) const {
@@ -58,35 +39,13 @@ public:
     }
 
     void writeText(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
-        FILE* f = std::fopen(path(name).c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
+        platform_test::writeFile(path(name), text);
     }
 
 private:
-    std::filesystem::path m_path;
-    std::vector<std::string> m_savedPaths;
-};
-
-// Collects log lines while it lives.
-class LogRecorder {
-public:
-    LogRecorder() {
-        m_previous = eng::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogRecorder() { eng::setLogSink(m_previous); }
-    size_t countContaining(const std::string& part) const {
-        size_t n = 0;
-        for (const auto& line : lines) {
-            n += line.find(part) != std::string::npos;
-        }
-        return n;
-    }
-    std::vector<std::string> lines;
-
-private:
-    eng::LogSink m_previous;
+    platform_test::TempDir m_dir;
+    // Declared after the folder: the search paths are put back before it is removed.
+    platform_test::SearchPathGuard m_searchPaths;
 };
 
 // A texture of the given size made in memory (every texel opaque white).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/render/MediaTestSupport.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST(NineSliceInsets, BorderOnlyFrameAtItsOwnSizeAndDefaultInsets) {
     EXPECT_EQ(thirds->capInsets(), eng::Rect(3, 3, 3, 3));
 
     media_test::ScratchDir dir;
-    media_test::LogRecorder log;
+    eng::ScopedLogCapture log;
     EXPECT_EQ(eng::NineSliceSprite::create("no/panel.png", eng::Rect(0, 0, 4, 4), eng::Rect()),
               nullptr);
     eng::AutoreleasePool::instance().drain();

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/base/Log.h"
 #include "engine/render/MediaTestSupport.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TexturedQuad.h"
@@ -183,12 +184,12 @@ TEST_F(SpriteTest, FramesSwapTextureAndRect) {
 
 TEST_F(SpriteTest, MissingImageGivesNoSprite) {
     media_test::ScratchDir dir;
-    media_test::LogRecorder log;
+    eng::ScopedLogCapture log;
     EXPECT_EQ(eng::Sprite::create("absent/ship.png"), nullptr);
     EXPECT_EQ(eng::Sprite::create("absent/ship.png", eng::Rect(0, 0, 4, 4)), nullptr);
     EXPECT_EQ(eng::Sprite::createWithTexture(nullptr), nullptr);
     EXPECT_EQ(eng::SpriteFrame::create("absent/ship.png"), nullptr);
-    EXPECT_EQ(log.countContaining("absent/ship.png"), 1u);
+    EXPECT_EQ(log.count("absent/ship.png"), 1u);
 
     dir.writePng("present.png", 5, 3);
     eng::Sprite* sprite = eng::Sprite::create("present.png");

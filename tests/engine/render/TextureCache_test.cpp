@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MediaTestSupport.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-using media_test::LogRecorder;
 using media_test::ScratchDir;
 using testing_support::FakeBackend;
 
@@ -66,14 +66,14 @@ TEST_F(TextureCacheTest, PinnedTexturesSurviveRemoveUnused) {
 
 TEST_F(TextureCacheTest, MissingOrBrokenImagesGiveNullAndAreLoggedOnce) {
     dir.writeText("broken.png", "not a png at all");
-    LogRecorder log;
+    eng::ScopedLogCapture log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cache.addImage("nowhere/missing.png"), nullptr);
         EXPECT_EQ(cache.addImage("broken.png"), nullptr);
     }
-    EXPECT_EQ(log.countContaining("nowhere/missing.png"), 1u);
-    EXPECT_EQ(log.countContaining("broken.png"), 1u);
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.count("nowhere/missing.png"), 1u);
+    EXPECT_EQ(log.count("broken.png"), 1u);
+    EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(cache.textureCount(), 0u);
 }
 

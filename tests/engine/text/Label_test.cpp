@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/render/MediaTestSupport.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/FontCache.h"
@@ -76,14 +77,14 @@ TEST_F(LabelTest, MissingOrBrokenFontGivesNoLabelAndNamesTheFile) {
     dir.writeText("fonts/garbled.fnt", "nothing useful here\n");
     dir.writeText("fonts/no_page.fnt",
                   "common lineHeight=7 base=6\npage id=0 file=\"absent.png\"\n");
-    media_test::LogRecorder log;
+    eng::ScopedLogCapture log;
     EXPECT_EQ(eng::Label::create("x", "fonts/missing.fnt"), nullptr);
     EXPECT_EQ(eng::Label::create("x", "fonts/missing.fnt"), nullptr);
     EXPECT_EQ(eng::Label::create("x", "fonts/garbled.fnt"), nullptr);
     EXPECT_EQ(eng::Label::create("x", "fonts/no_page.fnt"), nullptr);
-    EXPECT_EQ(log.countContaining("fonts/missing.fnt"), 1u);
-    EXPECT_EQ(log.countContaining("fonts/garbled.fnt"), 1u);
-    EXPECT_EQ(log.countContaining("fonts/absent.png"), 1u);
+    EXPECT_EQ(log.count("fonts/missing.fnt"), 1u);
+    EXPECT_EQ(log.count("fonts/garbled.fnt"), 1u);
+    EXPECT_EQ(log.count("fonts/absent.png"), 1u);
 
     // A font that appears later still loads: failures are not cached.
     dir.writeText("fonts/missing.fnt", kFnt);
