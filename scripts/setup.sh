@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev libstb-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libogg-dev
+  python3
 )
 
 missing=()
