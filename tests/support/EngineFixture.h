@@ -1,8 +1,11 @@
 #pragma once
 // A GoogleTest fixture for engine scenarios: a fresh director with a fake backend and a running
-// scene, torn down (and checked for leaked scene objects) after each test.
+// scene, purged again after each test.
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
@@ -29,10 +32,23 @@ protected:
     }
 
     eng::Director& director() { return eng::Director::instance(); }
+    // An empty node of the given size: stand-in art for buttons and menu items.
+    static eng::Node* box(eng::Size size) {
+        eng::Node* node = eng::Node::create();
+        node->setContentSize(size);
+        return node;
+    }
     // Full frames (events, tick, drain, draw).
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             director().mainLoop(kFrame);
+        }
+    }
+    // One touch event (of touch 0) a frame.
+    void gesture(const std::vector<std::pair<eng::InputEvent::Kind, eng::Vec2>>& steps) {
+        for (const auto& [kind, at] : steps) {
+            backend.touch(kind, at);
+            frames(1);
         }
     }
     // Ticks only, draining the pool as a frame would.

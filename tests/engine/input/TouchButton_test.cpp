@@ -15,12 +15,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-Node* box(Size size) {
-    Node* n = Node::create();
-    n->setContentSize(size);
-    return n;
-}
-
 // A 100 x 40 button centred on (200, 100): x 150..250, y 80..120.
 constexpr Vec2 kInside{200, 100};
 constexpr Vec2 kEdge{249, 119};
@@ -49,10 +43,7 @@ TEST_P(ButtonGesture, FiresTouchDownAndUpInsideAsExpected) {
     int downs = 0, ups = 0;
     button->onTouchDown([&](TouchButton*) { ++downs; });
     button->onTouchUpInside([&](TouchButton*) { ++ups; });
-    for (const auto& [kind, at] : g.steps) {
-        backend.touch(kind, at);
-        frames(1);
-    }
+    gesture(g.steps);
     EXPECT_EQ(downs, g.expectedDowns);
     EXPECT_EQ(ups, g.expectedUps);
     EXPECT_FALSE(button->isPushed());

@@ -18,12 +18,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-Node* box(Size size) {
-    Node* n = Node::create();
-    n->setContentSize(size);
-    return n;
-}
-
 // A layer that writes down what it was given.
 class RecordingLayer : public Layer {
 public:
@@ -162,12 +156,6 @@ protected:
         }
         menu = Menu::make(items[0], items[1]);
         scene->addChild(menu);
-    }
-    void gesture(const std::vector<std::pair<Kind, Vec2>>& steps) {
-        for (const auto& [kind, at] : steps) {
-            backend.touch(kind, at);
-            frames(1);
-        }
     }
 
     MenuItemSprite* items[2] = {};

@@ -74,9 +74,7 @@ TEST_F(DirectorTest, ReplacingBetweenFramesWaitsForTheNextTick) {
 }
 
 TEST_F(DirectorTest, ReplacingFromAButtonPressIsSafe) {
-    Node* bg = Node::create();
-    bg->setContentSize({100, 40});
-    TouchButton* button = TouchButton::create(bg);
+    TouchButton* button = TouchButton::create(box({100, 40}));
     button->setPosition(200, 100);
     scene->addChild(button);
     Scene* next = Scene::create();
