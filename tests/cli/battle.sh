@@ -38,7 +38,8 @@ def play(name, mined_waves):
 
 
 def check_battle(trace):
-    """What holds for any outcome; returns the ships seen (tag: type) and those that hit the base."""
+    """What holds for any outcome; returns the ships seen (tag: type) and the tags that hit the
+    base."""
     first, last = trace[0]["level"], trace[-1]["level"]
     assert (first["pack"], first["index"], first["freeMode"]) == (0, 0, False), first
     assert first["wavesStarted"] == 0 and first["enemies"] == [], first
