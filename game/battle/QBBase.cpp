@@ -148,7 +148,8 @@ void QBBase::showDamageFromEnemy(QBEnemy* enemy) {
     if (!explosion) {
         return;
     }
-    // Where the ship is, in the building's own coordinates.
+    // The blast is drawn over the building as its child, so the ship's place is turned into the
+    // building's own space (scaled and anchored at its top-left corner).
     const eng::Vec2 world = enemy->parent()
                                 ? enemy->parent()->convertToWorldSpace(enemy->position())
                                 : enemy->position();

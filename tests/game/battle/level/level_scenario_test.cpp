@@ -5,6 +5,7 @@
 
 #include "game/app/StateDump.h"
 #include "game/battle/QBBase.h"
+#include "game/battle/QBBaseDamageExplosion.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/battle/QBWaveManager.h"
@@ -129,6 +130,37 @@ TEST_F(LevelTest, TheHitThatEmptiesTheBaseLosesTheLevelOnce) {
     level->base()->setDamage(5);  // a further hit at 0
     EXPECT_EQ(logged("Level Lost"), 1);
     EXPECT_FALSE(level->isWon());
+}
+
+// A ship of `type` put on the field at `at` (points), standing still.
+QBEnemy* shipAt(QBLevel& level, int type, eng::Vec2 at) {
+    level.addEnemy(type);
+    QBEnemy* ship = level.enemies().back();
+    ship->setPosition(at);
+    ship->body()->SetLinearVelocity({0, 0});
+    ship->body()->SetTransform(QBLevelWorld::toMetres(at), 0);
+    return ship;
+}
+
+TEST_F(LevelTest, TheBlastOfAShipHittingTheBaseShowsOverTheShip) {
+    start(0, 0);
+    const eng::Vec2 at{100, 300};  // inside the base's sensor, over the building
+    shipAt(*level, 0, at);
+    frames(1);
+    ASSERT_LT(level->base()->health(), 50);
+
+    // A child of the building, which is scaled by the level scale and anchored at its top-left
+    // corner: only a place converted into its space lands where the ship was.
+    const eng::Sprite* building = level->base()->mainSprite();
+    const QBBaseDamageExplosion* blast = nullptr;
+    for (const eng::Node* child : building->children()) {
+        blast = blast ? blast : dynamic_cast<const QBBaseDamageExplosion*>(child);
+    }
+    ASSERT_TRUE(blast);
+    const eng::Vec2 shown = building->convertToWorldSpace(blast->position());
+    const eng::Vec2 ship = level->actorsNode()->convertToWorldSpace(at);
+    EXPECT_NEAR(shown.x, ship.x, 1e-3);
+    EXPECT_NEAR(shown.y, ship.y, 1e-3);
 }
 
 class TwoHitsTest : public LevelTest {
