@@ -250,7 +250,7 @@ void QBEnemy::die(QBProjectile::Type type) {
         explosion->addCallback(this, &QBEnemy::deathAnim1Complete);
         explosion->play(QBSoundManager::SoundExplosion);
     }
-    if (QBLevel* level = QBLevel::m_instance) {
+    if (QBLevel* level = QBLevel::levelOf(this)) {
         level->onEnemyBeginDestroy(this);
     }
     QBPlayerInfo::instance()->countEnemyDestroyed(type);
@@ -276,7 +276,7 @@ void QBEnemy::deathAnim1Complete(QBExplosion* explosion) {
 
 void QBEnemy::destroy(QBExplosion* explosion) {
     (void)explosion;
-    if (QBLevel* level = QBLevel::m_instance) {
+    if (QBLevel* level = QBLevel::levelOf(this)) {
         level->onEnemyEndDestroy(this);
     }
 }

@@ -135,6 +135,15 @@ eng::Sprite* blackStrip(eng::Size size, eng::Vec2 anchor, eng::Vec2 at) {
 
 // ------------------------------------------------------------------------------- factories
 
+QBLevel* QBLevel::levelOf(const eng::Node* node) {
+    for (eng::Node* n = node ? node->parent() : nullptr; n; n = n->parent()) {
+        if (auto* level = dynamic_cast<QBLevel*>(n)) {
+            return level;
+        }
+    }
+    return nullptr;
+}
+
 QBLevel* QBLevel::create(int pack, int levelIndex, bool freeMode) {
     return eng::makeAutoreleased<QBLevel>(pack, levelIndex, freeMode);
 }

@@ -5,8 +5,8 @@
 // survival director), the heads-up display and the lists of what is on the field. Every frame
 // it steps the world, moves the nodes to their bodies and removes what the contacts of that
 // step queued; contacts themselves never destroy anything. It decides when a wave is over,
-// when the level is won and when it is lost. Other parts of the battle reach the running level
-// through QBLevel::m_instance.
+// when the level is won and when it is lost. The interface reaches the running level through
+// QBLevel::m_instance; ships and projectiles reach their own level through levelOf.
 
 #include <box2d/box2d.h>
 
@@ -49,6 +49,10 @@ public:
 
     // The level being played, or null.
     static QBLevel* m_instance;
+    // The level `node` belongs to (its nearest QBLevel ancestor), or null. What lives on the
+    // field reports to this rather than to m_instance: while a restart or the next level is
+    // being built, m_instance is already the new level but the old one still plays its frame.
+    static QBLevel* levelOf(const eng::Node* node);
 
     static QBLevel* create(int pack, int levelIndex, bool freeMode);
     // A new scene playing a catalogued level / the survival level.

@@ -70,7 +70,7 @@ void QBProjectile::checkSelfDestructHeight() {
         return;
     }
     unschedule(kSelfDestructKey);
-    if (QBLevel* level = QBLevel::m_instance) {
+    if (QBLevel* level = QBLevel::levelOf(this)) {
         level->selfDestructRocket(this);
     }
 }

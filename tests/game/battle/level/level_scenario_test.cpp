@@ -163,6 +163,35 @@ TEST_F(LevelTest, TheBlastOfAShipHittingTheBaseShowsOverTheShip) {
     EXPECT_NEAR(shown.y, ship.y, 1e-3);
 }
 
+TEST_F(LevelTest, ShipsReportToTheLevelTheyFlyInEvenWhenANewerLevelExists) {
+    // A restart or the next level is built while the old level still plays out its frame:
+    // QBLevel::m_instance is already the new one then.
+    start(0, 0);
+    QBEnemy* raider = shipAt(*level, 0, {100, 300});  // on the base
+    QBEnemy* victim = shipAt(*level, 0, {500, 300});
+    const eng::RefPtr<QBProjectile> rocket(
+        QBProjectile::create(QBProjectile::Rocket, 1, 0, "mines.png", kSpeedUnit, true));
+    level->launchProjectile(rocket, {400, 470}, 0);  // above every self-destruct height
+    const eng::RefPtr<QBLevel> newer(QBLevel::create(0, 1, false));
+    ASSERT_EQ(QBLevel::m_instance, newer.get());
+    const int newerBodies = newer->world().bodyCount();
+
+    frames(1);  // the raider reaches the base
+    victim->setDamage(1000, QBProjectile::Laser);
+    rocket->selfDestruct();
+    frames(60);  // the wreck's two blasts are over
+    EXPECT_FLOAT_EQ(level->base()->health(), 50 - QBEnemyCatalog::record(0)->baseDamage);
+    EXPECT_EQ(level->killed(), 1);
+    EXPECT_TRUE(level->enemies().empty());
+    EXPECT_FALSE(raider->body() || victim->body());
+    EXPECT_FALSE(rocket->body());
+    EXPECT_TRUE(level->projectiles().empty());
+
+    EXPECT_FLOAT_EQ(newer->base()->health(), 50);
+    EXPECT_EQ(newer->killed(), 0);
+    EXPECT_EQ(newer->world().bodyCount(), newerBodies);
+}
+
 class TwoHitsTest : public LevelTest {
 protected:
     // A ship of type 0 on the field and two laser shots of `damage` sitting on it.
