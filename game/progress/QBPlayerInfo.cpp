@@ -46,14 +46,14 @@ struct QBPlayerInfo::StockSpec {
     const char* key;
     const char* grantedKey;
     int freeGrant;
-    QBPlayerInfoObserver::Stock stock;
 };
 
 const QBPlayerInfo::StockSpec& QBPlayerInfo::stockSpec(QBPlayerInfoObserver::Stock which) {
+    // In QBPlayerInfoObserver::Stock order.
     static const StockSpec kSpecs[] = {
-        {"meteors", "freeMeteorsGained", kFreeMeteors, QBPlayerInfoObserver::Meteors},
-        {"mines", "freeMinesGained", kFreeMines, QBPlayerInfoObserver::Mines},
-        {"healths", "freeHealthsGained", kFreeHealths, QBPlayerInfoObserver::Healths},
+        {"meteors", "freeMeteorsGained", kFreeMeteors},
+        {"mines", "freeMinesGained", kFreeMines},
+        {"healths", "freeHealthsGained", kFreeHealths},
     };
     return kSpecs[which];
 }
@@ -88,7 +88,7 @@ void QBPlayerInfo::newGame() {
     for (auto which : {QBPlayerInfoObserver::Healths, QBPlayerInfoObserver::Meteors,
                        QBPlayerInfoObserver::Mines}) {
         const StockSpec& spec = stockSpec(which);
-        if (stock(spec) < spec.freeGrant) {
+        if (stock(which) < spec.freeGrant) {
             store().setInteger(spec.key, spec.freeGrant);
         }
         store().setBool(spec.grantedKey, true);
@@ -222,7 +222,8 @@ void QBPlayerInfo::storeReserveGold(int gold) {
 
 // ---- stocks
 
-int QBPlayerInfo::stock(const StockSpec& spec) {
+int QBPlayerInfo::stock(QBPlayerInfoObserver::Stock which) {
+    const StockSpec& spec = stockSpec(which);
     if (!store().getBool(spec.grantedKey, false)) {
         store().setInteger(spec.key, spec.freeGrant);
         store().setBool(spec.grantedKey, true);
@@ -231,32 +232,13 @@ int QBPlayerInfo::stock(const StockSpec& spec) {
     return readCount(spec.key);
 }
 
-void QBPlayerInfo::setStock(const StockSpec& spec, int count) {
+void QBPlayerInfo::setStock(QBPlayerInfoObserver::Stock which, int count) {
     count = std::max(0, count);
-    store().setInteger(spec.key, count);
+    store().setInteger(stockSpec(which).key, count);
     store().flush();
     if (m_observer) {
-        m_observer->playerStockChanged(spec.stock, count);
+        m_observer->playerStockChanged(which, count);
     }
-}
-
-int QBPlayerInfo::meteors() {
-    return stock(stockSpec(QBPlayerInfoObserver::Meteors));
-}
-int QBPlayerInfo::mines() {
-    return stock(stockSpec(QBPlayerInfoObserver::Mines));
-}
-int QBPlayerInfo::healths() {
-    return stock(stockSpec(QBPlayerInfoObserver::Healths));
-}
-void QBPlayerInfo::meteors(int count) {
-    setStock(stockSpec(QBPlayerInfoObserver::Meteors), count);
-}
-void QBPlayerInfo::mines(int count) {
-    setStock(stockSpec(QBPlayerInfoObserver::Mines), count);
-}
-void QBPlayerInfo::healths(int count) {
-    setStock(stockSpec(QBPlayerInfoObserver::Healths), count);
 }
 
 bool QBPlayerInfo::freeMeteorsGained() const {

@@ -86,13 +86,16 @@ public:
     // Stores and flushes.
     void reserveGold(int gold);
 
-    // ---- stocks; each getter first grants its free stock once
-    int meteors();
-    int mines();
-    int healths();
-    void meteors(int count);
-    void mines(int count);
-    void healths(int count);
+    // ---- stocks; reading one first grants its free stock once
+    int stock(QBPlayerInfoObserver::Stock which);
+    // Never below zero; stores, flushes and tells the observer.
+    void setStock(QBPlayerInfoObserver::Stock which, int count);
+    int meteors() { return stock(QBPlayerInfoObserver::Meteors); }
+    int mines() { return stock(QBPlayerInfoObserver::Mines); }
+    int healths() { return stock(QBPlayerInfoObserver::Healths); }
+    void meteors(int count) { setStock(QBPlayerInfoObserver::Meteors, count); }
+    void mines(int count) { setStock(QBPlayerInfoObserver::Mines, count); }
+    void healths(int count) { setStock(QBPlayerInfoObserver::Healths, count); }
     bool freeMeteorsGained() const;
     bool freeMinesGained() const;
     bool freeHealthsGained() const;
@@ -142,8 +145,6 @@ public:
 private:
     struct StockSpec;
     static const StockSpec& stockSpec(QBPlayerInfoObserver::Stock which);
-    int stock(const StockSpec& spec);
-    void setStock(const StockSpec& spec, int count);
     void notifyGold() const;
     void storeReserveGold(int gold);
 
