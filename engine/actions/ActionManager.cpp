@@ -1,21 +1,12 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
-
-ActionManager::Element* ActionManager::find(const Node* target) {
-    auto it = m_index.find(target);
-    return it == m_index.end() ? nullptr : &m_elements[it->second];
-}
-
-const ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = m_index.find(target);
-    return it == m_index.end() ? nullptr : &m_elements[it->second];
-}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
@@ -25,11 +16,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ActionManager: an action already running on a node cannot run again; clone() it");
         return;
     }
-    Element* element = find(target);
+    Element* element = m_elements.find(target);
     if (!element) {
-        m_index.emplace(target, m_elements.size());
-        element = &m_elements.emplace_back();
-        element->target = target;
+        element = &m_elements.add(target);
     }
     element->paused = paused;
     element->actions.push_back({RefPtr<Action>(action), m_updating ? m_tickSerial : 0});
@@ -56,7 +45,7 @@ void ActionManager::removeAction(Action* action) {
     if (!action || !action->target()) {
         return;
     }
-    Element* element = find(action->target());
+    Element* element = m_elements.find(action->target());
     if (!element) {
         return;
     }
@@ -69,7 +58,7 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* element = find(target);
+    Element* element = m_elements.find(target);
     if (!element) {
         return;
     }
@@ -83,9 +72,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::killElement(Element& element) {
-    // Dead elements are swept at the next update, so removing many targets stays linear.
-    element.dead = true;
-    m_index.erase(element.target);
+    m_elements.kill(element);
     m_needsCompact = true;
     std::vector<Slot> actions;
     actions.swap(element.actions);
@@ -97,13 +84,13 @@ void ActionManager::killElement(Element& element) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (Element* element = find(target)) {
+    if (Element* element = m_elements.find(target)) {
         killElement(*element);
     }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (const Element* element = find(target)) {
+    if (const Element* element = m_elements.find(target)) {
         for (const Slot& slot : element->actions) {
             if (slot.action && slot.action->tag() == tag) {
                 return slot.action.get();
@@ -114,7 +101,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    const Element* element = find(target);
+    const Element* element = m_elements.find(target);
     if (!element) {
         return 0;
     }
@@ -123,20 +110,15 @@ size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* element = find(target)) {
-        element->paused = true;
-    }
+    m_elements.setPaused(target, true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* element = find(target)) {
-        element->paused = false;
-    }
+    m_elements.setPaused(target, false);
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    const Element* element = find(target);
-    return element && element->paused;
+    return m_elements.isPaused(target);
 }
 
 void ActionManager::update(float dt) {
@@ -190,17 +172,11 @@ void ActionManager::compact() {
             element.dead = true;
         }
     }
-    std::erase_if(m_elements, [](const Element& e) { return e.dead; });
-    m_index.clear();
-    for (size_t i = 0; i < m_elements.size(); ++i) {
-        m_index.emplace(m_elements[i].target, i);
-    }
+    m_elements.sweep();
 }
 
 void ActionManager::clear() {
-    std::deque<Element> elements;
-    elements.swap(m_elements);
-    m_index.clear();
+    std::deque<Element> elements = m_elements.takeAll();
     m_needsCompact = false;
     for (Element& element : elements) {
         for (Slot& slot : element.actions) {

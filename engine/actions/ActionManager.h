@@ -9,11 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/TargetTable.h"
 
 namespace eng {
 
@@ -47,15 +46,12 @@ private:
         bool dead = false;
     };
 
-    Element* find(const Node* target);
-    const Element* find(const Node* target) const;
     void removeSlot(Element& element, size_t index);
     void killElement(Element& element);
     void stepElement(Element& element, float dt);
     void compact();
 
-    std::deque<Element> m_elements;  // in order of first action; deque keeps references stable
-    std::unordered_map<const Node*, size_t> m_index;
+    TargetTable<Node, Element> m_elements;
     uint64_t m_tickSerial = 1;
     bool m_updating = false;
     bool m_needsCompact = false;

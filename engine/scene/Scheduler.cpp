@@ -6,26 +6,13 @@
 
 namespace eng {
 
-Scheduler::Entry* Scheduler::find(const Ref* target) {
-    auto it = m_index.find(target);
-    return it == m_index.end() ? nullptr : &m_entries[it->second];
-}
-
-const Scheduler::Entry* Scheduler::find(const Ref* target) const {
-    auto it = m_index.find(target);
-    return it == m_index.end() ? nullptr : &m_entries[it->second];
-}
-
 Scheduler::Entry& Scheduler::findOrAdd(Ref* target, bool paused) {
-    if (Entry* entry = find(target)) {
-        entry->paused = paused;
-        return *entry;
+    Entry* entry = m_entries.find(target);
+    if (!entry) {
+        entry = &m_entries.add(target);
     }
-    m_index.emplace(target, m_entries.size());
-    Entry& entry = m_entries.emplace_back();
-    entry.target = target;
-    entry.paused = paused;
-    return entry;
+    entry->paused = paused;
+    return *entry;
 }
 
 void Scheduler::scheduleUpdate(Ref* target, Callback callback, bool paused) {
@@ -36,7 +23,7 @@ void Scheduler::scheduleUpdate(Ref* target, Callback callback, bool paused) {
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-    Entry* entry = find(target);
+    Entry* entry = m_entries.find(target);
     if (!entry || !entry->hasUpdate) {
         return;
     }
@@ -51,7 +38,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 }
 
 bool Scheduler::isUpdateScheduled(const Ref* target) const {
-    const Entry* entry = find(target);
+    const Entry* entry = m_entries.find(target);
     return entry && entry->hasUpdate;
 }
 
@@ -79,7 +66,7 @@ void Scheduler::schedule(Ref* target, const std::string& key, Callback callback,
 }
 
 void Scheduler::unschedule(Ref* target, const std::string& key) {
-    Entry* entry = find(target);
+    Entry* entry = m_entries.find(target);
     if (!entry) {
         return;
     }
@@ -97,7 +84,7 @@ void Scheduler::unschedule(Ref* target, const std::string& key) {
 }
 
 bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
-    const Entry* entry = find(target);
+    const Entry* entry = m_entries.find(target);
     if (!entry) {
         return false;
     }
@@ -106,36 +93,28 @@ bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
 }
 
 void Scheduler::unscheduleAll(Ref* target) {
-    auto it = m_index.find(target);
-    if (it == m_index.end()) {
+    Entry* entry = m_entries.find(target);
+    if (!entry) {
         return;
     }
-    Entry& entry = m_entries[it->second];
-    m_index.erase(it);
-    entry.dead = true;
-    entry.hasUpdate = false;
-    for (Timer& timer : entry.timers) {
+    m_entries.kill(*entry);
+    entry->hasUpdate = false;
+    for (Timer& timer : entry->timers) {
         timer.dead = true;
     }
-    // Dead entries are swept at the next tick, so that tearing down many nodes stays linear.
     m_needsCompact = true;
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    if (Entry* entry = find(target)) {
-        entry->paused = true;
-    }
+    m_entries.setPaused(target, true);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    if (Entry* entry = find(target)) {
-        entry->paused = false;
-    }
+    m_entries.setPaused(target, false);
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
-    const Entry* entry = find(target);
-    return entry && entry->paused;
+    return m_entries.isPaused(target);
 }
 
 void Scheduler::tick(float dt) {
@@ -221,10 +200,9 @@ void Scheduler::eraseDeadTimers(Entry& entry) {
 }
 
 void Scheduler::removeEntryIfEmpty(const Ref* target) {
-    Entry* entry = find(target);
+    Entry* entry = m_entries.find(target);
     if (entry && !entry->hasUpdate && entry->timers.empty()) {
-        entry->dead = true;
-        m_index.erase(target);
+        m_entries.kill(*entry);
         m_needsCompact = true;
     }
 }
@@ -240,16 +218,12 @@ void Scheduler::compact() {
             entry.dead = true;
         }
     }
-    std::erase_if(m_entries, [](const Entry& e) { return e.dead; });
-    m_index.clear();
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        m_index.emplace(m_entries[i].target, i);
-    }
+    m_entries.sweep();
 }
 
 void Scheduler::clear() {
-    m_entries.clear();
-    m_index.clear();
+    // Callbacks are destroyed after the table is empty: what they release may unschedule.
+    m_entries.takeAll();
     m_needsCompact = false;
 }
 

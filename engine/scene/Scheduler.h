@@ -8,13 +8,12 @@
 // schedule, unschedule, pause or destroy anything, including their own target.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/TargetTable.h"
 
 namespace eng {
 
@@ -69,16 +68,13 @@ private:
         std::vector<Timer> timers;
     };
 
-    Entry* find(const Ref* target);
-    const Entry* find(const Ref* target) const;
     Entry& findOrAdd(Ref* target, bool paused);
     void runTimers(Entry& entry, double dt);
     void eraseDeadTimers(Entry& entry);
     void compact();
     void removeEntryIfEmpty(const Ref* target);
 
-    std::deque<Entry> m_entries;  // in order of first scheduling; deque keeps references stable
-    std::unordered_map<const Ref*, size_t> m_index;
+    TargetTable<Ref, Entry> m_entries;
     uint64_t m_tickSerial = 1;
     bool m_ticking = false;
     bool m_needsCompact = false;

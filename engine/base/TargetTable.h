@@ -1,0 +1,72 @@
+#pragma once
+// One record per target, in the order the targets first got one, found by target in constant
+// time; the bookkeeping the scheduler and the action manager share. A record that goes is only
+// marked dead and forgotten by the index; sweep() drops the dead ones together, so removing
+// many targets stays linear, and records never move while callers loop over them by index
+// (a deque keeps references stable when it grows). Record needs `target`, `paused` and `dead`.
+
+#include <cstddef>
+#include <deque>
+#include <unordered_map>
+#include <utility>
+
+namespace eng {
+
+template <typename Target, typename Record>
+class TargetTable {
+public:
+    Record* find(const Target* target) {
+        const auto it = m_index.find(target);
+        return it == m_index.end() ? nullptr : &m_records[it->second];
+    }
+    const Record* find(const Target* target) const {
+        const auto it = m_index.find(target);
+        return it == m_index.end() ? nullptr : &m_records[it->second];
+    }
+    // A new record at the end, for a target that has none.
+    Record& add(Target* target) {
+        m_index.emplace(target, m_records.size());
+        Record& record = m_records.emplace_back();
+        record.target = target;
+        return record;
+    }
+    // The record stays (dead) until the next sweep; its target is no longer found.
+    void kill(Record& record) {
+        record.dead = true;
+        m_index.erase(record.target);
+    }
+    void sweep() {
+        std::erase_if(m_records, [](const Record& record) { return record.dead; });
+        m_index.clear();
+        for (size_t i = 0; i < m_records.size(); ++i) {
+            m_index.emplace(m_records[i].target, i);
+        }
+    }
+    // Empties the table and hands the records over, for a caller that must still finish them
+    // off (and may be called back into meanwhile).
+    std::deque<Record> takeAll() {
+        m_index.clear();
+        return std::exchange(m_records, {});
+    }
+
+    size_t size() const { return m_records.size(); }
+    Record& operator[](size_t i) { return m_records[i]; }
+    auto begin() { return m_records.begin(); }
+    auto end() { return m_records.end(); }
+
+    void setPaused(const Target* target, bool paused) {
+        if (Record* record = find(target)) {
+            record->paused = paused;
+        }
+    }
+    bool isPaused(const Target* target) const {
+        const Record* record = find(target);
+        return record && record->paused;
+    }
+
+private:
+    std::deque<Record> m_records;
+    std::unordered_map<const Target*, size_t> m_index;
+};
+
+}  // namespace eng
