@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "game/app/TextParsing.h"
 
@@ -21,6 +22,13 @@ constexpr OptionSpec kOptions[] = {
     {"--size", true},      {"--save-dir", true},       {"--assets", true},
     {"--headless", false}, {"--script", true},         {"--seed", true},
     {"--start", true},     {"--rewarded-video", true}, {"--help", false},
+};
+
+// The words of --start; a level adds ":PACK:INDEX" to its word.
+constexpr std::pair<const char*, StartTarget::Kind> kStartWords[] = {
+    {"menu", StartTarget::Kind::Menu},         {"levels", StartTarget::Kind::Levels},
+    {"bestiary", StartTarget::Kind::Bestiary}, {"survival", StartTarget::Kind::Survival},
+    {"level", StartTarget::Kind::Level},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -98,14 +106,8 @@ std::optional<eng::Size> CommandLine::parseSize(const std::string& text) {
 
 std::optional<StartTarget> CommandLine::parseStartTarget(const std::string& text) {
     using Kind = StartTarget::Kind;
-    static const std::pair<const char*, Kind> kNamed[] = {
-        {"menu", Kind::Menu},
-        {"levels", Kind::Levels},
-        {"bestiary", Kind::Bestiary},
-        {"survival", Kind::Survival},
-    };
-    for (const auto& [name, kind] : kNamed) {
-        if (text == name) {
+    for (const auto& [word, kind] : kStartWords) {
+        if (kind != Kind::Level && text == word) {
             return StartTarget{kind, 0, 0};
         }
     }
@@ -125,6 +127,19 @@ std::optional<StartTarget> CommandLine::parseStartTarget(const std::string& text
         return std::nullopt;
     }
     return StartTarget{Kind::Level, static_cast<int>(*pack), static_cast<int>(*index)};
+}
+
+std::string CommandLine::startTargetText(const StartTarget& target) {
+    std::string text;
+    for (const auto& [word, kind] : kStartWords) {
+        if (kind == target.kind) {
+            text = word;
+        }
+    }
+    if (target.kind == StartTarget::Kind::Level) {
+        text += ":" + std::to_string(target.pack) + ":" + std::to_string(target.index);
+    }
+    return text;
 }
 
 std::string CommandLine::defaultSaveDir(const EnvLookup& env) {

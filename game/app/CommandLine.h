@@ -64,5 +64,7 @@ public:
     static std::string defaultAssetsDir(const DirExists& dirExists);
 
     static std::optional<StartTarget> parseStartTarget(const std::string& text);
+    // The --start text for `target`, as parseStartTarget reads it.
+    static std::string startTargetText(const StartTarget& target);
     static std::optional<eng::Size> parseSize(const std::string& text);
 };

@@ -11,17 +11,16 @@ using Factory = eng::Scene* (*)(const StartTarget&);
 
 struct Entry {
     Kind kind;
-    const char* name;
     Factory factory;  // nullptr: not in this build yet
 };
 
 // Fill in a factory here when its scene exists.
 constexpr Entry kTargets[] = {
-    {Kind::Menu, "menu", [](const StartTarget&) { return QBMainMenu::scene(); }},
-    {Kind::Levels, "levels", nullptr},
-    {Kind::Bestiary, "bestiary", nullptr},
-    {Kind::Survival, "survival", [](const StartTarget&) { return QBLevel::freeModeScene(); }},
-    {Kind::Level, "level", [](const StartTarget& t) { return QBLevel::scene(t.pack, t.index); }},
+    {Kind::Menu, [](const StartTarget&) { return QBMainMenu::scene(); }},
+    {Kind::Levels, nullptr},
+    {Kind::Bestiary, nullptr},
+    {Kind::Survival, [](const StartTarget&) { return QBLevel::freeModeScene(); }},
+    {Kind::Level, [](const StartTarget& t) { return QBLevel::scene(t.pack, t.index); }},
 };
 
 const Entry& entryFor(Kind kind) {
@@ -35,14 +34,6 @@ const Entry& entryFor(Kind kind) {
 
 }  // namespace
 
-std::string StartScenes::describe(const StartTarget& target) {
-    std::string text = entryFor(target.kind).name;
-    if (target.kind == Kind::Level) {
-        text += ":" + std::to_string(target.pack) + ":" + std::to_string(target.index);
-    }
-    return text;
-}
-
 bool StartScenes::isAvailable(const StartTarget& target) {
     return entryFor(target.kind).factory != nullptr;
 }
@@ -53,6 +44,7 @@ eng::Scene* StartScenes::create(const StartTarget& target) {
             return scene;
         }
     }
-    eng::log("start: no scene for '%s'; starting the main menu", describe(target).c_str());
+    eng::log("start: no scene for '%s'; starting the main menu",
+             CommandLine::startTargetText(target).c_str());
     return QBMainMenu::scene();
 }

@@ -2,8 +2,6 @@
 // The scenes --start can open. Each target's factory is filled in as its scene exists; a target
 // without one starts the main menu instead and says so in the log.
 
-#include <string>
-
 #include "engine/scene/Scene.h"
 #include "game/app/CommandLine.h"
 
@@ -13,5 +11,4 @@ public:
     static eng::Scene* create(const StartTarget& target);
     // Whether `target` has a scene of its own in this build.
     static bool isAvailable(const StartTarget& target);
-    static std::string describe(const StartTarget& target);
 };

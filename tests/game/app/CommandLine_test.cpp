@@ -109,6 +109,7 @@ TEST(CommandLine, StartTargets) {
     };
     for (const auto& [text, target] : cases) {
         EXPECT_EQ(CommandLine::parseStartTarget(text), target) << text;
+        EXPECT_EQ(CommandLine::startTargetText(target), text);
     }
 }
 

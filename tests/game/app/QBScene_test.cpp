@@ -6,6 +6,7 @@
 
 #include "AppTestFixture.h"
 #include "engine/scene/Director.h"
+#include "game/app/CommandLine.h"
 #include "game/app/StartScenes.h"
 #include "game/menus/QBMainMenu.h"
 
@@ -46,16 +47,16 @@ TEST_F(QBSceneTest, StartTargetsWithoutASceneFallBackToTheMainMenu) {
         const bool fellBack =
             target.kind != Kind::Menu && std::string(content->className()) == "QBMainMenu";
         const bool logged = std::any_of(m_log.begin(), m_log.end(), [&](const std::string& line) {
-            return line.find("start: no scene for '" + StartScenes::describe(target)) !=
+            return line.find("start: no scene for '" + CommandLine::startTargetText(target)) !=
                    std::string::npos;
         });
-        EXPECT_EQ(fellBack, logged) << StartScenes::describe(target);
+        EXPECT_EQ(fellBack, logged) << CommandLine::startTargetText(target);
         EXPECT_EQ(fellBack, !StartScenes::isAvailable(target) || target.index == 9)
-            << StartScenes::describe(target);
+            << CommandLine::startTargetText(target);
         eng::Director::instance().purge();
         installBackend(1280, 720);
     }
-    EXPECT_EQ(StartScenes::describe({Kind::Level, 2, 7}), "level:2:7");
+    EXPECT_EQ(CommandLine::startTargetText({Kind::Level, 2, 7}), "level:2:7");
 }
 
 }  // namespace
