@@ -67,6 +67,15 @@ eng::Label* whiteLabel(const std::string& text, float width, eng::TextAlignment 
 
 }  // namespace
 
+struct QBLevelGui::WeaponKind {
+    const char* caption;
+    const char* iconFile;
+    QBPlayerInfoObserver::Stock stock;
+    void (*use)(QBLevel& level);
+    const char* usedEvent;    // engagement analytics
+    const char* loggedEvent;  // logged analytics
+};
+
 QBLevelGui* QBLevelGui::create(eng::Node* slotLayer) {
     return eng::makeAutoreleased<QBLevelGui>(slotLayer);
 }
@@ -174,13 +183,23 @@ void QBLevelGui::addTopRow() {
 void QBLevelGui::addBottomRow() {
     const float s = m_scale;
     const float W = m_visible.width;
+    static const WeaponKind kMeteors{kCaptionMeteors,
+                                     kMeteorIcon,
+                                     QBPlayerInfoObserver::Meteors,
+                                     [](QBLevel& level) { level.launchMeteors(); },
+                                     "meteor_used",
+                                     "Use Meteor"};
+    static const WeaponKind kMines{kCaptionMines,
+                                   kMineIcon,
+                                   QBPlayerInfoObserver::Mines,
+                                   [](QBLevel& level) { level.addMines(); },
+                                   "mines_used",
+                                   "Use Mine"};
     const eng::Vec2 meteorsCorner{W - kMargin * s, kMargin * s};
-    m_meteors = addSuperWeapon(kCaptionMeteors, kMeteorIcon, kIconSize.width, meteorsCorner,
-                               &QBLevelGui::meteorsBtn_onPress);
+    addSuperWeapon(m_meteors, kMeteors, meteorsCorner);
     const eng::Vec2 minesCorner{meteorsCorner.x - (kSuperWeaponButton.width + kBetweenButtons) * s,
                                 kMargin * s};
-    m_mines = addSuperWeapon(kCaptionMines, kMineIcon, kIconSize.width, minesCorner,
-                             &QBLevelGui::minesBtn_onPress);
+    addSuperWeapon(m_mines, kMines, minesCorner);
 
     m_healthButton = QBIconButton::create(
         QBUiArt::sprite(kHealthNormal), QBUiArt::sprite(kHealthHighlighted), 0.f, 0.f,
@@ -191,7 +210,7 @@ void QBLevelGui::addBottomRow() {
         m_healthButton->setAnchorPoint({1.f, 0.f});
         m_healthButton->setPosition(kHealthRight * s, kMargin * s);
         addChild(m_healthButton);
-        m_healthsCount = addCounter("0", W / 5.f, static_cast<int>(eng::TextAlignment::Left));
+        m_healthsCount = addCounter("0", W / 5.f, eng::TextAlignment::Left);
         if (m_healthsCount) {
             const eng::Rect box = m_healthButton->boundingBox();
             m_healthsCount->setAnchorPoint({0.f, 0.f});
@@ -203,8 +222,9 @@ void QBLevelGui::addBottomRow() {
     updateHealths();
 }
 
-eng::Label* QBLevelGui::addCounter(const std::string& text, float width, int alignment) {
-    eng::Label* label = whiteLabel(text, width, static_cast<eng::TextAlignment>(alignment));
+eng::Label* QBLevelGui::addCounter(const std::string& text, float width,
+                                   eng::TextAlignment alignment) {
+    eng::Label* label = whiteLabel(text, width, alignment);
     if (label) {
         label->setScale(m_guiScale);
         addChild(label);
@@ -212,39 +232,35 @@ eng::Label* QBLevelGui::addCounter(const std::string& text, float width, int ali
     return label;
 }
 
-QBLevelGui::SuperWeapon QBLevelGui::addSuperWeapon(const char* caption, const char* iconFile,
-                                                   float frameWidth, eng::Vec2 bottomRight,
-                                                   void (QBLevelGui::*action)(eng::Ref*, int)) {
+void QBLevelGui::addSuperWeapon(SuperWeapon& weapon, const WeaponKind& kind,
+                                eng::Vec2 bottomRight) {
     const float s = m_scale;
-    SuperWeapon weapon;
-    weapon.frameWidth = frameWidth;
-    weapon.button = QBIconButton::create(
-        nullptr, nullptr, kSuperWeaponButton.width, kSuperWeaponButton.height,
-        [this, action](eng::Ref* sender, int event) { (this->*action)(sender, event); });
+    weapon.kind = &kind;
+    weapon.button =
+        QBIconButton::create(nullptr, nullptr, kSuperWeaponButton.width, kSuperWeaponButton.height,
+                             [this, &weapon](eng::Ref*, int) { superWeaponPressed(weapon); });
     if (!weapon.button) {
-        return weapon;
+        return;
     }
-    weapon.button->setCaption(caption);
+    weapon.button->setCaption(kind.caption);
     weapon.button->setScale(s);
     weapon.button->setAnchorPoint({1.f, 0.f});
     weapon.button->setPosition(bottomRight);
     addChild(weapon.button);
     const eng::Rect box = weapon.button->boundingBox();
     // Anchored at its bottom, so that the cooldown's growing crop fills it from below.
-    weapon.icon = QBUiArt::sprite({iconFile, {0.f, 0.f, kIconSize.width, kIconSize.height}});
+    weapon.icon = QBUiArt::sprite({kind.iconFile, {0.f, 0.f, kIconSize.width, kIconSize.height}});
     if (weapon.icon) {
         weapon.icon->setScale(s);
         weapon.icon->setAnchorPoint({0.5f, 0.f});
         weapon.icon->setPosition(box.midX(), box.midY() - kIconSize.height * s / 2.f);
         addChild(weapon.icon);
     }
-    weapon.count =
-        addCounter("0", m_visible.width / 5.f, static_cast<int>(eng::TextAlignment::Right));
+    weapon.count = addCounter("0", m_visible.width / 5.f, eng::TextAlignment::Right);
     if (weapon.count) {
         weapon.count->setAnchorPoint({1.f, 0.f});
         weapon.count->setPosition(box.maxX(), box.maxY());
     }
-    return weapon;
 }
 
 // ------------------------------------------------------------------------------- counters
@@ -262,14 +278,17 @@ void QBLevelGui::updateFreeSlots(int slots) {
 }
 
 void QBLevelGui::updateMeteors() {
-    if (m_meteors.count) {
-        m_meteors.count->setString(std::to_string(QBPlayerInfo::instance()->meteors()));
-    }
+    updateCount(m_meteors);
 }
 
 void QBLevelGui::updateMines() {
-    if (m_mines.count) {
-        m_mines.count->setString(std::to_string(QBPlayerInfo::instance()->mines()));
+    updateCount(m_mines);
+}
+
+void QBLevelGui::updateCount(const SuperWeapon& weapon) {
+    if (weapon.count && weapon.kind) {
+        weapon.count->setString(
+            std::to_string(QBPlayerInfo::instance()->stock(weapon.kind->stock)));
     }
 }
 
@@ -625,36 +644,20 @@ void QBLevelGui::upgradeTurret() {
 
 // ------------------------------------------------------------------------------- super weapons
 
-void QBLevelGui::meteorsBtn_onPress(eng::Ref*, int) {
+void QBLevelGui::superWeaponPressed(SuperWeapon& weapon) {
     QBPlayerInfo* player = QBPlayerInfo::instance();
-    const int stock = player->meteors();
+    const int stock = player->stock(weapon.kind->stock);
     if (stock <= 0) {
         return;
     }
-    player->meteors(stock - 1);
-    updateMeteors();
+    player->setStock(weapon.kind->stock, stock - 1);
+    updateCount(weapon);
     if (QBLevel* level = ownLevel()) {
-        level->launchMeteors();
+        weapon.kind->use(*level);
     }
-    reportEvent("engagement", "meteor_used");
-    reportEvent("logged", "Use Meteor");
-    startCooldown(m_meteors);
-}
-
-void QBLevelGui::minesBtn_onPress(eng::Ref*, int) {
-    QBPlayerInfo* player = QBPlayerInfo::instance();
-    const int stock = player->mines();
-    if (stock <= 0) {
-        return;
-    }
-    player->mines(stock - 1);
-    updateMines();
-    if (QBLevel* level = ownLevel()) {
-        level->addMines();
-    }
-    reportEvent("engagement", "mines_used");
-    reportEvent("logged", "Use Mine");
-    startCooldown(m_mines);
+    reportEvent("engagement", weapon.kind->usedEvent);
+    reportEvent("logged", weapon.kind->loggedEvent);
+    startCooldown(weapon);
 }
 
 void QBLevelGui::healthBtn_onPress(eng::Ref*, int) {
@@ -678,7 +681,7 @@ void QBLevelGui::startCooldown(SuperWeapon& weapon) {
         button->setOpacity(255);
         return;
     }
-    const float width = weapon.frameWidth;
+    const float width = kIconSize.width;
     const float height = kIconSize.height;
     // The visible part is the bottom `shown` pixels of the frame.
     const auto crop = [icon, width, height](float shown) {

@@ -119,13 +119,15 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
+    // What tells the super weapons apart (caption, icon, stock, effect, analytics names).
+    struct WeaponKind;
     // One super weapon's button, the icon drawn on it (a separate sprite, so the cooldown can
     // crop it) and its stock count.
     struct SuperWeapon {
+        const WeaponKind* kind = nullptr;
         eng::RefPtr<QBIconButton> button;
         eng::RefPtr<eng::Sprite> icon;
         eng::RefPtr<eng::Label> count;
-        float frameWidth = 0.f;  // of the icon's texture, in pixels
     };
 
     // The running level this interface belongs to, or null.
@@ -134,9 +136,12 @@ private:
     void addTopRow();
     void addBottomRow();
     // A white counter label of `width`, scaled by the GUI scale.
-    eng::Label* addCounter(const std::string& text, float width, int alignment);
-    SuperWeapon addSuperWeapon(const char* caption, const char* iconFile, float frameWidth,
-                               eng::Vec2 bottomRight, void (QBLevelGui::*action)(eng::Ref*, int));
+    eng::Label* addCounter(const std::string& text, float width, eng::TextAlignment alignment);
+    // Builds `weapon` as a `kind` with its button's bottom-right corner at `bottomRight`.
+    void addSuperWeapon(SuperWeapon& weapon, const WeaponKind& kind, eng::Vec2 bottomRight);
+    void updateCount(const SuperWeapon& weapon);
+    // A press: one from the stock, the weapon's effect on the level, then the cooldown.
+    void superWeaponPressed(SuperWeapon& weapon);
     void addSpeedButton();
     void removeSpeedButton();
     // The dimmer under a window: black over the whole visible area.
@@ -148,8 +153,6 @@ private:
     void nextWaveBtn_onPress(eng::Ref* sender, int controlEvent);
     void speedBtn_onPress(eng::Ref* sender, int controlEvent);
     void pauseBtn_onPress(eng::Ref* sender, int controlEvent);
-    void meteorsBtn_onPress(eng::Ref* sender, int controlEvent);
-    void minesBtn_onPress(eng::Ref* sender, int controlEvent);
     void healthBtn_onPress(eng::Ref* sender, int controlEvent);
 
     float m_scale = 1.f;     // the level's pixel scale, for buttons

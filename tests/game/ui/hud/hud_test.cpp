@@ -183,6 +183,41 @@ TEST_F(HudTest, AMeteorCooldownRunsOnRealTimeWhileTheLevelIsPaused) {
     EXPECT_EQ(icon->textureRect().size.height, 20.f);
 }
 
+TEST_F(HudTest, EachSuperWeaponSpendsOneOfItsOwnStockAndPutsItsTwentyOnTheField) {
+    struct Case {
+        const char* event;
+        QBPlayerInfoObserver::Stock stock, other;
+        QBIconButton* (*button)(const QBLevelGui&);
+        eng::Label* (*count)(const QBLevelGui&);
+    };
+    const Case cases[] = {
+        {"meteor_used", QBPlayerInfoObserver::Meteors, QBPlayerInfoObserver::Mines,
+         [](const QBLevelGui& g) { return g.meteorsButton(); },
+         [](const QBLevelGui& g) { return g.meteorsCount(); }},
+        {"mines_used", QBPlayerInfoObserver::Mines, QBPlayerInfoObserver::Meteors,
+         [](const QBLevelGui& g) { return g.minesButton(); },
+         [](const QBLevelGui& g) { return g.minesCount(); }},
+    };
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        start(0, 0);
+        // Counted with the world standing still: a meteor launched right under the top wall
+        // would leave at the next step.
+        level->pauseLevel();
+        player->setStock(c.stock, 2);
+        player->setStock(c.other, 3);
+        tap(c.button(*gui()));
+        EXPECT_EQ(player->stock(c.stock), 1);
+        EXPECT_EQ(player->stock(c.other), 3);
+        EXPECT_EQ(c.count(*gui())->string(), "1");
+        EXPECT_EQ(logged(c.event), 1);
+        EXPECT_FALSE(c.button(*gui())->isEnabled()) << "cooling down";
+        seconds(2);  // longer than every meteor's launch delay
+        EXPECT_EQ(level->projectiles().size(), 20u);
+    }
+}
+
 TEST_F(HudTest, TooLittleGoldForASlotFlashesTheMoneyRedAndOpensNothing) {
     level->setFreeSlots(0);
     gui()->updateSlots(0);
