@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/battle/QBProjectile.h"
+#include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBEnemyRecord.h"
 
 class QBExplosion;
@@ -42,7 +43,7 @@ public:
         AssaultEnemy11,
         AssaultEnemy12,
     };
-    static constexpr int kTypesCount = 12;
+    static constexpr int kTypesCount = QBEnemyCatalog::kTypesCount;
 
     // Tag source: one number per ship ever initialised in this process, never reset.
     static int lastId;

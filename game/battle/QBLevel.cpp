@@ -886,8 +886,7 @@ void QBLevel::useHealth() {
     const int stock = player->healths();
     if (stock > 0 && m_base->health() < m_base->maxHealth()) {
         player->healths(stock - 1);
-        m_base->restore();
-        checkAliveEnemies();
+        useFreeHealth();
     }
 }
 
