@@ -6,26 +6,6 @@
 
 namespace eng {
 
-namespace {
-
-// Numbers the nodes of the tree in drawing order (the order visit() draws them).
-void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, size_t>& order,
-                          size_t& counter) {
-    const auto& children = node->children();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
-        numberInDrawingOrder(children[i], order, counter);
-    }
-    if (auto it = order.find(node); it != order.end()) {
-        it->second = ++counter;
-    }
-    for (; i < children.size(); ++i) {
-        numberInDrawingOrder(children[i], order, counter);
-    }
-}
-
-}  // namespace
-
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, Node* node, int priority,
                                           bool swallowsTouches) {
     if (!delegate || !node || hasDelegate(delegate)) {
@@ -96,8 +76,13 @@ std::vector<TouchDispatcher::Handler> TouchDispatcher::orderedHandlers(bool targ
     if (result.empty()) {
         return result;
     }
+    // Eligible handlers are visible with their ancestors, so the visible walk reaches them all.
     size_t counter = 0;
-    numberInDrawingOrder(root, order, counter);
+    root->forEachVisibleInDrawingOrder([&](const Node* node) {
+        if (auto it = order.find(node); it != order.end()) {
+            it->second = ++counter;
+        }
+    });
     for (Handler& handler : result) {
         handler.drawOrder = order[handler.node];
     }

@@ -390,6 +390,21 @@ void Node::visit(DrawList& list, const Affine& parentWorld, Color4B parentDispla
     }
 }
 
+void Node::forEachVisibleInDrawingOrder(const std::function<void(Node*)>& each) {
+    if (!m_visible) {
+        return;
+    }
+    const size_t count = m_children.size();
+    size_t i = 0;
+    for (; i < count && m_children[i]->m_zOrder < 0; ++i) {
+        m_children[i]->forEachVisibleInDrawingOrder(each);
+    }
+    each(this);
+    for (; i < count; ++i) {
+        m_children[i]->forEachVisibleInDrawingOrder(each);
+    }
+}
+
 void Node::draw(DrawList& list, const Affine& world, Color4B displayed) {
     (void)list;
     (void)world;

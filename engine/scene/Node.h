@@ -135,6 +135,9 @@ public:
     void visit(DrawList& list, const Affine& parentWorld, Color4B parentDisplayed);
     // Draws this node alone with its world transform and displayed colour.
     virtual void draw(DrawList& list, const Affine& world, Color4B displayed);
+    // Calls `each` for this node and its descendants in the order visit() draws them, skipping
+    // the same invisible subtrees.
+    void forEachVisibleInDrawingOrder(const std::function<void(Node*)>& each);
 
     // Public for makeAutoreleased; nodes are made with create().
     Node() = default;

@@ -58,25 +58,20 @@ void StateDump::setWindowProvider(Provider provider) {
     windowProvider() = std::move(provider);
 }
 
-void StateDump::forEachVisibleNode(eng::Node* root, const std::function<void(eng::Node*)>& visit) {
-    if (!root || !root->isVisible()) {
-        return;
-    }
-    // Children are kept sorted by z, then by arrival: the same order the renderer walks.
-    const std::vector<eng::Node*>& children = root->children();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
-        forEachVisibleNode(children[i], visit);
-    }
-    visit(root);
-    for (; i < children.size(); ++i) {
-        forEachVisibleNode(children[i], visit);
+namespace {
+
+// Every node of the running scene that is drawn, in drawing order.
+void forEachShownNode(const std::function<void(eng::Node*)>& each) {
+    if (eng::Scene* scene = eng::Director::instance().runningScene()) {
+        scene->forEachVisibleInDrawingOrder(each);
     }
 }
 
+}  // namespace
+
 std::vector<eng::Control*> StateDump::visibleControls() {
     std::vector<eng::Control*> controls;
-    forEachVisibleNode(eng::Director::instance().runningScene(), [&](eng::Node* node) {
+    forEachShownNode([&](eng::Node* node) {
         if (auto* control = dynamic_cast<eng::Control*>(node)) {
             controls.push_back(control);
         }
@@ -86,7 +81,7 @@ std::vector<eng::Control*> StateDump::visibleControls() {
 
 std::vector<std::string> StateDump::visibleLabels() {
     std::vector<std::string> texts;
-    forEachVisibleNode(eng::Director::instance().runningScene(), [&](eng::Node* node) {
+    forEachShownNode([&](eng::Node* node) {
         if (auto* label = dynamic_cast<eng::Label*>(node)) {
             texts.push_back(label->string());
         }
@@ -124,7 +119,7 @@ Json StateDump::capture(eng::HeadlessBackend* recorder) {
         }
     }
 
-    // Json keeps keys sorted; tools read them by name.
+    // Keys in this order (Json is ordered); tools read them by name.
     return {
         {"frame", director.frameCount()},
         {"visibleSize", Json::array({number(size.width), number(size.height)})},

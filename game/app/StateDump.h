@@ -12,7 +12,6 @@
 
 namespace eng {
 class Control;
-class Node;
 class HeadlessBackend;
 }  // namespace eng
 
@@ -35,9 +34,6 @@ public:
     static std::vector<eng::Control*> visibleControls();
     // The texts of the visible labels of the running scene, in drawing order.
     static std::vector<std::string> visibleLabels();
-    // Calls `visit` for every node of the tree that is visible with its ancestors, in drawing
-    // order (children below z 0, the node, then the others).
-    static void forEachVisibleNode(eng::Node* root, const std::function<void(eng::Node*)>& visit);
 
     static Json dialogJson(const eng::MessageBox& box);
 

@@ -42,6 +42,8 @@ public:
         }
     }
 
+    const std::string& name() const { return m_name; }
+
     int updates = 0;
     float lastDt = 0;
     eng::Affine lastWorld;

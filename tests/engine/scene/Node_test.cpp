@@ -24,6 +24,16 @@ protected:
         director().buildDrawList(list);
         return log;
     }
+    // The tracked nodes the visible walk meets, which must be the ones drawn, in order.
+    std::vector<std::string> walked() {
+        std::vector<std::string> names;
+        scene->forEachVisibleInDrawingOrder([&](Node* node) {
+            if (auto* tracked = dynamic_cast<TrackedNode*>(node)) {
+                names.push_back(tracked->name());
+            }
+        });
+        return names;
+    }
     TrackedNode* named(const std::string& name) { return TrackedNode::create(name, nullptr, &log); }
     std::vector<std::string> log;
 };
@@ -46,6 +56,7 @@ TEST_F(NodeTest, DrawsByZThenOrderOfAdditionWithParentBetweenNegativeAndPositive
     }
     EXPECT_EQ(drawn(),
               (std::vector<std::string>{"f-5", "b-1", "e-1", "root", "a0", "d0", "c2", "g2"}));
+    EXPECT_EQ(walked(), drawn());
 
     // Re-ordering counts as arriving now within the new z.
     a0->setZOrder(2);
@@ -54,6 +65,7 @@ TEST_F(NodeTest, DrawsByZThenOrderOfAdditionWithParentBetweenNegativeAndPositive
     a0->setZOrder(-1);
     EXPECT_EQ(drawn(),
               (std::vector<std::string>{"f-5", "b-1", "e-1", "a0", "root", "d0", "c2", "g2"}));
+    EXPECT_EQ(walked(), drawn());
 }
 
 TEST_F(NodeTest, InvisibleNodesAreSkippedWithTheirSubtree) {
@@ -65,6 +77,7 @@ TEST_F(NodeTest, InvisibleNodesAreSkippedWithTheirSubtree) {
     scene->addChild(b);
     a->setVisible(false);
     EXPECT_EQ(drawn(), (std::vector<std::string>{"b", "b.child"}));
+    EXPECT_EQ(walked(), drawn());
     EXPECT_FALSE(a->children()[0]->isVisibleInTree());
     EXPECT_TRUE(a->children()[0]->isVisible());
 }
