@@ -167,8 +167,8 @@ TEST_F(LevelTest, ShipsReportToTheLevelTheyFlyInEvenWhenANewerLevelExists) {
     // A restart or the next level is built while the old level still plays out its frame:
     // QBLevel::m_instance is already the new one then.
     start(0, 0);
-    QBEnemy* raider = shipAt(*level, 0, {100, 300});  // on the base
-    QBEnemy* victim = shipAt(*level, 0, {500, 300});
+    const eng::RefPtr<QBEnemy> raider(shipAt(*level, 0, {100, 300}));  // on the base
+    const eng::RefPtr<QBEnemy> victim(shipAt(*level, 0, {500, 300}));
     const eng::RefPtr<QBProjectile> rocket(
         QBProjectile::create(QBProjectile::Rocket, 1, 0, "mines.png", kSpeedUnit, true));
     level->launchProjectile(rocket, {400, 470}, 0);  // above every self-destruct height
