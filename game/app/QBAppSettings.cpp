@@ -5,9 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
-#include "engine/platform/Backend.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
 #include "game/app/QBSoundManager.h"
 #include "game/progress/QBPlayerInfo.h"
 
@@ -21,7 +20,7 @@ std::unique_ptr<QBAppSettings>& QBAppSettings::m_instance() {
     return instance;
 }
 
-QBAppSettings::QBAppSettings() {
+QBAppSettings::QBAppSettings(Key) {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
     m_soundEnabled = store.getBool(kSoundKey, true);
     m_musicEnabled = store.getBool(kMusicKey, true);
@@ -32,9 +31,13 @@ QBAppSettings::QBAppSettings() {
 QBAppSettings* QBAppSettings::instance() {
     auto& holder = m_instance();
     if (!holder) {
-        holder.reset(new QBAppSettings());
+        holder = std::make_unique<QBAppSettings>(Key{});
     }
-    holder->init();
+    if (!holder->m_initialised) {
+        // Set first: the player record may read settings while it initialises.
+        holder->m_initialised = true;
+        QBPlayerInfo::instance()->init();
+    }
     return holder.get();
 }
 
@@ -42,24 +45,13 @@ void QBAppSettings::ReleaseInstance() {
     m_instance().reset();
 }
 
-void QBAppSettings::init() {
-    const eng::Backend* backend = eng::Platform::backend();
-    const eng::Size size = backend ? backend->visibleSize() : eng::Size{};
-    setVisibleSize(size);
-    guiScale(guiScaleForHeight(size.height));
-    if (!m_initialised) {
-        // Set first: the player record may read settings while it initialises.
-        m_initialised = true;
-        QBPlayerInfo::instance()->init();
-    }
-}
-
 eng::Size QBAppSettings::visibleSize() {
-    return instance()->m_visibleSize;
+    instance();  // like every access, makes the settings and the player record on first use
+    return eng::Director::instance().visibleSize();
 }
 
 float QBAppSettings::guiScale() {
-    return instance()->m_guiScale;
+    return guiScaleForHeight(visibleSize().height);
 }
 
 float QBAppSettings::guiScaleForHeight(float height) {

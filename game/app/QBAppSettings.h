@@ -8,6 +8,12 @@
 #include "engine/base/Geometry.h"
 
 class QBAppSettings {
+    // Only instance() makes one: the constructor asks for this tag, which only the class can
+    // name, so that std::make_unique may call it.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     enum SceneType : int {
         SceneNone = 0,
@@ -19,18 +25,16 @@ public:
     // The one bitmap font of every label.
     static constexpr const char* m_fontPath = "fonts/pressStart2P_8.fnt";
 
-    // Creates the settings on first use (reading the switches), then refreshes the metrics.
+    // Creates the settings on first use (reading the switches), then initialises the player
+    // record.
     static QBAppSettings* instance();
     // Tests only: forgets the settings so the next instance() starts afresh.
     static void ReleaseInstance();
+    explicit QBAppSettings(Key);
 
-    // Refreshes the screen metrics; the first call also initialises the player record.
-    void init();
-
+    // The screen metrics, always those of the backend installed now.
     static eng::Size visibleSize();
     static float guiScale();
-    void setVisibleSize(eng::Size size) { m_visibleSize = size; }
-    void guiScale(float scale) { m_guiScale = scale; }
 
     // The whole-number interface scale for a visible height: height / 320 truncated, raised by
     // one when the height is more than 1.3 times that many steps (and at least 1).
@@ -51,12 +55,8 @@ public:
     bool initialised() const { return m_initialised; }
 
 private:
-    QBAppSettings();
-    friend struct std::default_delete<QBAppSettings>;
     static std::unique_ptr<QBAppSettings>& m_instance();
 
-    eng::Size m_visibleSize;
-    float m_guiScale = 1.f;
     bool m_soundEnabled = true;
     bool m_musicEnabled = true;
     SceneType m_currentSceneType = SceneNone;

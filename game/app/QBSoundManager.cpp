@@ -21,7 +21,7 @@ bool effectsOn() {
 
 }  // namespace
 
-QBSoundManager::QBSoundManager() {
+QBSoundManager::QBSoundManager(Key) {
     // Explosions are named at play time, with a random variant.
     m_effects[SoundButton] = "sound/btn_onPress_2";
     m_effects[SoundBadAction] = "sound/bad_action";
@@ -30,7 +30,7 @@ QBSoundManager::QBSoundManager() {
 QBSoundManager* QBSoundManager::instance() {
     auto& h = holder();
     if (!h) {
-        h.reset(new QBSoundManager());
+        h = std::make_unique<QBSoundManager>(Key{});
     }
     return h.get();
 }

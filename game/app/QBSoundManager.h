@@ -9,6 +9,12 @@
 #include "game/battle/QBProjectile.h"
 
 class QBSoundManager {
+    // Only instance() makes one: the constructor asks for this tag, which only the class can
+    // name, so that std::make_unique may call it.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     enum SoundType : int {
         SoundNone = 0,
@@ -23,6 +29,7 @@ public:
 
     static QBSoundManager* instance();
     static void ReleaseInstance();
+    explicit QBSoundManager(Key);
 
     void playEffect(const std::string& name);
     void playEffect(SoundType type);
@@ -46,7 +53,6 @@ public:
     static std::string projectileEffectName(QBProjectile::Type type, int turretLevel, int r);
 
 private:
-    QBSoundManager();
     void playSceneMusic(int sceneType, const char* name);
 
     std::map<SoundType, std::string> m_effects;

@@ -9,7 +9,6 @@ QBMainMenu* QBMainMenu::create() {
 }
 
 eng::Scene* QBMainMenu::scene() {
-    QBAppSettings::instance()->init();
     enterSceneType(QBAppSettings::SceneMenu);
     return sceneWith(create());
 }
