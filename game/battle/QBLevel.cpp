@@ -31,6 +31,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -55,6 +56,18 @@ const char* const kMineImage = "mines.png";
 
 int randomBelow(int n) {
     return eng::Random::next() % n;
+}
+
+constexpr int kMeteorImages = 5;
+constexpr int kMeteorHeightSteps = 10;
+
+std::string meteorImage(int k) {
+    return "asteroids/asteroid_" + std::to_string(k + 1) + ".png";
+}
+
+// A meteor starts at the g-th of ten heights between H and 1.18 H, just above the screen.
+float meteorLaunchHeight(float H, int g) {
+    return H * (1.1f + 0.2f * g / 10.f - 0.1f);
 }
 
 std::string levelKey(int pack, int index) {
@@ -320,7 +333,18 @@ void QBLevel::addBase() {
 }
 
 void QBLevel::createB2Walls() {
-    m_world->createWalls(eng::Director::instance().visibleSize());
+    // The top of the highest meteor a strike can launch; on short screens a wall 0.3 H above the
+    // top edge would otherwise overlap it and swallow part of every strike.
+    const eng::Size v = eng::Director::instance().visibleSize();
+    float tallest = 0.f;
+    for (int k = 0; k < kMeteorImages; ++k) {
+        if (eng::Texture* t = eng::TextureCache::instance().addImage(meteorImage(k))) {
+            tallest = std::max(tallest, static_cast<float>(t->pixelsHigh()));
+        }
+    }
+    const float meteorTop =
+        meteorLaunchHeight(v.height, kMeteorHeightSteps - 1) + tallest * m_levelScale / 2.f;
+    m_world->createWalls(v, meteorTop);
 }
 
 void QBLevel::addBlackAreasOutBorders() {
@@ -907,7 +931,7 @@ void QBLevel::launchMeteors() {
 
 void QBLevel::addMeteor() {
     const eng::Size v = eng::Director::instance().visibleSize();
-    const std::string image = "asteroids/asteroid_" + std::to_string(randomBelow(5) + 1) + ".png";
+    const std::string image = meteorImage(randomBelow(kMeteorImages));
     const float speed = 0.15f + randomBelow(10) / 100.f;
     QBProjectile* meteor = QBProjectile::create(QBProjectile::Meteor, kMeteorDamage, speed, image,
                                                 m_base->speedUnit(), false);
@@ -918,8 +942,8 @@ void QBLevel::addMeteor() {
     const float step = 0.8f * v.width / 20.f;
     const float f = randomBelow(10) / 10.f;
     const int cell = randomBelow(20);
-    const int g = randomBelow(10);
-    const eng::Vec2 at{(cell + f) * step, v.height * (1.1f + 0.2f * g / 10.f - 0.1f)};
+    const int g = randomBelow(kMeteorHeightSteps);
+    const eng::Vec2 at{(cell + f) * step, meteorLaunchHeight(v.height, g)};
     launchProjectile(meteor, at, 0.f);
     const float a = static_cast<float>(randomBelow(40) + 50) / kRadToDeg;
     const float impulse = meteor->speed() * P_2_M;

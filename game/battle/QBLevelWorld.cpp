@@ -1,5 +1,7 @@
 #include "battle/QBLevelWorld.h"
 
+#include <algorithm>
+
 QBLevelWorld::QBLevelWorld(b2ContactListener* listener)
     : m_world(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
     m_world->SetContactListener(listener);
@@ -52,12 +54,13 @@ b2Body* QBLevelWorld::createBox(b2BodyType type, eng::Vec2 centre, eng::Size hal
     return body;
 }
 
-void QBLevelWorld::createWalls(eng::Size visible) {
+void QBLevelWorld::createWalls(eng::Size visible, float clearBelowTop) {
     const float W = visible.width;
     const float H = visible.height;
     const float t = kWallHalfThickness;
+    const float topY = std::max(1.3f * H, clearBelowTop + t + 1.f);
     createBox(b2_staticBody, {-0.5f * W, 0.5f * H}, {t, 0.5f * H}, Wall);
-    createBox(b2_staticBody, {0.5f * W, 1.3f * H}, {0.5f * W, t}, Wall);
+    createBox(b2_staticBody, {0.5f * W, topY}, {0.5f * W, t}, Wall);
     createBox(b2_staticBody, {1.5f * W, 0.5f * H}, {t, 0.5f * H}, Wall);
     createBox(b2_staticBody, {0.5f * W, -0.3f * H}, {0.5f * W, t}, Wall);
 }

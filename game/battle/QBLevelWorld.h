@@ -45,8 +45,10 @@ public:
     // A body holding one sensor box; centre and half extents in points.
     b2Body* createBox(b2BodyType type, eng::Vec2 centre, eng::Size halfExtents, Category category,
                       eng::Node* node = nullptr, float angleRadians = 0.f);
-    // Four static walls just outside a screen of the given size.
-    void createWalls(eng::Size visible);
+    // Four static walls just outside a screen of the given size. The top wall is raised, if
+    // need be, so that its lower face stays above `clearBelowTop`: whatever is launched from
+    // above the screen must not start inside it, or it would be removed before it ever falls.
+    void createWalls(eng::Size visible, float clearBelowTop = 0.f);
     void destroyBody(b2Body* body);
 
     // One step of dt seconds of game time, then the accumulated forces are cleared.

@@ -323,6 +323,19 @@ TEST_F(LevelTest, AWindowFreezesTheFieldButNotTheMeteorLaunches) {
     EXPECT_LT(meteors.front()->position().y, meteorAt.y);
 }
 
+TEST_F(LevelTest, EveryMeteorOfAStrikeFallsIntoTheScreenOnAShortScreen) {
+    // At 480 points high the highest launches (1.18 H plus half a scaled asteroid) reach above
+    // 1.3 H minus the wall's half thickness: a top wall there would swallow them at once.
+    start(0, 0);
+    level->launchMeteors();
+    gui()->openWindow(QBWindow::create());
+    frames(2 * 60);  // every launch made, the field frozen
+    ASSERT_EQ(level->projectiles().size(), 20u);
+    gui()->closeWindow(gui()->currentWindow(), true);
+    frames(30);
+    EXPECT_EQ(level->projectiles().size(), 20u);
+}
+
 TEST_F(LevelTest, MinefieldsStopAtFiveHundredMines) {
     start(0, 0);
     for (int i = 0; i < 25; ++i) {
