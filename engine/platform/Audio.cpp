@@ -5,8 +5,8 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFileLog.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/MissingFileLog.h"
 
 namespace eng {
 

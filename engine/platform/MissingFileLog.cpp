@@ -1,4 +1,4 @@
-#include "engine/render/MissingFileLog.h"
+#include "engine/platform/MissingFileLog.h"
 
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/MissingFileLog.h"
+#include "engine/platform/MissingFileLog.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/text/BitmapFont.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/MissingFileLog.h"
+#include "engine/platform/MissingFileLog.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
