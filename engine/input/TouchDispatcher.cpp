@@ -8,26 +8,24 @@ namespace eng {
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, Node* node, int priority,
                                           bool swallowsTouches) {
-    if (!delegate || !node || hasDelegate(delegate)) {
-        return;
-    }
     Handler handler;
-    handler.id = m_nextId++;
     handler.targeted = delegate;
-    handler.node = node;
-    handler.priority = priority;
     handler.swallows = swallowsTouches;
-    m_handlers.push_back(handler);
+    addHandler(handler, delegate, node, priority);
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, Node* node,
                                           int priority) {
+    Handler handler;
+    handler.standard = delegate;
+    addHandler(handler, delegate, node, priority);
+}
+
+void TouchDispatcher::addHandler(Handler handler, const void* delegate, Node* node, int priority) {
     if (!delegate || !node || hasDelegate(delegate)) {
         return;
     }
-    Handler handler;
     handler.id = m_nextId++;
-    handler.standard = delegate;
     handler.node = node;
     handler.priority = priority;
     m_handlers.push_back(handler);

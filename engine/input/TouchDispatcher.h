@@ -68,6 +68,8 @@ private:
     };
 
     const Handler* findHandler(uint64_t id) const;
+    // Adds `handler` (its kind already filled in) unless `delegate` is null or registered.
+    void addHandler(Handler handler, const void* delegate, Node* node, int priority);
     bool eligible(const Handler& handler) const;
     std::vector<Handler> orderedHandlers(bool targeted, Node* root) const;
     void dispatchTargeted(TouchPhase phase, const std::vector<Touch*>& touches);
