@@ -79,6 +79,14 @@ std::optional<StoreValues> parseStore(const std::string& text) {
     return values;
 }
 
+// The value under `key` if it holds a T, else `fallback`.
+template <typename T>
+T valueOr(const StoreValues& values, const std::string& key, T fallback) {
+    const auto it = values.find(key);
+    const T* value = it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    return value ? *value : fallback;
+}
+
 std::string serialize(const StoreValues& values) {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values) {
@@ -101,21 +109,11 @@ std::string KeyValueStore::filePath() const {
 }
 
 int KeyValueStore::getInteger(const std::string& key, int defaultValue) const {
-    const auto it = m_values.find(key);
-    if (it == m_values.end()) {
-        return defaultValue;
-    }
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    return valueOr(m_values, key, defaultValue);
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool defaultValue) const {
-    const auto it = m_values.find(key);
-    if (it == m_values.end()) {
-        return defaultValue;
-    }
-    const bool* value = std::get_if<bool>(&it->second);
-    return value ? *value : defaultValue;
+    return valueOr(m_values, key, defaultValue);
 }
 
 void KeyValueStore::setInteger(const std::string& key, int value) {
