@@ -26,6 +26,9 @@ public:
     // Replaces any handler already registered for the same class and method.
     void registerHandler(const std::string& classPath, const std::string& method,
                          BridgeHandler handler);
+    void unregisterHandler(const std::string& classPath, const std::string& method) {
+        m_handlers.erase({classPath, method});
+    }
     void unregisterAll() { m_handlers.clear(); }
     bool hasHandler(const std::string& classPath, const std::string& method) const;
 

@@ -1,0 +1,42 @@
+#pragma once
+// The service kit's ads-and-analytics class: each operation is one static call on the platform
+// side's class through the engine's native bridge. Only the analytics operations exist so far.
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/NativeBridge.h"
+
+namespace ox {
+
+class Ads {
+public:
+    struct Method {
+        const char* name;
+        const char* signature;
+    };
+    static constexpr const char* kClassPath = "com/marrowind/oxads/Ads";
+    static constexpr Method kApptentiveEngage = {"sharedApptentiveEngage", "(Ljava/lang/String;)V"};
+    static constexpr Method kLogFlurry = {"sharedLogFlurry", "(Ljava/lang/String;)V"};
+    static constexpr Method kPutFlurryParam = {"putFlurryParams",
+                                               "(Ljava/lang/String;Ljava/lang/String;)V"};
+    static constexpr Method kLogFlurryWithParams = {"sharedLogFlurryWithParams",
+                                                    "(Ljava/lang/String;)V"};
+
+    static Ads* shared();
+
+    // An engagement event.
+    void apptentiveEngage(const std::string& event);
+    // A logged event without parameters.
+    void logFlurry(const std::string& event);
+    // A parameter for the next logFlurryWithParams.
+    void putFlurryParam(const std::string& key, const std::string& value);
+    // A logged event with the parameters put since the previous one.
+    void logFlurryWithParams(const std::string& event);
+
+private:
+    Ads() = default;
+    static void call(const Method& method, const std::vector<eng::BridgeValue>& args);
+};
+
+}  // namespace ox
