@@ -16,6 +16,7 @@
 #include "game/app/GameLoop.h"
 #include "game/app/QBTextureLoader.h"
 #include "game/app/ScriptRunner.h"
+#include "game/services/ox/AdsAnalyticsHandlers.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ int GameRunner::run() {
     }
 
     const BackendInstallation installation(backend);
+    // The platform side of the analytics: recorded for the dump when headless, logged otherwise.
+    ox::AdsAnalyticsHandlers::Sink analyticsSink = ox::AdsAnalyticsHandlers::logLine;
+    if (headless) {
+        analyticsSink = [h = headless.get()](auto& kind, auto& name, auto& params) {
+            h->recordAnalytics(kind, name, params);
+        };
+    }
+    const ox::AdsAnalyticsHandlers analytics(analyticsSink);
     eng::KeyValueStore::instance().open(o.saveDir);
 
     AppDelegate delegate;

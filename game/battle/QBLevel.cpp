@@ -36,6 +36,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "progress/QBPlayerInfo.h"
+#include "services/ox/Ads.h"
 #include "ui/hud/QBLevelGui.h"
 
 QBLevel* QBLevel::m_instance = nullptr;
@@ -74,9 +75,15 @@ std::string levelKey(int pack, int index) {
     return std::to_string(pack) + "_" + std::to_string(index);
 }
 
-// Analytics go through the platform services once they exist; until then they are logged.
-void reportEvent(const char* kind, const std::string& name, const std::string& params = "") {
-    eng::log("analytics %s '%s' %s", kind, name.c_str(), params.c_str());
+// The logged event of a level's start or end, with the level's key and, on a victory, its
+// status as parameters.
+void logLevelEvent(const std::string& event, const std::string& key, const char* status = nullptr) {
+    ox::Ads* ads = ox::Ads::shared();
+    ads->putFlurryParam("level", key);
+    if (status) {
+        ads->putFlurryParam("level status", status);
+    }
+    ads->logFlurryWithParams(event);
 }
 
 const char* statusName(int status) {
@@ -168,8 +175,8 @@ eng::Scene* QBLevel::scene(int pack, int levelIndex) {
     }
     eng::Scene* scene = QBScene::sceneWith(level);
     QBScene::enterSceneType(QBAppSettings::SceneLevel);
-    reportEvent("engagement", "level_started", "level=" + levelKey(pack, levelIndex));
-    reportEvent("logged", "Level Started");
+    ox::Ads::shared()->apptentiveEngage("level_started");
+    logLevelEvent("Level Started", levelKey(pack, levelIndex));
     return scene;
 }
 
@@ -637,9 +644,8 @@ void QBLevel::onLevelWon() {
     const QBLevelOutcome outcome =
         QBLevelOutcome::compute(m_killed, m_waveManager->enemiesTotal(), m_base->health(),
                                 m_base->maxHealth(), QBPlayerInfo::instance()->money());
-    reportEvent("engagement", "level_" + key + "_won",
-                "level=" + key + " level status=" + statusName(outcome.status));
-    reportEvent("logged", "Level Won");
+    ox::Ads::shared()->apptentiveEngage("level_" + key + "_won");
+    logLevelEvent("Level Won", key, statusName(outcome.status));
     QBPlayerInfo* player = QBPlayerInfo::instance();
     player->saveGame(m_pack, m_levelIndex, outcome.status, outcome.score);
     const int total = m_waveManager->enemiesTotal();
@@ -656,9 +662,9 @@ void QBLevel::onBaseDestroyed() {
         return;
     }
     const std::string key = levelKey(m_pack, m_levelIndex);
-    reportEvent("engagement", "level_" + key + "_lost");
+    ox::Ads::shared()->apptentiveEngage("level_" + key + "_lost");
     m_gui->showLevelLoseWindow(0);
-    reportEvent("logged", "Level Lost", "level=" + key);
+    logLevelEvent("Level Lost", key);
 }
 
 void QBLevel::startNextWave() {

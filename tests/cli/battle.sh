@@ -68,6 +68,12 @@ def check_battle(trace):
     return seen, escaped
 
 
+def outcome_events(trace):
+    """The analytics sent in the game but for the level's start and the mines: its end."""
+    others = {"level_started", "Level Started", "mines_used", "Use Mine"}
+    return [a for d in trace for a in d["events"]["analytics"] if a["name"] not in others]
+
+
 # Mines at the start of waves 1 and 2 hold the base.
 won, store = play("won", {1, 2})
 seen, escaped = check_battle(won)
@@ -86,6 +92,12 @@ assert store.get("level_0_0") == stars, (store.get("level_0_0"), fraction)
 assert store.get("level_0_0_maxScore", 0) > 0, store
 assert store.get("level_0_1") == 1, store
 assert store.get("mines") == 0, store
+STATUS = {2: "1 star", 3: "2 stars", 4: "3 stars", 5: "perfect"}
+assert outcome_events(won) == [
+    {"kind": "engagement", "name": "level_0_0_won", "params": {}},
+    {"kind": "logged", "name": "Level Won",
+     "params": {"level": "0_0", "level status": STATUS[stars]}},
+], outcome_events(won)
 
 # The same seed and the same presses give the same game, dump for dump.
 again, _ = play("again", {1, 2})
@@ -99,5 +111,9 @@ assert end["window"] == {"class": "QBWindow", "tag": WINDOW_LOSE}, end["window"]
 assert end["level"]["baseHealth"] == 0 and end["level"]["killed"] == 0, end["level"]
 assert store.get("level_0_0", 1) == 1 and store.get("level_0_1", 0) == 0, store
 assert store.get("mines") == 2, store
+assert outcome_events(lost) == [
+    {"kind": "engagement", "name": "level_0_0_lost", "params": {}},
+    {"kind": "logged", "name": "Level Lost", "params": {"level": "0_0"}},
+], outcome_events(lost)
 PY
 echo ok

@@ -16,6 +16,7 @@
 #include "game/battle/QBTurretSlot.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/services/ox/Ads.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
@@ -51,11 +52,6 @@ const char* const kCaptionMines = "mines";
 const char* const kCaptionHealth = "health";
 const char* const kCaptionSpeed = "x2";
 const char* const kCaptionStartWave = "Start\nwave";
-
-// Analytics go through the platform services once they exist; until then they are logged.
-void reportEvent(const char* kind, const char* name) {
-    eng::log("analytics %s '%s'", kind, name);
-}
 
 eng::Label* whiteLabel(const std::string& text, float width, eng::TextAlignment alignment) {
     eng::Label* label = eng::Label::create(text, QBAppSettings::m_fontPath, width, alignment);
@@ -655,8 +651,8 @@ void QBLevelGui::superWeaponPressed(SuperWeapon& weapon) {
     if (QBLevel* level = ownLevel()) {
         weapon.kind->use(*level);
     }
-    reportEvent("engagement", weapon.kind->usedEvent);
-    reportEvent("logged", weapon.kind->loggedEvent);
+    ox::Ads::shared()->apptentiveEngage(weapon.kind->usedEvent);
+    ox::Ads::shared()->logFlurry(weapon.kind->loggedEvent);
     startCooldown(weapon);
 }
 
@@ -664,8 +660,8 @@ void QBLevelGui::healthBtn_onPress(eng::Ref*, int) {
     if (QBLevel* level = ownLevel()) {
         level->useHealth();
     }
-    reportEvent("engagement", "use_health_pressed");
-    reportEvent("logged", "Use Health");
+    ox::Ads::shared()->apptentiveEngage("use_health_pressed");
+    ox::Ads::shared()->logFlurry("Use Health");
 }
 
 void QBLevelGui::startCooldown(SuperWeapon& weapon) {

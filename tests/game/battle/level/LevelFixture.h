@@ -22,6 +22,7 @@
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBLevel.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/services/ox/AdsAnalyticsHandlers.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/UiFixture.h"
@@ -137,6 +138,8 @@ protected:
     }
 
     testing_support::FakeBackend backend;
+    // Analytics reach the log as on the desktop, where logged() counts them.
+    ox::AdsAnalyticsHandlers analytics{ox::AdsAnalyticsHandlers::logLine};
     eng::RefPtr<QBLevel> level;
     std::vector<std::string> log;
 
