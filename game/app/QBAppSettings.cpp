@@ -33,12 +33,17 @@ QBAppSettings* QBAppSettings::instance() {
     if (!holder) {
         holder = std::make_unique<QBAppSettings>(Key{});
     }
-    if (!holder->m_initialised) {
+    holder->init();
+    return holder.get();
+}
+
+void QBAppSettings::init() {
+    // The screen metrics need no refresh: visibleSize() and guiScale() read them live.
+    if (!m_initialised) {
         // Set first: the player record may read settings while it initialises.
-        holder->m_initialised = true;
+        m_initialised = true;
         QBPlayerInfo::instance()->init();
     }
-    return holder.get();
 }
 
 void QBAppSettings::ReleaseInstance() {

@@ -28,6 +28,8 @@ public:
     // Creates the settings on first use (reading the switches), then initialises the player
     // record.
     static QBAppSettings* instance();
+    // Runs on every instance(): the first call initialises the player record, once.
+    void init();
     // Tests only: forgets the settings so the next instance() starts afresh.
     static void ReleaseInstance();
     explicit QBAppSettings(Key);

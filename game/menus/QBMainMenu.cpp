@@ -9,6 +9,8 @@ QBMainMenu* QBMainMenu::create() {
 }
 
 eng::Scene* QBMainMenu::scene() {
+    // The first scene: settings and the player record are ready before the type is registered.
+    QBAppSettings::instance()->init();
     enterSceneType(QBAppSettings::SceneMenu);
     return sceneWith(create());
 }
