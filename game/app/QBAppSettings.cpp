@@ -15,11 +15,6 @@ constexpr const char* kSoundKey = "soundEnabled";
 constexpr const char* kMusicKey = "musicEnabled";
 }  // namespace
 
-std::unique_ptr<QBAppSettings>& QBAppSettings::m_instance() {
-    static std::unique_ptr<QBAppSettings> instance;
-    return instance;
-}
-
 QBAppSettings::QBAppSettings(Key) {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
     m_soundEnabled = store.getBool(kSoundKey, true);
@@ -29,12 +24,9 @@ QBAppSettings::QBAppSettings(Key) {
 }
 
 QBAppSettings* QBAppSettings::instance() {
-    auto& holder = m_instance();
-    if (!holder) {
-        holder = std::make_unique<QBAppSettings>(Key{});
-    }
-    holder->init();
-    return holder.get();
+    QBAppSettings* settings = eng::LazySingleton<QBAppSettings>::get();
+    settings->init();
+    return settings;
 }
 
 void QBAppSettings::init() {
@@ -47,7 +39,7 @@ void QBAppSettings::init() {
 }
 
 void QBAppSettings::ReleaseInstance() {
-    m_instance().reset();
+    eng::LazySingleton<QBAppSettings>::release();
 }
 
 eng::Size QBAppSettings::visibleSize() {

@@ -3,16 +3,16 @@
 // key-value store) and the type of the scene on screen, whose previous value decides whether
 // the music already playing may go on.
 
-#include <memory>
-
 #include "engine/base/Geometry.h"
+#include "engine/base/LazySingleton.h"
 
 class QBAppSettings {
-    // Only instance() makes one: the constructor asks for this tag, which only the class can
-    // name, so that std::make_unique may call it.
+    // Only instance() makes one, through eng::LazySingleton: the constructor asks for this
+    // tag, which only the class and its holder can name.
     struct Key {
         explicit Key() = default;
     };
+    friend class eng::LazySingleton<QBAppSettings>;
 
 public:
     enum SceneType : int {
@@ -57,8 +57,6 @@ public:
     bool initialised() const { return m_initialised; }
 
 private:
-    static std::unique_ptr<QBAppSettings>& m_instance();
-
     bool m_soundEnabled = true;
     bool m_musicEnabled = true;
     SceneType m_currentSceneType = SceneNone;

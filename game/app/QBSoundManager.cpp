@@ -1,7 +1,5 @@
 #include "game/app/QBSoundManager.h"
 
-#include <memory>
-
 #include "engine/base/Random.h"
 #include "engine/platform/Audio.h"
 #include "game/app/QBAppSettings.h"
@@ -9,11 +7,6 @@
 namespace {
 
 constexpr const char* kExtension = ".ogg";
-
-std::unique_ptr<QBSoundManager>& holder() {
-    static std::unique_ptr<QBSoundManager> instance;
-    return instance;
-}
 
 bool effectsOn() {
     return QBAppSettings::instance()->soundEnabled();
@@ -28,15 +21,11 @@ QBSoundManager::QBSoundManager(Key) {
 }
 
 QBSoundManager* QBSoundManager::instance() {
-    auto& h = holder();
-    if (!h) {
-        h = std::make_unique<QBSoundManager>(Key{});
-    }
-    return h.get();
+    return eng::LazySingleton<QBSoundManager>::get();
 }
 
 void QBSoundManager::ReleaseInstance() {
-    holder().reset();
+    eng::LazySingleton<QBSoundManager>::release();
 }
 
 void QBSoundManager::playEffect(const std::string& name) {

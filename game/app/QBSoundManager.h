@@ -6,14 +6,16 @@
 #include <map>
 #include <string>
 
+#include "engine/base/LazySingleton.h"
 #include "game/battle/QBProjectile.h"
 
 class QBSoundManager {
-    // Only instance() makes one: the constructor asks for this tag, which only the class can
-    // name, so that std::make_unique may call it.
+    // Only instance() makes one, through eng::LazySingleton: the constructor asks for this
+    // tag, which only the class and its holder can name.
     struct Key {
         explicit Key() = default;
     };
+    friend class eng::LazySingleton<QBSoundManager>;
 
 public:
     enum SoundType : int {

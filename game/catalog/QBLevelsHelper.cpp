@@ -30,21 +30,12 @@ std::shared_ptr<const QBLevelInfo::Waves> buildWaves(const QBLevelRow& row) {
 
 }  // namespace
 
-std::unique_ptr<QBLevelsHelper>& QBLevelsHelper::holder() {
-    static std::unique_ptr<QBLevelsHelper> helper;
-    return helper;
-}
-
 QBLevelsHelper* QBLevelsHelper::instance() {
-    auto& helper = holder();
-    if (!helper) {
-        helper = std::make_unique<QBLevelsHelper>(Key{});
-    }
-    return helper.get();
+    return eng::LazySingleton<QBLevelsHelper>::get();
 }
 
 void QBLevelsHelper::ReleaseInstance() {
-    holder().reset();
+    eng::LazySingleton<QBLevelsHelper>::release();
 }
 
 QBLevelsHelper::QBLevelsHelper(Key) {

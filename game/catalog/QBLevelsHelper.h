@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/LazySingleton.h"
 #include "game/catalog/QBLevelInfo.h"
 
 class QBLevelsHelper {
-    // Only instance() makes one: the constructor asks for this tag, which only the class can
-    // name, so that std::make_unique may call it.
+    // Only instance() makes one, through eng::LazySingleton: the constructor asks for this
+    // tag, which only the class and its holder can name.
     struct Key {
         explicit Key() = default;
     };
+    friend class eng::LazySingleton<QBLevelsHelper>;
 
 public:
     using Pack = std::vector<QBLevelInfo*>;
@@ -50,7 +52,6 @@ public:
     QBLevelInfo* getFreeModeInfo();
 
 private:
-    static std::unique_ptr<QBLevelsHelper>& holder();
     void buildPacks();
 
     std::vector<std::unique_ptr<QBLevelInfo>> m_records;

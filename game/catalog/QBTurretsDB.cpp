@@ -75,21 +75,12 @@ QBTurretTypeInfo toInfo(const Row& r) {
 
 }  // namespace
 
-std::unique_ptr<QBTurretsDB>& QBTurretsDB::holder() {
-    static std::unique_ptr<QBTurretsDB> db;
-    return db;
-}
-
 QBTurretsDB* QBTurretsDB::instance() {
-    auto& db = holder();
-    if (!db) {
-        db = std::make_unique<QBTurretsDB>(Key{});
-    }
-    return db.get();
+    return eng::LazySingleton<QBTurretsDB>::get();
 }
 
 void QBTurretsDB::ReleaseInstance() {
-    holder().reset();
+    eng::LazySingleton<QBTurretsDB>::release();
 }
 
 QBTurretsDB::QBTurretsDB(Key) {

@@ -3,16 +3,17 @@
 // the price rules the interface applies to the rows, so no caller re-derives them.
 
 #include <map>
-#include <memory>
 
+#include "engine/base/LazySingleton.h"
 #include "game/catalog/QBTurretTypeInfo.h"
 
 class QBTurretsDB {
-    // Only instance() makes one: the constructor asks for this tag, which only the class can
-    // name, so that std::make_unique may call it.
+    // Only instance() makes one, through eng::LazySingleton: the constructor asks for this
+    // tag, which only the class and its holder can name.
     struct Key {
         explicit Key() = default;
     };
+    friend class eng::LazySingleton<QBTurretsDB>;
 
 public:
     // What the turret information window shows, as bar fractions.
@@ -46,7 +47,5 @@ public:
     InfoBars infoBars(int type, int level) const;
 
 private:
-    static std::unique_ptr<QBTurretsDB>& holder();
-
     std::map<int, std::map<int, QBTurretTypeInfo>> m_rows;
 };

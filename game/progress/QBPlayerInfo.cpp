@@ -60,21 +60,12 @@ const QBPlayerInfo::StockSpec& QBPlayerInfo::stockSpec(QBPlayerInfoObserver::Sto
 
 // ---- lifecycle
 
-std::unique_ptr<QBPlayerInfo>& QBPlayerInfo::holder() {
-    static std::unique_ptr<QBPlayerInfo> record;
-    return record;
-}
-
 QBPlayerInfo* QBPlayerInfo::instance() {
-    auto& record = holder();
-    if (!record) {
-        record = std::make_unique<QBPlayerInfo>(Key{});
-    }
-    return record.get();
+    return eng::LazySingleton<QBPlayerInfo>::get();
 }
 
 void QBPlayerInfo::ReleaseInstance() {
-    holder().reset();
+    eng::LazySingleton<QBPlayerInfo>::release();
 }
 
 void QBPlayerInfo::init() {

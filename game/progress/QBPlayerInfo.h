@@ -8,19 +8,20 @@
 // reader sees what the store holds. Only the calls documented as flushing write to disk.
 
 #include <array>
-#include <memory>
 #include <string>
 
+#include "engine/base/LazySingleton.h"
 #include "game/battle/QBProjectile.h"
 #include "game/catalog/QBLevelInfo.h"
 #include "game/progress/QBPlayerInfoObserver.h"
 
 class QBPlayerInfo {
-    // Only instance() makes one: the constructor asks for this tag, which only the class can
-    // name, so that std::make_unique may call it.
+    // Only instance() makes one, through eng::LazySingleton: the constructor asks for this
+    // tag, which only the class and its holder can name.
     struct Key {
         explicit Key() = default;
     };
+    friend class eng::LazySingleton<QBPlayerInfo>;
 
 public:
     // The eight kill statistics, in store order.
@@ -147,8 +148,6 @@ private:
     static const StockSpec& stockSpec(QBPlayerInfoObserver::Stock which);
     void notifyGold() const;
     void storeReserveGold(int gold);
-
-    static std::unique_ptr<QBPlayerInfo>& holder();
 
     int m_money = 0;
     int m_levelScore = 0;
