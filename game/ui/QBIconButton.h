@@ -19,6 +19,7 @@ public:
     // Follows the control: the highlighted icon in the highlighted state (when there are both
     // icons), the normal icon in the normal state; a disabled button keeps the look it has.
     void setHighlighted(bool highlighted) override;
+    const char* className() const override { return "QBIconButton"; }
 
     eng::Sprite* icon() const { return m_icon.get(); }
     eng::Sprite* highlightedIcon() const { return m_highlightedIcon.get(); }
