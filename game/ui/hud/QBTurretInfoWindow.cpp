@@ -139,23 +139,22 @@ QBTurretParameterScale* QBTurretInfoWindow::parameter(int row) const {
 }
 
 void QBTurretInfoWindow::upgradeSubmitBtn_onPress(eng::Ref*, int) {
-    QBLevelGui* gui = QBLevelGui::hostOf(this);
-    if (!gui) {
-        return;
-    }
-    const eng::RefPtr<QBTurretInfoWindow> self(this);
-    gui->closeWindow(this, false);
-    gui->upgradeTurret();
+    closeThen(&QBLevelGui::upgradeTurret);
 }
 
 void QBTurretInfoWindow::moveBtn_onPress(eng::Ref*, int) {
+    closeThen(&QBLevelGui::showMoveTurret);
+}
+
+void QBTurretInfoWindow::closeThen(void (QBLevelGui::*next)()) {
     QBLevelGui* gui = QBLevelGui::hostOf(this);
     if (!gui) {
         return;
     }
+    // Closing lets go of the window; this handler still runs in it.
     const eng::RefPtr<QBTurretInfoWindow> self(this);
     gui->closeWindow(this, false);
-    gui->showMoveTurret();
+    (gui->*next)();
 }
 
 void QBTurretInfoWindow::sellBtn_onPress(eng::Ref*, int) {

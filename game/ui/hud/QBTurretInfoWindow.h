@@ -16,6 +16,7 @@
 #include "game/ui/QBWindow.h"
 
 class QBIconButton;
+class QBLevelGui;
 class QBSellButton;
 class QBTurret;
 class QBTurretParameterScale;
@@ -57,6 +58,8 @@ private:
     void upgradeSubmitBtn_onPress(eng::Ref* sender, int controlEvent);
     void moveBtn_onPress(eng::Ref* sender, int controlEvent);
     void sellBtn_onPress(eng::Ref* sender, int controlEvent);
+    // Closes the window keeping the selection, then has the interface go on with `next`.
+    void closeThen(void (QBLevelGui::*next)());
     void sellAnswered(int button);
 
     eng::RefPtr<eng::NineSliceSprite> m_panel;
