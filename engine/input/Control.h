@@ -25,8 +25,12 @@ public:
 
     const std::string& caption() const { return m_caption; }
     void setCaption(const std::string& caption) { m_caption = caption; }
-    // A short name of the kind of control, e.g. "button".
-    virtual const char* kind() const { return "control"; }
+    // What tools call the control (the dump's "kind"): its class name, unless its owner named
+    // it after the widget it is part of (setKind). `kind` must outlive the control (a literal).
+    const char* kind() const { return m_kind ? m_kind : className(); }
+    void setKind(const char* kind) { m_kind = kind; }
+    // Every class of control names itself.
+    virtual const char* className() const { return "Control"; }
 
     // Running, visible with all its ancestors, and enabled.
     virtual bool touchable() const;
@@ -51,6 +55,7 @@ private:
     void unregisterForTouches();
 
     std::string m_caption;
+    const char* m_kind = nullptr;
     int m_touchPriority = 0;
     bool m_enabled = true;
     bool m_highlighted = false;

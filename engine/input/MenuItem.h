@@ -21,7 +21,7 @@ public:
     bool isSelected() const { return isHighlighted(); }
     // Runs the callback if the item is enabled.
     virtual void activate();
-    const char* kind() const override { return "menuItem"; }
+    const char* className() const override { return "MenuItem"; }
 
 protected:
     bool registersForTouches() const override { return false; }

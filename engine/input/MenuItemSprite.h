@@ -20,6 +20,7 @@ public:
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;
+    const char* className() const override { return "MenuItemSprite"; }
 
 private:
     void addImage(Node* image);

@@ -35,7 +35,7 @@ public:
 
     void setHighlighted(bool highlighted) override;
     void setEnabled(bool enabled) override;
-    const char* kind() const override { return "button"; }
+    const char* className() const override { return "TouchButton"; }
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;

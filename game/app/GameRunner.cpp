@@ -17,6 +17,7 @@
 #include "game/app/QBTextureLoader.h"
 #include "game/app/ScriptRunner.h"
 #include "game/services/ox/AdsAnalyticsHandlers.h"
+#include "game/services/ox/HelperDialogHandlers.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ int GameRunner::run() {
         };
     }
     const ox::AdsAnalyticsHandlers analytics(analyticsSink);
+    // Native dialogs: a message box of the installed backend.
+    const ox::HelperDialogHandlers dialogs;
     eng::KeyValueStore::instance().open(o.saveDir);
 
     AppDelegate delegate;

@@ -38,6 +38,7 @@
 #include "progress/QBPlayerInfo.h"
 #include "services/ox/Ads.h"
 #include "ui/hud/QBLevelGui.h"
+#include "ui/hud/QBNewTurretsWindow.h"
 
 QBLevel* QBLevel::m_instance = nullptr;
 
@@ -373,10 +374,13 @@ void QBLevel::addBlackAreasOutBorders() {
 }
 
 void QBLevel::openStartWindows() {
-    // The tutorial and new-turret windows open here once the in-level windows exist; the
-    // tutorial ones then show the start banner when they close. Until then every level shows
-    // its banner at once.
+    // The banner shows at once; the tutorial pages of the first pack, which show it when they
+    // close, open here once they exist.
     showLevelInfoOnStart();
+    // One notice for each turret the level makes available, one after the other.
+    for (const auto& [type, level] : m_info->newTurrets()) {
+        m_gui->openInTurn(QBNewTurretsWindow::create(type, level));
+    }
 }
 
 // ------------------------------------------------------------------------------- the frame

@@ -75,6 +75,8 @@ eng::TouchButton* QBTurretSlotArea::makeButton(eng::Vec2 normal, eng::Vec2 highl
     }
     button->setPreferredSize(kSize);
     button->setZoomOnTouchDown(false);
+    // Tools see the slot's area, not one of its three looks.
+    button->setKind("QBTurretSlotArea");
     button->onTouchUpInside([this](eng::TouchButton* sender) {
         if (m_slot) {
             m_slot->area_onPress(sender);
@@ -120,6 +122,10 @@ void QBTurretSlotArea::updateState(int state) {
 }
 
 void QBTurretSlotArea::show(eng::TouchButton* button) {
+    // Scripts press a slot by its number, whatever its look; the slot is numbered by now.
+    if (m_slot) {
+        button->setCaption(kCaptionPrefix + std::to_string(m_slot->tag()));
+    }
     for (eng::TouchButton* b : {m_free.get(), m_forSale.get(), m_moveTarget.get()}) {
         if (b != button && b->parent() == this) {
             removeChild(b, true);

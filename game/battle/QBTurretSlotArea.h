@@ -14,6 +14,8 @@ class QBTurretSlotArea : public eng::Node {
 public:
     static constexpr const char* kImage = "turret_area_2.png";
     static constexpr eng::Size kSize{40, 40};
+    // The shown button's caption is this and the slot's number ("slot 0" to "slot 4").
+    static constexpr const char* kCaptionPrefix = "slot ";
 
     // The slot gets the taps; it owns the area, so it is not retained.
     static QBTurretSlotArea* create(QBTurretSlot* slot);

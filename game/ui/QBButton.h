@@ -38,6 +38,8 @@ public:
     // Runs, in order of registration, every handler registered for the event.
     void sendActions(int controlEvent);
 
+    const char* className() const override { return "QBButton"; }
+
     // Disabled wins over highlighted.
     ControlState controlState() const;
 

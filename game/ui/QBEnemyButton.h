@@ -17,6 +17,8 @@ public:
     bool init(QBEnemy::Type type, eng::Sprite* knownIcon, eng::Sprite* unseenIcon, bool known,
               Handler action);
 
+    const char* className() const override { return "QBEnemyButton"; }
+
     // The flag only: the picture and the ship are chosen once, at init.
     void setKnown(bool known) { m_known = known; }
     bool isKnown() const { return m_known; }

@@ -67,6 +67,19 @@ void QBIconButton::showLook(bool highlighted) {
     }
 }
 
+void QBIconButton::lock() {
+    setEnabled(false);
+    if (m_padlock) {
+        return;
+    }
+    m_padlock = QBUiArt::sprite(QBUiArt::kPadlock);
+    if (m_padlock) {
+        m_padlock->setAnchorPoint({0.5f, 0.5f});
+        m_padlock->setPosition(contentSize().width / 2, contentSize().height / 2);
+        addChild(m_padlock);
+    }
+}
+
 QBPrice* QBIconButton::hangPrice(int amount, bool gain) {
     // Centred under the button, 10 units below its bottom edge.
     constexpr float kDrop = 10;

@@ -19,6 +19,12 @@ public:
     // Follows the control: the highlighted icon in the highlighted state (when there are both
     // icons), the normal icon in the normal state; a disabled button keeps the look it has.
     void setHighlighted(bool highlighted) override;
+    const char* className() const override { return "QBIconButton"; }
+
+    // What the player may not have yet: a padlock centred over the icon, and no presses.
+    void lock();
+    // The padlock, or nullptr while unlocked.
+    eng::Sprite* padlock() const { return m_padlock.get(); }
 
     eng::Sprite* icon() const { return m_icon.get(); }
     eng::Sprite* highlightedIcon() const { return m_highlightedIcon.get(); }
@@ -36,4 +42,5 @@ protected:
 private:
     eng::RefPtr<eng::Sprite> m_icon;
     eng::RefPtr<eng::Sprite> m_highlightedIcon;
+    eng::RefPtr<eng::Sprite> m_padlock;
 };

@@ -13,6 +13,7 @@ public:
     bool init(eng::Sprite* icon, eng::Sprite* highlightedIcon, int price, float width, float height,
               Handler action);
 
+    const char* className() const override { return "QBIconButtonWithPrice"; }
     int price() const { return m_price; }
     QBPrice* priceNode() const { return m_priceNode.get(); }
 

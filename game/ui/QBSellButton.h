@@ -14,6 +14,7 @@ public:
     static QBSellButton* create(int price, float width, float height, Handler action);
     bool init(int price, float width, float height, Handler action);
 
+    const char* className() const override { return "QBSellButton"; }
     int price() const { return m_price; }
     QBPrice* priceNode() const { return m_priceNode.get(); }
 

@@ -26,7 +26,7 @@ public:
     // Disabling keeps the state (the plain button's disabling ends its press).
     void setEnabled(bool enabled) override;
 
-    const char* kind() const override { return "toggle"; }
+    const char* className() const override { return "QBStateIconButton"; }
 
 private:
     static constexpr int kNoTouch = -1;

@@ -20,6 +20,7 @@ public:
               eng::Color3B normalColour, eng::Color3B highlightedColour);
 
     void setHighlighted(bool highlighted) override;
+    const char* className() const override { return "QBTextButton"; }
 
     eng::Label* label() const { return m_label.get(); }
 

@@ -41,6 +41,7 @@ public:
     static constexpr Region kCloseHighlighted{kIcons, {25, 0, 25, 25}};
     static constexpr Region kSellNormal{kIcons, {293, 130, 22, 23}};
     static constexpr Region kSellHighlighted{kIcons, {266, 130, 22, 23}};
+    static constexpr Region kPadlock{kIcons, {221, 21, 14, 20}};
 
     // A sprite of the region with pixel-art (nearest-neighbour) filtering; nullptr when the
     // atlas is missing.

@@ -45,6 +45,7 @@ QBIconButton* QBWindow::addCloseButton(eng::Node* panel) {
         QBUiArt::sprite(QBUiArt::kCloseNormal), QBUiArt::sprite(QBUiArt::kCloseHighlighted), 0, 0,
         [this](eng::Ref* sender, int event) { closeBtn_onPress(sender, event); });
     if (button) {
+        button->setCaption(kCaptionClose);
         const eng::Rect box = panel->boundingBox();
         button->setPosition(box.maxX(), box.maxY());
         addChild(button);

@@ -34,6 +34,9 @@ public:
         WindowEnemyInfo = 11,
     };
 
+    // The close button's caption (scripts press it by this).
+    static constexpr const char* kCaptionClose = "close";
+
     static QBWindow* create();
     bool init() override;
 
@@ -59,8 +62,8 @@ protected:
     // A window panel of `size` centred on the window's origin; the window's content size
     // becomes the panel's size. nullptr if the art is missing.
     eng::NineSliceSprite* addPanel(eng::Size size);
-    // The standard close button (close icons, automatic size, closeBtn_onPress) centred on
-    // the top-right corner of `panel`. nullptr if it cannot be made.
+    // The standard close button (close icons, automatic size, closeBtn_onPress, captioned
+    // kCaptionClose) centred on the top-right corner of `panel`. nullptr if it cannot be made.
     QBIconButton* addCloseButton(eng::Node* panel);
 
 private:

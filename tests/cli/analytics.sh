@@ -22,6 +22,9 @@ assert d["events"]["analytics"] == [
     event("engagement", "level_started"),
     event("logged", "Level Started", level="0_2"),
 ], d["events"]["analytics"]
+# The level makes plasma level 2 available: its notice holds the HUD until it is closed.
+assert d["window"] == {"class": "QBNewTurretsWindow", "tag": 10}, d["window"]
+game.send("press close", "frames 1")
 
 # Each press is reported once, in the next dump only.
 for caption, engaged, logged in [("meteors", "meteor_used", "Use Meteor"),

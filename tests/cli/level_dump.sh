@@ -100,7 +100,8 @@ game = session("level", "--start", "level:0:3")
 d = game.dump()
 check_dump(d, "level at start")
 assert d["level"]["turrets"] and d["level"]["slots"], d["level"]
-game.send("frames 2", "press Start\\nwave", "press mines", "seconds 4")
+assert d["window"] == {"class": "QBNewTurretsWindow", "tag": 10}, d["window"]
+game.send("frames 2", "press close", "press Start\\nwave", "press mines", "seconds 4")
 d = game.dump()
 check_dump(d, "level in play")
 assert d["level"]["enemies"] and d["level"]["projectiles"], d["level"]

@@ -45,7 +45,8 @@ void FakeBackend::playMusic(const std::string& path, bool loop) {
 }
 
 void FakeBackend::showMessageBox(const eng::MessageBox& box, std::function<void(int)> onAnswer) {
-    (void)box;
+    m_box = box;
+    ++m_boxesShown;
     m_answer = std::move(onAnswer);
 }
 

@@ -55,6 +55,9 @@ public:
     const std::vector<std::string>& urls() const { return m_urls; }
     // Answers the last message box shown (if any) with `button`.
     bool answerMessageBox(int button);
+    // The last message box shown, answered or not.
+    const eng::MessageBox& lastMessageBox() const { return m_box; }
+    int messageBoxesShown() const { return m_boxesShown; }
 
 private:
     eng::Size m_visible;
@@ -69,6 +72,8 @@ private:
     std::string m_music;
     std::vector<std::string> m_urls;
     std::function<void(int)> m_answer;
+    eng::MessageBox m_box;
+    int m_boxesShown = 0;
 };
 
 }  // namespace testing_support

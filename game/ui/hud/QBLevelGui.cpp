@@ -1,6 +1,7 @@
 #include "game/ui/hud/QBLevelGui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -23,6 +24,11 @@
 #include "game/ui/QBUiArt.h"
 #include "game/ui/QBWindow.h"
 #include "game/ui/hud/QBLevelPauseWindow.h"
+#include "game/ui/hud/QBShopWindow.h"
+#include "game/ui/hud/QBSlotBuyConfirmWindow.h"
+#include "game/ui/hud/QBTurretInfoWindow.h"
+#include "game/ui/hud/QBTurretMoveWindow.h"
+#include "game/ui/hud/QBTurretWindowLayout.h"
 
 namespace {
 
@@ -85,6 +91,7 @@ QBLevel* QBLevelGui::ownLevel() const {
 
 QBLevelGui::~QBLevelGui() {
     m_pauseWindow = nullptr;
+    m_waiting.clear();
     if (m_window) {
         closeWindow(m_window, true);
     }
@@ -334,8 +341,7 @@ void QBLevelGui::turretSlotPressed(QBTurretSlot* slot) {
             if (QBPlayerInfo::instance()->moneyTotal() < price) {
                 showInsufficientFunds();
             } else {
-                // The slot-buy confirmation window opens here; it calls slotBuyConfirmed().
-                eng::log("slot %d: buying it needs the confirmation window", slot->tag());
+                openWindow(QBSlotBuyConfirmWindow::create());
             }
         }
         m_selectedTurret = nullptr;
@@ -464,18 +470,42 @@ void QBLevelGui::speedBtn_onPress(eng::Ref*, int) {
 
 // ------------------------------------------------------------------------------- windows
 
-eng::Node* QBLevelGui::makeDimmer() const {
-    eng::Sprite* dimmer = QBUiArt::sprite(QBUiArt::kRect);
-    if (!dimmer) {
-        return eng::Node::create();  // the window still opens, undimmed
+eng::Sprite* QBLevelGui::makeCover(const eng::Rect& box) const {
+    eng::Sprite* cover = QBUiArt::sprite(QBUiArt::kRect);
+    if (!cover) {
+        return nullptr;
     }
-    const eng::Size tex = dimmer->contentSize();
-    dimmer->setAnchorPoint({0.f, 0.f});
-    dimmer->setScaleX(tex.width > 0.f ? m_visible.width / tex.width : 0.f);
-    dimmer->setScaleY(tex.height > 0.f ? m_visible.height / tex.height : 0.f);
-    dimmer->setColor({0, 0, 0});
-    dimmer->setOpacity(kDimmerOpacity);
-    return dimmer;
+    const eng::Size tex = cover->contentSize();
+    cover->setAnchorPoint({0.f, 0.f});
+    cover->setPosition(box.origin);
+    cover->setScaleX(tex.width > 0.f ? box.size.width / tex.width : 0.f);
+    cover->setScaleY(tex.height > 0.f ? box.size.height / tex.height : 0.f);
+    cover->setColor({0, 0, 0});
+    cover->setOpacity(kDimmerOpacity);
+    return cover;
+}
+
+eng::Node* QBLevelGui::makeDimmer() const {
+    eng::Sprite* dimmer = makeCover({0.f, 0.f, m_visible.width, m_visible.height});
+    // Without the art the window still opens, undimmed.
+    return dimmer ? static_cast<eng::Node*>(dimmer) : eng::Node::create();
+}
+
+eng::Node* QBLevelGui::makeSpotlight(const QBTurret& turret) const {
+    // The hole is the turret as drawn: its foot is its position, and it is scaled like the
+    // battlefield.
+    const float s = turret.scale();
+    const float w = turret.getWidth() * s;
+    const float h = turret.getHeight() * s;
+    const eng::Vec2 at = turret.position();
+    const eng::Rect hole{at.x - w / 2.f, at.y, w, h};
+    eng::Node* spotlight = eng::Node::create();
+    for (const eng::Rect& box : QBTurretWindowLayout::spotlightCovers(m_visible, hole)) {
+        if (eng::Sprite* cover = makeCover(box)) {
+            spotlight->addChild(cover);
+        }
+    }
+    return spotlight;
 }
 
 void QBLevelGui::openWindow(QBWindow* window) {
@@ -490,7 +520,10 @@ void QBLevelGui::openWindow(QBWindow* window) {
         prepared = nullptr;
     }
     if (m_window) {
+        // Not the moment for a waiting window: this one takes the slot.
+        m_opening = true;
         closeWindow(m_window, true);
+        m_opening = false;
     }
     eng::Node* overlay = nullptr;
     switch (window->tag()) {
@@ -528,29 +561,58 @@ void QBLevelGui::openWindow(QBWindow* window) {
 }
 
 void QBLevelGui::closeWindow(QBWindow* window, bool clearSelection) {
+    // A window closed already (or never opened here) has nothing left to resume.
+    if (!window || window != m_window.get()) {
+        return;
+    }
     const eng::RefPtr<QBWindow> keep(window);
-    if (window && window->tag() == QBWindow::WindowTurretMove) {
+    if (window->tag() == QBWindow::WindowTurretMove) {
         updateSlots(0);
     }
     if (clearSelection) {
         m_selectedTurret = nullptr;
     }
-    if (window && window->parent() == this) {
+    if (window->parent() == this) {
         if (eng::Node* overlay = window->overlay(); overlay && overlay->parent() == this) {
             removeChild(overlay, true);
         }
         removeChild(window, true);
         window->setOverlay(nullptr);
     }
-    if (!window || window == m_window.get()) {
-        m_overlay = nullptr;
-        m_window = nullptr;
-    }
+    m_overlay = nullptr;
+    m_window = nullptr;
     if (QBLevel* level = ownLevel()) {
         level->resumeLevel();
     }
     m_state = StateFree;
     enableActiveElements();
+    if (!m_opening) {
+        openNextWaiting();
+    }
+}
+
+void QBLevelGui::openInTurn(QBWindow* window) {
+    if (!window) {
+        return;
+    }
+    m_waiting.emplace_back(window);
+    if (!m_window) {
+        openNextWaiting();
+    }
+}
+
+void QBLevelGui::openNextWaiting() {
+    if (m_waiting.empty()) {
+        return;
+    }
+    const eng::RefPtr<QBWindow> next = m_waiting.front();
+    m_waiting.pop_front();
+    openWindow(next);
+}
+
+QBLevelGui* QBLevelGui::hostOf(const QBWindow* window) {
+    auto* gui = window ? dynamic_cast<QBLevelGui*>(window->host()) : nullptr;
+    return gui && gui->currentWindow() == window ? gui : nullptr;
 }
 
 QBWindow* QBLevelGui::GetPauseWindow() {
@@ -588,20 +650,48 @@ void QBLevelGui::showTurretMenu(QBTurret* turret) {
     if (!turret || turret == m_selectedTurret.get()) {
         return;
     }
-    // The turret info window (with its spotlight) opens here.
-    eng::log("turret in slot %d: its info window is not available yet",
-             turret->slot() ? turret->slot()->tag() : -1);
+    QBTurretInfoWindow* window = QBTurretInfoWindow::create(turret);
+    if (!window) {
+        return;
+    }
+    const eng::RefPtr<QBTurretInfoWindow> keep(window);
+    // Closing a window still open would forget the selection made here.
+    if (m_window) {
+        closeWindow(m_window, true);
+    }
+    m_selectedTurret = turret;
+    m_overlay = makeSpotlight(*turret);
+    openWindow(window);
 }
 
 void QBLevelGui::showShop() {
-    // The shop window opens here (dimmed, m_state = StateShopping).
-    eng::log("slot %d: the shop window is not available yet",
-             m_pressedSlot ? m_pressedSlot->tag() : -1);
+    openWindow(QBShopWindow::create());
+    // After opening: closing the window it replaced sets the state back to free.
+    if (m_window) {
+        m_state = StateShopping;
+    }
 }
 
 void QBLevelGui::showMoveTurret() {
-    // The turret move window opens here: every unoccupied slot becomes a move target.
-    eng::log("the turret move window is not available yet");
+    if (!m_selectedTurret) {
+        return;
+    }
+    QBTurretMoveWindow* window = QBTurretMoveWindow::create();
+    if (!window) {
+        return;
+    }
+    const eng::RefPtr<QBTurretMoveWindow> keep(window);
+    // The selection must outlive the window this one replaces.
+    const eng::RefPtr<QBTurret> moving = m_selectedTurret;
+    if (m_window) {
+        closeWindow(m_window, false);
+    }
+    // Nothing is dimmed: the player picks the destination on the field.
+    m_overlay = eng::Node::create();
+    openWindow(window);
+    m_selectedTurret = moving;
+    m_state = StateMovingTurret;
+    updateSlots(QBTurretSlot::MoveTarget);
 }
 
 void QBLevelGui::slotBuyConfirmed() {
@@ -609,8 +699,13 @@ void QBLevelGui::slotBuyConfirmed() {
     if (!level) {
         return;
     }
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    if (player->moneyTotal() < level->slotPrice()) {
+        showInsufficientFunds();
+        return;
+    }
     level->setFreeSlots(level->freeSlots() + 1);
-    QBPlayerInfo::instance()->removeMoney(level->slotPrice());
+    player->removeMoney(level->slotPrice());
     updateSlots(0);
     showShop();
     updateFreeSlots(level->freeSlots());
@@ -618,24 +713,34 @@ void QBLevelGui::slotBuyConfirmed() {
 
 void QBLevelGui::purchaseTurretSelected(int turretType) {
     QBLevel* level = ownLevel();
-    if (!level || !m_pressedSlot) {
+    if (!level || !m_pressedSlot || m_pressedSlot->state() != QBTurretSlot::Free) {
+        return;
+    }
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    const int price = QBTurretsDB::instance()->buildPrice(turretType);
+    if (player->moneyTotal() < price || level->maxTurretLevelAvailable(turretType) < 1) {
+        showInsufficientFunds();
         return;
     }
     level->addTurretToSlot(turretType, m_pressedSlot->tag(), 1);
-    QBPlayerInfo::instance()->removeMoney(QBTurretsDB::instance()->buildPrice(turretType));
+    player->removeMoney(price);
 }
 
 void QBLevelGui::upgradeTurret() {
-    const eng::RefPtr<QBTurret> turret = m_selectedTurret;
-    if (!turret) {
+    const eng::RefPtr<QBTurret> turret = std::exchange(m_selectedTurret, nullptr);
+    QBLevel* level = ownLevel();
+    if (!turret || !level || !turret->isSelectable()) {
         return;
     }
-    QBPlayerInfo::instance()->removeMoney(
-        QBTurretsDB::instance()->upgradePrice(turret->type(), turret->level()));
-    if (QBLevel* level = ownLevel()) {
-        level->upgradeTurret(turret);
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    QBTurretsDB* db = QBTurretsDB::instance();
+    if (!db->canUpgrade(turret->type(), turret->level(),
+                        level->maxTurretLevelAvailable(turret->type()), player->moneyTotal())) {
+        showInsufficientFunds();
+        return;
     }
-    m_selectedTurret = nullptr;
+    player->removeMoney(db->upgradePrice(turret->type(), turret->level()));
+    level->upgradeTurret(turret);
 }
 
 // ------------------------------------------------------------------------------- super weapons

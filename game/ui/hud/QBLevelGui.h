@@ -8,6 +8,7 @@
 // The level creates it once and reaches it through QBLevel::m_instance->gui(); every call
 // works without a running level too (nothing is paused, resumed or bought then).
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,16 @@ public:
     void hideNextWaveButton();
 
     // ---- windows
+    // Opening a window closes the open one first (balancing the level's pause).
     void openWindow(QBWindow* window);
+    // Only the open window can be closed; any other is left alone.
     void closeWindow(QBWindow* window, bool clearSelection) override;
+    // Opens `window` now if none is open and none waits, else after those before it have
+    // closed (the notices at a level's start come one after another).
+    void openInTurn(QBWindow* window);
+    size_t windowsWaiting() const { return m_waiting.size(); }
+    // The interface a window is open in, or nullptr (the window is not open in one).
+    static QBLevelGui* hostOf(const QBWindow* window);
     QBWindow* currentWindow() const { return m_window.get(); }
     eng::Node* currentOverlay() const { return m_overlay.get(); }
     QBWindow* GetPauseWindow();
@@ -80,11 +89,21 @@ public:
     void showLevelLoseWindow(int secondsSurvived);
 
     // ---- turrets and the shop (the turret windows call these)
+    // The info window of `turret` under a spotlight on it; nothing for the selected turret.
     void showTurretMenu(QBTurret* turret);
+    // The shop for the pressed slot (dimmed; shopping).
     void showShop();
+    // The move of the selected turret: every unoccupied slot becomes a target (movingTurret).
     void showMoveTurret();
+    // One more free slot, paid for, and the shop for the pressed slot. Without the gold (it
+    // cannot change under the confirmation, but a second confirmation must not pay again)
+    // the money flashes instead.
     void slotBuyConfirmed();
+    // A level-1 turret of the type on the pressed slot, paid for; nothing when the slot is no
+    // longer free or the gold is short, so a repeated purchase never pays twice.
     void purchaseTurretSelected(int turretType);
+    // Pays and starts the upgrade of the selected turret, then forgets it; nothing when it
+    // cannot be upgraded (top level, the level's cap, short of gold, not standing ready).
     void upgradeTurret();
     QBTurret* selectedTurret() const { return m_selectedTurret.get(); }
     QBTurretSlot* pressedSlot() const { return m_pressedSlot; }
@@ -144,8 +163,13 @@ private:
     void superWeaponPressed(SuperWeapon& weapon);
     void addSpeedButton();
     void removeSpeedButton();
+    // A black cover of the dimmer's opacity over `box` of the screen.
+    eng::Sprite* makeCover(const eng::Rect& box) const;
     // The dimmer under a window: black over the whole visible area.
     eng::Node* makeDimmer() const;
+    // Black over everything but the turret's drawn box.
+    eng::Node* makeSpotlight(const QBTurret& turret) const;
+    void openNextWaiting();
     void startCooldown(SuperWeapon& weapon);
     void setAreasTouchEnabled(bool enabled);
     void setButtonsEnabled(bool enabled);
@@ -176,4 +200,6 @@ private:
     eng::RefPtr<QBTurret> m_selectedTurret;
     QBTurretSlot* m_pressedSlot = nullptr;  // one of m_slots
     eng::RefPtr<QBWindow> m_pauseWindow;
+    std::deque<eng::RefPtr<QBWindow>> m_waiting;  // to open in turn
+    bool m_opening = false;                       // inside openWindow
 };

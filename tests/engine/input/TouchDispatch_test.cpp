@@ -239,7 +239,7 @@ TEST_F(MenuTest, ItemsAreControlsWithCaptions) {
     items[1]->setCaption("Play");
     const Control* control = items[1];
     EXPECT_EQ(control->caption(), "Play");
-    EXPECT_STREQ(control->kind(), "menuItem");
+    EXPECT_STREQ(control->kind(), "MenuItemSprite");
     EXPECT_TRUE(control->touchable());
     menu->setVisible(false);
     EXPECT_FALSE(control->touchable());

@@ -131,7 +131,7 @@ TEST_F(ScriptRunnerTest, DumpIsOneLineWithControlsInDrawingOrder) {
     const auto first = nlohmann::json::parse(text.substr(0, text.find('\n')));
     ASSERT_EQ(first["controls"].size(), 2u);
     EXPECT_EQ(first["controls"][0]["caption"], "A\nline");
-    EXPECT_EQ(first["controls"][0]["kind"], "button");
+    EXPECT_EQ(first["controls"][0]["kind"], "TouchButton");
     EXPECT_EQ(first["controls"][0]["x"], 50);
     EXPECT_EQ(first["controls"][0]["y"], 80);
     EXPECT_EQ(first["controls"][0]["w"], 100);

@@ -1,0 +1,17 @@
+#pragma once
+// What the platform side does with ox::Helper's dialog when there is no phone behind the
+// bridge: the dialog box is shown through the installed backend (a real message box on the
+// desktop, a recorded one when headless) and the backend's answer goes back to
+// Helper::onDialogBoxCallback. The handler stays registered for the object's lifetime.
+
+namespace ox {
+
+class HelperDialogHandlers {
+public:
+    HelperDialogHandlers();
+    ~HelperDialogHandlers();
+    HelperDialogHandlers(const HelperDialogHandlers&) = delete;
+    HelperDialogHandlers& operator=(const HelperDialogHandlers&) = delete;
+};
+
+}  // namespace ox

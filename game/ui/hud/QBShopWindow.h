@@ -1,0 +1,35 @@
+#pragma once
+// The shop for the slot the player tapped: one button a turret type (laser, plasma, rocket),
+// each with its build price. A type the level does not allow wears a padlock and cannot be
+// pressed; one the player cannot afford shows its price in red and cannot be pressed.
+// Affordability is judged once, when the window opens. Pressing a type closes the shop and
+// has the interface build it on its pressed slot.
+
+#include "engine/base/Ref.h"
+#include "game/ui/QBButton.h"
+#include "game/ui/QBWindow.h"
+
+class QBShopWindow : public QBWindow {
+public:
+    // The buttons' captions, by type (scripts press them): "Laser", "Plasma", "Rocket".
+    static const char* caption(int turretType);
+
+    static QBShopWindow* create();
+    bool init() override;
+    const char* className() const override { return "QBShopWindow"; }
+
+    // The button of a type (its tag is the type), or nullptr.
+    QBButton* button(int turretType) const;
+
+protected:
+    QBShopWindow() = default;
+    template <typename T, typename... Args>
+    friend T* eng::makeAutoreleased(Args&&... args);
+
+private:
+    // The button of kItems[index].
+    QBButton* makeButton(size_t index);
+    void confirmBtn_onPress(eng::Ref* sender, int controlEvent);
+
+    eng::RefPtr<eng::Node> m_row;
+};

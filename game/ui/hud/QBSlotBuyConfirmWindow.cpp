@@ -1,0 +1,63 @@
+#include "game/ui/hud/QBSlotBuyConfirmWindow.h"
+
+#include "engine/text/Label.h"
+#include "game/app/QBAppSettings.h"
+#include "game/battle/QBLevel.h"
+#include "game/ui/QBPrice.h"
+#include "game/ui/QBTextButton.h"
+#include "game/ui/hud/QBLevelGui.h"
+#include "game/ui/hud/QBTurretWindowLayout.h"
+
+QBSlotBuyConfirmWindow* QBSlotBuyConfirmWindow::create() {
+    return eng::makeAutoreleased<QBSlotBuyConfirmWindow>();
+}
+
+bool QBSlotBuyConfirmWindow::init() {
+    if (!QBWindow::init()) {
+        return false;
+    }
+    setTag(WindowSlotBuyConfirm);
+    const eng::Rect panel = QBTurretWindowLayout::panel(QBTurretWindowLayout::kSlotBuyPanel);
+    addPanel(panel.size);
+    const QBTurretWindowLayout::SlotBuy at = QBTurretWindowLayout::slotBuy(panel);
+    for (const auto& [text, where] :
+         {std::pair{"Open slot for ", at.caption}, {"?", at.question}}) {
+        if (eng::Label* label = eng::Label::create(text, QBAppSettings::m_fontPath)) {
+            label->setColor(QBLevelGui::kWhite);
+            label->setPosition(where);
+            addChild(label);
+        }
+    }
+    const QBLevel* level = QBLevel::m_instance;
+    if (QBPrice* price = QBPrice::create(level ? level->slotPrice() : 0, false, false)) {
+        price->setPosition(at.price);
+        addChild(price);
+    }
+    m_yes = addAnswer(kCaptionYes, at.yes);
+    m_no = addAnswer(kCaptionNo, at.no);
+    return m_yes && m_no;
+}
+
+QBTextButton* QBSlotBuyConfirmWindow::addAnswer(const char* caption, eng::Vec2 at) {
+    QBTextButton* button = QBTextButton::create(
+        caption, 0.f, 0.f,
+        [this](eng::Ref* sender, int event) { confirmBtn_onPress(sender, event); }, 1.f,
+        QBLevelGui::kCaptionInk, QBLevelGui::kWhite);
+    if (button) {
+        button->setPosition(at);
+        addChild(button);
+    }
+    return button;
+}
+
+void QBSlotBuyConfirmWindow::confirmBtn_onPress(eng::Ref* sender, int) {
+    QBLevelGui* gui = QBLevelGui::hostOf(this);
+    if (!gui) {
+        return;
+    }
+    const eng::RefPtr<QBSlotBuyConfirmWindow> self(this);
+    gui->closeWindow(this, true);
+    if (sender == m_yes.get()) {
+        gui->slotBuyConfirmed();
+    }
+}

@@ -1,0 +1,189 @@
+#include "game/ui/hud/QBTurretInfoWindow.h"
+
+#include <string>
+
+#include "engine/text/Label.h"
+#include "game/app/QBAppSettings.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBTurret.h"
+#include "game/catalog/QBTurretsDB.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/services/ox/Helper.h"
+#include "game/ui/QBIconButton.h"
+#include "game/ui/QBIconButtonWithPrice.h"
+#include "game/ui/QBSellButton.h"
+#include "game/ui/QBTurretParameterScale.h"
+#include "game/ui/QBUiArt.h"
+#include "game/ui/hud/QBLevelGui.h"
+#include "game/ui/hud/QBTurretWindowLayout.h"
+
+namespace {
+
+constexpr float kButtonSide = 50;
+constexpr QBUiArt::Region kUpgradeNormal{QBUiArt::kIcons, {6, 156, 38, 38}};
+constexpr QBUiArt::Region kUpgradeHighlighted{QBUiArt::kIcons, {56, 156, 38, 38}};
+constexpr QBUiArt::Region kMoveNormal{QBUiArt::kIcons, {6, 56, 38, 38}};
+constexpr QBUiArt::Region kMoveHighlighted{QBUiArt::kIcons, {56, 56, 38, 38}};
+constexpr int kParameterRowTag = 100;  // + the row
+
+}  // namespace
+
+const char* QBTurretInfoWindow::typeCaption(int turretType) {
+    switch (turretType) {
+        case TurretLaser:
+            return "Laser ";
+        case TurretPlasma:
+            return "Plasma ";
+        case TurretRocket:
+            return "Rocket ";
+        default:
+            return "";
+    }
+}
+
+QBTurretInfoWindow* QBTurretInfoWindow::create(QBTurret* turret) {
+    return eng::makeAutoreleased<QBTurretInfoWindow>(turret);
+}
+
+bool QBTurretInfoWindow::init(QBTurret* turret) {
+    if (!QBWindow::init() || !turret) {
+        return false;
+    }
+    setTag(WindowTurretInfo);
+    m_turret = turret;
+    m_panel = addPanel(QBTurretWindowLayout::kInfoPanel);
+    addContent();
+    addCloseButton(m_panel);
+    addButtons();
+    return true;
+}
+
+void QBTurretInfoWindow::addContent() {
+    const int type = m_turret->type();
+    const int level = m_turret->level();
+    const eng::Rect panel = QBTurretWindowLayout::panel(QBTurretWindowLayout::kInfoPanel);
+    m_content = eng::Node::create();
+    m_content->setPosition(QBTurretWindowLayout::infoContent(panel));
+    addChild(m_content);
+    const std::string title = typeCaption(type) + std::to_string(level) + " lvl";
+    if (eng::Label* label = eng::Label::create(title, QBAppSettings::m_fontPath)) {
+        label->setColor(QBLevelGui::kWhite);
+        label->setAnchorPoint({0.f, 1.f});
+        m_content->addChild(label);
+    }
+    const QBTurretsDB::InfoBars bars = QBTurretsDB::instance()->infoBars(type, level);
+    const std::pair<const char*, float> rows[] = {
+        {"Damage", bars.damage}, {"Fire speed", bars.rate}, {"Range", bars.range}};
+    for (int i = 0; i < 3; ++i) {
+        if (QBTurretParameterScale* row =
+                QBTurretParameterScale::create(rows[i].first, rows[i].second)) {
+            row->setPosition(QBTurretWindowLayout::kInfoRows[static_cast<size_t>(i)]);
+            row->setTag(kParameterRowTag + i);
+            m_content->addChild(row);
+        }
+    }
+}
+
+void QBTurretInfoWindow::addButtons() {
+    const int type = m_turret->type();
+    const int level = m_turret->level();
+    QBTurretsDB* db = QBTurretsDB::instance();
+    const QBTurretTypeInfo& row = db->getTurretInfo(type, level);
+    const QBLevel* running = QBLevel::m_instance;
+    const int cap = running ? running->maxTurretLevelAvailable(type) : 0;
+
+    const QBTurretWindowLayout::InfoButtons at = QBTurretWindowLayout::infoButtons(
+        QBTurretWindowLayout::panel(QBTurretWindowLayout::kInfoPanel), level < row.maxLevel);
+    if (at.upgrade) {
+        const auto press = [this](eng::Ref* s, int e) { upgradeSubmitBtn_onPress(s, e); };
+        if (cap > level) {
+            m_upgradeButton = QBIconButtonWithPrice::create(
+                QBUiArt::sprite(kUpgradeNormal), QBUiArt::sprite(kUpgradeHighlighted),
+                row.upgradePrice, kButtonSide, kButtonSide, press);
+        } else {
+            m_upgradeButton = QBIconButton::create(QBUiArt::sprite(kUpgradeNormal),
+                                                   QBUiArt::sprite(kUpgradeHighlighted),
+                                                   kButtonSide, kButtonSide, press);
+            if (m_upgradeButton) {
+                m_upgradeButton->lock();
+            }
+        }
+        if (m_upgradeButton) {
+            m_upgradeButton->setCaption(kCaptionUpgrade);
+            m_upgradeButton->setPosition(*at.upgrade);
+            addChild(m_upgradeButton);
+        }
+    }
+    m_moveButton = QBIconButton::create(QBUiArt::sprite(kMoveNormal),
+                                        QBUiArt::sprite(kMoveHighlighted), kButtonSide, kButtonSide,
+                                        [this](eng::Ref* s, int e) { moveBtn_onPress(s, e); });
+    if (m_moveButton) {
+        m_moveButton->setCaption(kCaptionMove);
+        m_moveButton->setPosition(at.move);
+        addChild(m_moveButton);
+    }
+    m_sellPrice = db->sellValue(type, level);
+    m_sellButton = QBSellButton::create(m_sellPrice, kButtonSide, kButtonSide,
+                                        [this](eng::Ref* s, int e) { sellBtn_onPress(s, e); });
+    if (m_sellButton) {
+        m_sellButton->setCaption(kCaptionSell);
+        m_sellButton->setPosition(at.sell);
+        addChild(m_sellButton);
+    }
+}
+
+QBTurretParameterScale* QBTurretInfoWindow::parameter(int row) const {
+    return m_content ? dynamic_cast<QBTurretParameterScale*>(
+                           m_content->getChildByTag(kParameterRowTag + row))
+                     : nullptr;
+}
+
+void QBTurretInfoWindow::upgradeSubmitBtn_onPress(eng::Ref*, int) {
+    closeThen(&QBLevelGui::upgradeTurret);
+}
+
+void QBTurretInfoWindow::moveBtn_onPress(eng::Ref*, int) {
+    closeThen(&QBLevelGui::showMoveTurret);
+}
+
+void QBTurretInfoWindow::closeThen(void (QBLevelGui::*next)()) {
+    QBLevelGui* gui = QBLevelGui::hostOf(this);
+    if (!gui) {
+        return;
+    }
+    // Closing lets go of the window; this handler still runs in it.
+    const eng::RefPtr<QBTurretInfoWindow> self(this);
+    gui->closeWindow(this, false);
+    (gui->*next)();
+}
+
+void QBTurretInfoWindow::sellBtn_onPress(eng::Ref*, int) {
+    // A second tap while the question is up would ask twice and could pay twice.
+    if (m_askingToSell) {
+        return;
+    }
+    m_askingToSell = true;
+    // The answer comes later, perhaps after the window is gone: the dialog does not keep the
+    // window alive (the kit holds its callback for the whole run), it asks the token.
+    const std::weak_ptr<QBTurretInfoWindow*> window = m_self;
+    ox::Helper::shared()->showDialogBox(kSellTitle, kSellMessage, "Yes", "No",
+                                        [window](ox::Helper::DialogBoxButtons button) {
+                                            if (const auto self = window.lock()) {
+                                                (*self)->sellAnswered(button);
+                                            }
+                                        });
+}
+
+void QBTurretInfoWindow::sellAnswered(int button) {
+    m_askingToSell = false;
+    QBLevelGui* gui = QBLevelGui::hostOf(this);
+    // Closed meanwhile (the pause window took its place): the turret is no longer this
+    // window's to sell.
+    if (button != ox::Helper::DialogBoxButton1 || !gui || gui->currentWindow() != this) {
+        return;
+    }
+    const eng::RefPtr<QBTurretInfoWindow> self(this);
+    QBPlayerInfo::instance()->addMoney(m_sellPrice);
+    m_turret->remove();
+    gui->closeWindow(this, true);
+}

@@ -1,0 +1,606 @@
+// The turret windows in a running level, reached the way the player reaches them: taps on
+// slots, turrets and window buttons go through the touch dispatcher, the sale's question
+// through the native dialog of the fake platform.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/TextureCache.h"
+#include "game/app/StateDump.h"
+#include "game/battle/BattleFixture.h"
+#include "game/battle/QBTurret.h"
+#include "game/battle/QBTurretSlot.h"
+#include "game/catalog/QBTurretsDB.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/services/ox/Helper.h"
+#include "game/services/ox/HelperDialogHandlers.h"
+#include "game/ui/QBIconButtonWithPrice.h"
+#include "game/ui/QBPrice.h"
+#include "game/ui/QBSellButton.h"
+#include "game/ui/QBTextButton.h"
+#include "game/ui/QBTurretParameterScale.h"
+#include "game/ui/hud/QBLevelGui.h"
+#include "game/ui/hud/QBNewTurretsWindow.h"
+#include "game/ui/hud/QBShopWindow.h"
+#include "game/ui/hud/QBSlotBuyConfirmWindow.h"
+#include "game/ui/hud/QBTurretInfoWindow.h"
+#include "game/ui/hud/QBTurretMoveWindow.h"
+#include "game/ui/hud/QBTurretPicture.h"
+
+namespace battle_test {
+namespace {
+
+// Head sheets are three 16 x 24 frames, cannon sheets three 6 x 12 frames.
+constexpr int kHeadFrameW = 16;
+constexpr int kHeadH = 24;
+constexpr int kCannonFrameW = 6;
+constexpr int kCannonH = 12;
+constexpr int kPlatformH = 20;  // the level fixture's platform
+
+// A turret of a known size that records being removed and can be put into any state.
+class FakeTurret : public QBTurret {
+public:
+    static FakeTurret* make(int type, int level, eng::Vec2 at) {
+        FakeTurret* t = eng::makeAutoreleased<FakeTurret>(type, level);
+        t->setPosition(at);
+        t->setState(Idle);
+        return t;
+    }
+    void remove() override { ++removes; }
+    float getWidth() const override { return 20; }
+    float getHeight() const override { return 30; }
+    void sink() { setState(Removing); }
+    int removes = 0;
+};
+
+class TurretWindowsTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        auto& cache = eng::TextureCache::instance();
+        for (const auto& [type, levels] : QBTurretsDB::instance()->rows()) {
+            for (const auto& [lvl, row] : levels) {
+                cache.addTexture(row.headSprite, ui_test::whiteTexture(3 * kHeadFrameW, kHeadH));
+                if (!row.cannonSprite.empty()) {
+                    cache.addTexture(row.cannonSprite,
+                                     ui_test::whiteTexture(3 * kCannonFrameW, kCannonH));
+                }
+            }
+        }
+        start(0, 0);
+    }
+    void TearDown() override {
+        // Nothing stored for the next test.
+        ox::Helper::shared()->onDialogBoxCallback(ox::Helper::DialogBoxButton2);
+        BattleTest::TearDown();
+    }
+
+    QBPlayerInfo* player() const { return QBPlayerInfo::instance(); }
+    int gold() const { return player()->moneyTotal(); }
+    QBWindow* window() const { return gui()->currentWindow(); }
+    template <typename W>
+    W* open() const {
+        return dynamic_cast<W*>(window());
+    }
+    // The button the slot shows now (free, for sale or move target).
+    eng::TouchButton* slotButton(int tag) const {
+        return gui()->getSlot(tag)->area()->shownButton();
+    }
+    QBTurret* build(int type, int slot, int turretLevel) {
+        level->addTurretToSlot(type, slot, turretLevel);
+        return level->turrets().back().get();
+    }
+    void tapAt(eng::Vec2 at) {
+        backend.tap(at);
+        frames(1);
+    }
+    // The level's invariant under any taps: paused exactly while a window is open.
+    void expectPausedOnlyUnderAWindow(const std::string& where) const {
+        EXPECT_EQ(level->isPaused(), window() != nullptr) << where;
+    }
+
+    ox::HelperDialogHandlers dialogs;
+};
+
+// ------------------------------------------------------------------------------- the shop
+
+TEST_F(TurretWindowsTest, ALaserBuiltThroughTheShopCostsItsPriceAndTakesTheSlot) {
+    ASSERT_EQ(gold(), 60);
+    tap(slotButton(0));
+    QBShopWindow* shop = open<QBShopWindow>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(gui()->m_state, QBLevelGui::StateShopping);
+    EXPECT_TRUE(level->isPaused());
+    const eng::RefPtr<QBButton> laser(shop->button(TurretLaser));
+    tap(laser.get());
+    EXPECT_EQ(gold(), 20);
+    EXPECT_EQ(gui()->getSlot(0)->state(), QBTurretSlot::Occupied);
+    ASSERT_EQ(level->turrets().size(), 1u);
+    EXPECT_EQ(level->turrets()[0]->type(), TurretLaser);
+    EXPECT_EQ(level->turrets()[0]->level(), 1);
+    EXPECT_EQ(level->turrets()[0]->slot(), gui()->getSlot(0));
+    EXPECT_FALSE(window());
+    EXPECT_FALSE(level->isPaused());
+    EXPECT_EQ(gui()->m_state, QBLevelGui::StateFree);
+
+    // The same button again (a late second tap of a double tap) finds no shop and pays nothing.
+    tap(laser.get());
+    EXPECT_EQ(gold(), 20);
+    EXPECT_EQ(level->turrets().size(), 1u);
+}
+
+TEST_F(TurretWindowsTest, ShopButtonsArePadlockedForTypesTheLevelForbidsAndRedWhenShort) {
+    // Level 0:0 allows lasers (40) and plasma (55), never rockets.
+    struct Case {
+        int gold;
+        int type;
+        bool locked;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {1000, TurretRocket, true, false}, {1000, TurretLaser, false, true},
+        {40, TurretLaser, false, true},    {54, TurretPlasma, false, false},
+        {55, TurretPlasma, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gold) + " gold, type " + std::to_string(c.type));
+        player()->setMoney(c.gold);
+        tap(slotButton(1));
+        QBShopWindow* shop = open<QBShopWindow>();
+        ASSERT_TRUE(shop);
+        QBButton* button = shop->button(c.type);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->caption(), QBShopWindow::caption(c.type));
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        auto* icon = dynamic_cast<QBIconButton*>(button);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->padlock() != nullptr, c.locked);
+        auto* priced = dynamic_cast<QBIconButtonWithPrice*>(button);
+        EXPECT_EQ(priced == nullptr, c.locked) << "a padlocked type shows no price";
+        if (priced) {
+            EXPECT_EQ(priced->price(), QBTurretsDB::instance()->buildPrice(c.type));
+            EXPECT_EQ(priced->priceNode()->label()->color(),
+                      c.enabled ? QBPrice::kAffordableColour : QBPrice::kUnaffordableColour);
+        }
+        if (!c.enabled) {
+            tap(button);
+            EXPECT_EQ(window(), shop) << "a disabled button does nothing";
+        }
+        gui()->closeWindow(shop, true);
+    }
+    EXPECT_TRUE(level->turrets().empty());
+    EXPECT_EQ(gold(), 55);
+}
+
+TEST_F(TurretWindowsTest, TheShopsRowIsCentredWithTwentyUnitsBetweenButtons) {
+    tap(slotButton(0));
+    QBShopWindow* shop = open<QBShopWindow>();
+    ASSERT_TRUE(shop);
+    std::vector<eng::Rect> boxes;
+    for (int type : {TurretLaser, TurretPlasma, TurretRocket}) {
+        const eng::Rect box = shop->button(type)->worldBoundingBox();
+        boxes.push_back(box);
+        EXPECT_FLOAT_EQ(box.size.width, 50.f * shop->scale());
+    }
+    const float s = shop->scale();
+    EXPECT_FLOAT_EQ(boxes[1].minX() - boxes[0].maxX(), 20.f * s);
+    EXPECT_FLOAT_EQ(boxes[2].minX() - boxes[1].maxX(), 20.f * s);
+    EXPECT_FLOAT_EQ((boxes[0].minX() + boxes[2].maxX()) / 2.f, 400.f);
+    EXPECT_FLOAT_EQ(boxes[1].midY(), 240.f);
+}
+
+// ------------------------------------------------------------------------------- buying a slot
+
+TEST_F(TurretWindowsTest, ASlotBoughtWithExactlyItsPriceOpensTheShopForIt) {
+    level->setFreeSlots(0);
+    gui()->updateSlots(0);
+    const int price = level->slotPrice();
+
+    // One short: the money flashes and nothing opens.
+    player()->setMoney(price - 1);
+    tap(slotButton(2));
+    EXPECT_FALSE(window());
+    EXPECT_EQ(gui()->moneyLabel()->color(), QBLevelGui::kWarningRed);
+    EXPECT_FALSE(level->isPaused());
+
+    // "No" pays nothing and leaves the slot for sale.
+    player()->setMoney(price);
+    tap(slotButton(2));
+    QBSlotBuyConfirmWindow* question = open<QBSlotBuyConfirmWindow>();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->tag(), QBWindow::WindowSlotBuyConfirm);
+    tap(question->noButton());
+    EXPECT_FALSE(window());
+    EXPECT_EQ(gold(), price);
+    EXPECT_EQ(gui()->getSlot(2)->state(), QBTurretSlot::ForSale);
+
+    tap(slotButton(2));
+    question = open<QBSlotBuyConfirmWindow>();
+    ASSERT_TRUE(question);
+    const eng::RefPtr<QBTextButton> yes(question->yesButton());
+    tap(yes.get());
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(level->freeSlots(), 1);
+    EXPECT_EQ(gui()->freeSlotsCount()->string(), "1");
+    for (int tag = 0; tag < QBLevelGui::kSlotsCount; ++tag) {
+        EXPECT_EQ(gui()->getSlot(tag)->state(), QBTurretSlot::Free) << tag;
+    }
+    EXPECT_TRUE(open<QBShopWindow>());
+    EXPECT_EQ(gui()->pressedSlot(), gui()->getSlot(2)) << "the shop builds on the bought slot";
+
+    // A second confirmation (the old window's button) pays nothing.
+    tap(yes.get());
+    gui()->slotBuyConfirmed();
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(level->freeSlots(), 1);
+}
+
+// ------------------------------------------------------------------------------- turret info
+
+TEST_F(TurretWindowsTest, InfoWindowButtonsFollowTheTurretsLevelAndTheLevelsCap) {
+    // Level 1:5 caps lasers at 5, plasma and rockets at 4; slots 0 and 1 are free.
+    start(1, 5);
+    gui()->closeWindow(window(), true);  // the new-turret notice
+    struct Case {
+        int type, level;
+        const char* upgrade;  // "" none, "locked", "priced"
+        int sell;
+    };
+    const Case cases[] = {
+        {TurretRocket, 2, "priced", 100},  // (75 + 125) / 2
+        {TurretPlasma, 4, "locked", 262},  // (55 + 90 + 165 + 215) / 2, half a unit dropped
+        {TurretLaser, 5, "", 265},         // the type's top level
+        {TurretLaser, 1, "priced", 20},
+    };
+    player()->setMoney(1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(QBTurretInfoWindow::typeCaption(c.type)) +
+                     std::to_string(c.level));
+        QBTurret* turret = build(c.type, 0, c.level);
+        gui()->showTurretMenu(turret);
+        QBTurretInfoWindow* info = open<QBTurretInfoWindow>();
+        ASSERT_TRUE(info);
+        const eng::Rect panel = info->panel()->boundingBox();
+        const float px = panel.minX();
+        const float py = panel.minY();
+        EXPECT_EQ(panel.size, eng::Size(200, 130));
+        QBIconButton* upgrade = info->upgradeButton();
+        const std::string kind = !upgrade ? "" : upgrade->padlock() ? "locked" : "priced";
+        EXPECT_EQ(kind, c.upgrade);
+        if (upgrade) {
+            EXPECT_EQ(upgrade->position(), eng::Vec2(px + 42, py));
+            EXPECT_EQ(upgrade->isEnabled(), kind == "priced");
+            EXPECT_EQ(info->sellButton()->position(), eng::Vec2(px + 100, py));
+            EXPECT_EQ(info->moveButton()->position(), eng::Vec2(px + 159, py));
+        } else {
+            EXPECT_EQ(info->sellButton()->position(), eng::Vec2(px + 70, py));
+            EXPECT_EQ(info->moveButton()->position(), eng::Vec2(px + 135, py));
+        }
+        EXPECT_EQ(info->sellPrice(), c.sell);
+        EXPECT_EQ(info->sellButton()->price(), c.sell);
+        gui()->closeWindow(info, true);
+        // Taken down again for the next case; the base turret leaves its slot with it.
+        gui()->getSlot(0)->put(nullptr);
+    }
+}
+
+TEST_F(TurretWindowsTest, InfoWindowShowsTheRowsValuesAndAPlasmaFourFiresAtZeroSpeed) {
+    struct Case {
+        int type, level;
+        const char* title;
+        float damage, rate, range;
+    };
+    const Case cases[] = {
+        {TurretLaser, 2, "Laser 2 lvl", 0.85f / 5.f, 0.1f / 0.2f, 0.4f / 0.7f},
+        {TurretPlasma, 4, "Plasma 4 lvl", 7.f / 5.f, 0.f, 0.5f / 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const eng::RefPtr<FakeTurret> turret(FakeTurret::make(c.type, c.level, {300, 40}));
+        gui()->showTurretMenu(turret.get());
+        QBTurretInfoWindow* info = open<QBTurretInfoWindow>();
+        ASSERT_TRUE(info);
+        const std::vector<std::string> labels = StateDump::visibleLabels();
+        EXPECT_NE(std::find(labels.begin(), labels.end(), c.title), labels.end());
+        const float values[] = {c.damage, c.rate, c.range};
+        const char* captions[] = {"Damage", "Fire speed", "Range"};
+        for (int row = 0; row < 3; ++row) {
+            ASSERT_TRUE(info->parameter(row));
+            EXPECT_EQ(info->parameter(row)->label()->string(), captions[row]);
+            EXPECT_FLOAT_EQ(info->parameter(row)->bar()->value(), std::min(values[row], 1.f));
+        }
+        gui()->closeWindow(info, true);
+    }
+}
+
+TEST_F(TurretWindowsTest, TheSpotlightsHoleIsTheTurretsDrawnBox) {
+    const eng::RefPtr<FakeTurret> turret(FakeTurret::make(TurretLaser, 1, {300, 40}));
+    turret->setScale(2);
+    gui()->showTurretMenu(turret.get());
+    ASSERT_TRUE(open<QBTurretInfoWindow>());
+    eng::Node* spotlight = gui()->currentOverlay();
+    ASSERT_TRUE(spotlight);
+    EXPECT_EQ(spotlight->parent(), gui());
+    // 20 x 30 at scale 2, standing on its position: x 280 to 320, y 40 to 100.
+    const eng::Rect expected[] = {
+        {0, 100, 800, 380}, {0, 0, 800, 40}, {0, 40, 280, 60}, {320, 40, 480, 60}};
+    ASSERT_EQ(spotlight->children().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const eng::Node* cover = spotlight->children()[i];
+        EXPECT_EQ(cover->worldBoundingBox(), expected[i]) << i;
+        EXPECT_EQ(cover->opacity(), QBLevelGui::kDimmerOpacity);
+    }
+    // Asking again for the selected turret changes nothing.
+    gui()->showTurretMenu(turret.get());
+    EXPECT_EQ(gui()->currentOverlay(), spotlight);
+}
+
+// ------------------------------------------------------------------------------- selling
+
+class SaleTest : public TurretWindowsTest {
+protected:
+    void SetUp() override {
+        TurretWindowsTest::SetUp();
+        turret = FakeTurret::make(TurretLaser, 3, {300, 40});
+        gui()->showTurretMenu(turret.get());
+        info = open<QBTurretInfoWindow>();
+        ASSERT_TRUE(info);
+        player()->setMoney(10);
+    }
+    eng::RefPtr<FakeTurret> turret;
+    eng::RefPtr<QBTurretInfoWindow> info;
+};
+
+TEST_F(SaleTest, YesPaysTheSellPriceRemovesTheTurretAndClosesTheWindow) {
+    tap(info->sellButton());
+    EXPECT_EQ(backend.lastMessageBox().title, QBTurretInfoWindow::kSellTitle);
+    EXPECT_EQ(backend.lastMessageBox().message, QBTurretInfoWindow::kSellMessage);
+    EXPECT_EQ(backend.lastMessageBox().buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(window(), info.get()) << "open while the question shows";
+    ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));
+    EXPECT_EQ(gold(), 10 + 100);
+    EXPECT_EQ(turret->removes, 1);
+    EXPECT_FALSE(window());
+    EXPECT_FALSE(gui()->selectedTurret());
+    EXPECT_FALSE(level->isPaused());
+}
+
+TEST_F(SaleTest, NoLeavesTheTurretTheGoldAndTheWindow) {
+    tap(info->sellButton());
+    ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton2));
+    EXPECT_EQ(gold(), 10);
+    EXPECT_EQ(turret->removes, 0);
+    EXPECT_EQ(window(), info.get());
+    // And the question can be asked again.
+    tap(info->sellButton());
+    EXPECT_EQ(backend.messageBoxesShown(), 2);
+}
+
+TEST_F(SaleTest, ADoubleTapOnSellAsksOnceAndPaysOnce) {
+    tap(info->sellButton());
+    tap(info->sellButton());
+    EXPECT_EQ(backend.messageBoxesShown(), 1);
+    ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));
+    ox::Helper::shared()->onDialogBoxCallback(ox::Helper::DialogBoxButton1);  // a repeated answer
+    EXPECT_EQ(gold(), 110);
+    EXPECT_EQ(turret->removes, 1);
+}
+
+TEST_F(SaleTest, AnAnswerAfterTheWindowWasClosedMeanwhileDoesNothing) {
+    tap(info->sellButton());
+    gui()->openWindow(gui()->GetPauseWindow());
+    ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));
+    EXPECT_EQ(gold(), 10);
+    EXPECT_EQ(turret->removes, 0);
+    EXPECT_EQ(window(), gui()->GetPauseWindow());
+    EXPECT_TRUE(level->isPaused());
+}
+
+// ------------------------------------------------------------------------------- moving
+
+TEST_F(TurretWindowsTest, AMoveGoesToAnEmptySlotSwapsWithATurretAndIgnoresItsOwnSlot) {
+    QBTurret* laser = build(TurretLaser, 0, 1);
+    QBTurret* plasma = build(TurretPlasma, 1, 1);
+    frames(1);
+    ASSERT_TRUE(laser->isSelectable());
+    const auto startMove = [&](QBTurret* t) {
+        gui()->showTurretMenu(t);
+        QBTurretInfoWindow* info = open<QBTurretInfoWindow>();
+        ASSERT_TRUE(info);
+        tap(info->moveButton());
+        ASSERT_TRUE(open<QBTurretMoveWindow>());
+        EXPECT_EQ(gui()->m_state, QBLevelGui::StateMovingTurret);
+        EXPECT_EQ(gui()->selectedTurret(), t);
+    };
+
+    startMove(laser);
+    for (int tag : {2, 3, 4}) {
+        EXPECT_EQ(gui()->getSlot(tag)->state(), QBTurretSlot::MoveTarget) << tag;
+    }
+    // A tap on the field picks the first turret, the moving one: its own slot keeps the move.
+    tapAt({laser->position().x, laser->position().y + 5});
+    EXPECT_TRUE(open<QBTurretMoveWindow>());
+    EXPECT_EQ(laser->slot(), gui()->getSlot(0));
+
+    tap(slotButton(3));
+    EXPECT_FALSE(window());
+    EXPECT_EQ(laser->slot(), gui()->getSlot(3));
+    EXPECT_EQ(gui()->getSlot(3)->turret(), laser);
+    EXPECT_FALSE(gui()->getSlot(0)->turret());
+    EXPECT_EQ(gui()->getSlot(0)->state(), QBTurretSlot::ForSale) << "no free slots are left";
+    EXPECT_EQ(gui()->getSlot(4)->state(), QBTurretSlot::ForSale);
+    EXPECT_FALSE(level->isPaused());
+
+    startMove(laser);
+    level->selectTurret(plasma);  // what a tap on the plasma turret leads to
+    EXPECT_FALSE(window());
+    EXPECT_EQ(laser->slot(), gui()->getSlot(1));
+    EXPECT_EQ(plasma->slot(), gui()->getSlot(3));
+    EXPECT_EQ(gui()->getSlot(1)->turret(), laser);
+    EXPECT_EQ(gui()->getSlot(3)->turret(), plasma);
+    EXPECT_FALSE(gui()->selectedTurret());
+
+    // Closing the move window ends the move without change.
+    startMove(laser);
+    gui()->closeWindow(window(), true);
+    EXPECT_EQ(laser->slot(), gui()->getSlot(1));
+    EXPECT_EQ(gui()->getSlot(0)->state(), QBTurretSlot::ForSale);
+}
+
+// ------------------------------------------------------------------------------- windows in turn
+
+TEST_F(TurretWindowsTest, PauseOverTheShopClosesTheShopAndItsDimmerFirst) {
+    tap(slotButton(0));
+    const eng::RefPtr<QBWindow> shop(open<QBShopWindow>());
+    ASSERT_TRUE(shop);
+    const eng::RefPtr<eng::Node> dimmer(gui()->currentOverlay());
+    gui()->openWindow(gui()->GetPauseWindow());
+    EXPECT_FALSE(shop->parent());
+    EXPECT_FALSE(dimmer->parent());
+    EXPECT_EQ(gui()->m_state, QBLevelGui::StateFree);
+    EXPECT_TRUE(level->isPaused());
+    gui()->closeWindow(window(), true);
+    EXPECT_FALSE(level->isPaused());
+    // The shop's buttons are gone with it.
+    tap(slotButton(0));
+    EXPECT_TRUE(open<QBShopWindow>());
+}
+
+TEST_F(TurretWindowsTest, NewTurretNoticesOpenOneAfterAnother) {
+    // Level 0:3 makes rockets available at level 1.
+    start(0, 3);
+    QBNewTurretsWindow* first = open<QBNewTurretsWindow>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->turretType(), TurretRocket);
+    EXPECT_EQ(first->turretLevel(), 1);
+    EXPECT_TRUE(level->isPaused());
+
+    QBNewTurretsWindow* second = QBNewTurretsWindow::create(TurretLaser, 4);
+    gui()->openInTurn(second);
+    EXPECT_EQ(window(), first);
+    EXPECT_EQ(gui()->windowsWaiting(), 1u);
+    tap(StateDump::visibleControls().back());  // the notice's close button, its only control
+    EXPECT_EQ(window(), second);
+    EXPECT_TRUE(level->isPaused());
+    gui()->closeWindow(second, true);
+    EXPECT_FALSE(window());
+    EXPECT_FALSE(level->isPaused());
+}
+
+TEST_F(TurretWindowsTest, TheNoticesPictureIsBuiltFromTheCatalogueRow) {
+    struct Case {
+        int type, level;
+        int cannons;
+        float firstCannonX;
+        float cannonsY;  // of the cannon node
+        float cannonLift;
+    };
+    const float raised = (kPlatformH + kHeadH) * 1.f;
+    const Case cases[] = {
+        {TurretRocket, 1, 0, 0, 0, 0},  // homing: no cannons drawn
+        {TurretLaser, 4, 2, -3, kPlatformH * 0.55f, 0},
+        {TurretPlasma, 1, 1, 0, kPlatformH * 0.55f, raised * 0.2f},
+        {TurretPlasma, 3, 1, 0, kPlatformH * 1.4f, raised * 0.15f},
+        {TurretPlasma, 5, 2, -4, kPlatformH * 0.55f, raised * 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(QBTurretInfoWindow::typeCaption(c.type)) +
+                     std::to_string(c.level));
+        QBNewTurretsWindow* notice = QBNewTurretsWindow::create(c.type, c.level);
+        ASSERT_TRUE(notice);
+        QBTurretPicture* picture = notice->picture();
+        ASSERT_TRUE(picture);
+        EXPECT_FLOAT_EQ(picture->position().x, -100 + 200 * 0.33f);
+        EXPECT_FLOAT_EQ(picture->position().y, -50 + 100 / 5.5f);
+        EXPECT_EQ(picture->head()->contentSize(), eng::Size(kHeadFrameW, kHeadH));
+        EXPECT_FLOAT_EQ(picture->head()->parent()->position().y, kPlatformH * 2.f / 3.f);
+        if (c.cannons == 0) {
+            EXPECT_FALSE(picture->cannons());
+            continue;
+        }
+        ASSERT_TRUE(picture->cannons());
+        EXPECT_FLOAT_EQ(picture->cannons()->position().y, c.cannonsY);
+        ASSERT_EQ(picture->cannons()->children().size(), static_cast<size_t>(c.cannons));
+        const eng::Node* cannon = picture->cannons()->children()[0];
+        EXPECT_EQ(cannon->contentSize(), eng::Size(kCannonFrameW, kCannonH));
+        EXPECT_FLOAT_EQ(cannon->position().x, c.firstCannonX);
+        EXPECT_FLOAT_EQ(cannon->position().y, c.cannonLift);
+        EXPECT_GT(picture->head()->zOrder(), picture->cannons()->zOrder()) << "head over cannons";
+    }
+}
+
+// ------------------------------------------------------------------------------- bad input
+
+TEST_F(TurretWindowsTest, RepeatedAndStrayTapsNeverPayTwiceNorLeaveTheLevelPaused) {
+    // A double tap on a slot: one shop.
+    player()->setMoney(40);
+    tap(slotButton(0));
+    tap(slotButton(0));
+    QBShopWindow* shop = open<QBShopWindow>();
+    ASSERT_TRUE(shop);
+    // Exactly the price: the laser can be bought, and a second tap buys nothing more.
+    QBButton* laser = shop->button(TurretLaser);
+    ASSERT_TRUE(laser->isEnabled());
+    const eng::Rect box = laser->worldBoundingBox();
+    backend.tap({box.midX(), box.midY()});
+    backend.tap({box.midX(), box.midY()});
+    frames(1);
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(level->turrets().size(), 1u);
+    // Buying again for the same slot through the interface pays nothing.
+    player()->setMoney(100);
+    gui()->purchaseTurretSelected(TurretLaser);
+    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(level->turrets().size(), 1u);
+
+    // A window asked for over another: one window, one pause.
+    frames(1);
+    QBTurret* built = level->turrets()[0].get();
+    gui()->showTurretMenu(built);
+    gui()->showShop();
+    EXPECT_TRUE(open<QBShopWindow>());
+    EXPECT_FALSE(gui()->selectedTurret());
+    gui()->closeWindow(window(), true);
+    expectPausedOnlyUnderAWindow("after the shop");
+
+    // A turret that is sinking cannot be selected.
+    const eng::RefPtr<FakeTurret> sinking(FakeTurret::make(TurretLaser, 1, {300, 40}));
+    sinking->sink();
+    level->selectTurret(sinking.get());
+    EXPECT_FALSE(window());
+
+    // Taps all over the screen, in whatever state they lead to.
+    player()->setMoney(1000);
+    for (int round = 0; round < 3; ++round) {
+        for (float y = 10; y < 480; y += 45) {
+            for (float x = 10; x < 800; x += 60) {
+                const int before = gold();
+                tapAt({x, y});
+                expectPausedOnlyUnderAWindow("after a tap at " + std::to_string(x) + ", " +
+                                             std::to_string(y));
+                EXPECT_LE(gold(), before) << "nothing is sold without an answer";
+                EXPECT_GE(gold(), 0);
+            }
+        }
+    }
+}
+
+TEST_F(TurretWindowsTest, TapsDuringTheOutcomeWindowChangeNothing) {
+    gui()->showLevelFinalScreen(1.f, 1.f, 60);
+    const QBWindow* outcome = window();
+    ASSERT_TRUE(outcome);
+    const int before = gold();
+    for (float x = 10; x < 800; x += 80) {
+        tapAt({x, 60});
+        tapAt({x, 300});
+    }
+    EXPECT_EQ(window(), outcome);
+    EXPECT_EQ(gold(), before);
+    EXPECT_TRUE(level->isPaused());
+}
+
+}  // namespace
+}  // namespace battle_test
