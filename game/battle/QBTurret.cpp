@@ -277,7 +277,9 @@ void QBTurret::platform_onShowComplete() {
 
 void QBTurret::topping_onShowComplete() {
     m_topping->stopAllActions();
+    // The turn ends with the move, but may be stopped just before its last step.
     m_battery->stopTurning();
+    m_battery->setRotation(kUpright);
     m_state = Idle;
     if (m_sparks) {
         removeChild(m_sparks, true);
@@ -305,6 +307,7 @@ void QBTurret::hide() {
 void QBTurret::topping_onHideComplete() {
     m_topping->stopAllActions();
     m_battery->stopTurning();
+    m_battery->setRotation(kLying);
     const float gs = gameSpeed();
     m_platform->runAction(
         eng::Sequence::make(easedMove(kPlatformMove / gs, {0.f, -m_platform->contentSize().height}),

@@ -132,16 +132,6 @@ TEST_F(LevelTest, TheHitThatEmptiesTheBaseLosesTheLevelOnce) {
     EXPECT_FALSE(level->isWon());
 }
 
-// A ship of `type` put on the field at `at` (points), standing still.
-QBEnemy* shipAt(QBLevel& level, int type, eng::Vec2 at) {
-    level.addEnemy(type);
-    QBEnemy* ship = level.enemies().back();
-    ship->setPosition(at);
-    ship->body()->SetLinearVelocity({0, 0});
-    ship->body()->SetTransform(QBLevelWorld::toMetres(at), 0);
-    return ship;
-}
-
 TEST_F(LevelTest, TheBlastOfAShipHittingTheBaseShowsOverTheShip) {
     start(0, 0);
     const eng::Vec2 at{100, 300};  // inside the base's sensor, over the building
