@@ -60,12 +60,27 @@ protected:
     // Places a turret and lets it rise.
     QBTurret* placeRisen(int type, int slot, int lvl) {
         QBTurret* t = place(type, slot, lvl);
-        EXPECT_TRUE(runUntil([t] { return t->state() == QBTurret::Idle; }, 120));
+        EXPECT_LT(framesUntilReady(t, 120), 120);
         return t;
     }
 
+    // Frames run until `t` stands ready, idle or already firing (at most `limit`).
+    int framesUntilReady(const QBTurret* t, int limit) {
+        int n = 0;
+        for (; n < limit && !t->isSelectable(); ++n) {
+            frames(1);
+        }
+        return n;
+    }
+
     // A ship of `type` standing still at `at` (points).
-    QBEnemy* shipAt(int type, eng::Vec2 at) { return level_test::shipAt(*level, type, at); }
+    // Kept awake like a flying ship: the world lets a body at rest sleep, and a sleeping ship
+    // would never meet a sensor that moves onto it.
+    QBEnemy* shipAt(int type, eng::Vec2 at) {
+        QBEnemy* ship = level_test::shipAt(*level, type, at);
+        ship->body()->SetSleepingAllowed(false);
+        return ship;
+    }
     static void moveShip(QBEnemy* ship, eng::Vec2 to) {
         ship->setPosition(to);
         ship->body()->SetTransform(QBLevelWorld::toMetres(to), 0);
