@@ -96,8 +96,7 @@ bool QBTurret::init(int type, int level) {
 
 void QBTurret::addHeadAndBattery() {
     const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(m_type, m_level);
-    m_headImage = row.headSprite;
-    m_head = QBFrameStrip::restSprite(m_headImage.c_str());
+    m_head = QBFrameStrip::restSprite(row.headSprite.c_str());
     m_head->setAnchorPoint({0.5f, 0.f});
     m_battery = QBTurretBattery::create(this, m_type, m_level, getHeight());
     const float ph = m_platform->contentSize().height;

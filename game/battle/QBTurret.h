@@ -17,7 +17,6 @@
 #include <box2d/box2d.h>
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "catalog/QBTurretTypes.h"
@@ -154,7 +153,6 @@ private:
     eng::RefPtr<eng::Sprite> m_platform;
     eng::RefPtr<eng::Node> m_topping;
     eng::RefPtr<eng::Sprite> m_head;
-    std::string m_headImage;
     eng::RefPtr<QBTurretBattery> m_battery;
     eng::RefPtr<QBEnemy> m_target;
     std::vector<eng::RefPtr<QBEnemy>> m_potential;

@@ -30,8 +30,7 @@ bool QBTurretCannon::init(int type, int level) {
     m_turretType = type;
     m_turretLevel = level;
     if (!row.homing) {
-        m_image = row.cannonSprite;
-        if (eng::Texture* tex = eng::TextureCache::instance().addImage(m_image)) {
+        if (eng::Texture* tex = eng::TextureCache::instance().addImage(row.cannonSprite)) {
             tex->setAliasTexParameters();
             setTexture(tex);
             setTextureRect(QBFrameStrip::frame(tex, 0));

@@ -4,8 +4,6 @@
 // It knows how many shots it fires in a salvo and how far apart, makes its projectiles and says
 // where they start.
 
-#include <string>
-
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/QBProjectile.h"
@@ -44,7 +42,6 @@ private:
     float m_shotDelay = 0.f;
     QBProjectile::Type m_projectileType = QBProjectile::None;
     eng::RefPtr<eng::Animation> m_shotAnimation;
-    std::string m_image;
     int m_turretType = 0;
     int m_turretLevel = 0;
 };
