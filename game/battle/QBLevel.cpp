@@ -676,8 +676,7 @@ void QBLevel::addProjectile(QBTurret* turret, QBTurretCannon* cannon) {
         p->setTarget(turret->target());
     }
     const float batteryRotation = turret->battery()->rotation();
-    const float angle =
-        p->isHoming() ? 0.f : -(batteryRotation + cannon->rotation()) / kRadToDeg;
+    const float angle = p->isHoming() ? 0.f : -(batteryRotation + cannon->rotation()) / kRadToDeg;
     launchProjectile(p, cannon->getProjStartPos(), angle);
     if (p->isHoming()) {
         m_homingProjectiles.emplace_back(p);
