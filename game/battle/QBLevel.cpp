@@ -14,6 +14,8 @@
 #include "battle/QBLevelOutcome.h"
 #include "battle/QBProjectile.h"
 #include "battle/QBTurret.h"
+#include "battle/QBTurretBattery.h"
+#include "battle/QBTurretCannon.h"
 #include "battle/QBTurretSlot.h"
 #include "battle/QBWaveManager.h"
 #include "catalog/QBLevelInfo.h"
@@ -45,7 +47,6 @@ QBLevel* QBLevel::m_instance = nullptr;
 namespace {
 
 constexpr float kRadToDeg = 57.29578f;
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBannerGrow = 0.5f;
 constexpr float kBannerHold = 1.5f;
 constexpr float kShakeStep = 0.1f;
@@ -435,36 +436,9 @@ void QBLevel::flushRemovedEnemies() {
 }
 
 void QBLevel::steerHomingProjectiles() {
+    // By index: a projectile may queue its own removal, which leaves this list as it is.
     for (size_t i = 0; i < m_homingProjectiles.size(); ++i) {
-        QBProjectile* p = m_homingProjectiles[i];
-        b2Body* body = p->body();
-        if (!body) {
-            continue;
-        }
-        const float push = p->speed() * P_2_M;
-        QBEnemy* target = p->getTarget();
-        if (!target) {
-            const float heading = body->GetAngle() + kPi / 2.f;
-            body->ApplyForceToCenter(
-                {0.5f * push * std::cos(heading), 0.5f * push * std::sin(heading)}, true);
-            p->selfDestruct();
-        } else if (!target->body()) {
-            removeProjectile(p);
-        } else if (p->launchStep()) {
-            const b2Vec2 at = body->GetPosition();
-            body->SetTransform({at.x, at.y + p->speed() / 250.f * P_2_M}, 0.f);
-        } else {
-            const b2Vec2 at = body->GetPosition();
-            const b2Vec2 t = target->body()->GetPosition();
-            const b2Vec2 aim{t.x - target->speed() * P_2_M, t.y};
-            float a = std::atan2(aim.y - at.y, aim.x - at.x);
-            if (a < 0.f) {
-                a += 2.f * kPi;
-            }
-            body->ApplyForceToCenter({std::cos(a) * push, std::sin(a) * push}, true);
-            const float theta = body->GetAngle();
-            body->SetTransform(at, theta + ((a - kPi / 2.f) - theta) / 10.f);
-        }
+        m_homingProjectiles[i]->steer();
     }
 }
 
@@ -693,17 +667,21 @@ void QBLevel::launchProjectile(QBProjectile* p, eng::Vec2 position, float angleR
     p->setBody(body);
 }
 
-void QBLevel::fireProjectile(QBTurret* turret, QBProjectile* p, eng::Vec2 start,
-                             float batteryRotation, float cannonRotation) {
-    if (m_paused || !p) {
+void QBLevel::addProjectile(QBTurret* turret, QBTurretCannon* cannon) {
+    if (m_paused || !turret || !cannon) {
+        return;
+    }
+    QBProjectile* p = cannon->createProjectile(m_base->speedUnit());
+    if (!p) {
         return;
     }
     p->setScale(static_cast<float>(m_levelScale));
     if (p->isHoming()) {
         p->setTarget(turret->target());
     }
-    const float angle = p->isHoming() ? 0.f : -(batteryRotation + cannonRotation) / kRadToDeg;
-    launchProjectile(p, start, angle);
+    const float batteryRotation = turret->battery()->rotation();
+    const float angle = p->isHoming() ? 0.f : -(batteryRotation + cannon->rotation()) / kRadToDeg;
+    launchProjectile(p, cannon->getProjStartPos(), angle);
     if (p->isHoming()) {
         m_homingProjectiles.emplace_back(p);
     } else {
@@ -735,8 +713,7 @@ void QBLevel::addRocketTrace(eng::Node* trace) {
     m_actorsNode->addChild(trace);
 }
 
-void QBLevel::removeRocketTrace(eng::Node* trace, QBProjectile* projectile) {
-    (void)projectile;
+void QBLevel::removeRocketTrace(eng::Node* trace) {
     trace->stopAllActions();
     m_actorsNode->removeChild(trace, true);
 }
@@ -943,8 +920,11 @@ void QBLevel::addMeteor() {
     const eng::Size v = eng::Director::instance().visibleSize();
     const std::string image = meteorImage(randomBelow(kMeteorImages));
     const float speed = 0.15f + randomBelow(10) / 100.f;
-    QBProjectile* meteor = QBProjectile::create(QBProjectile::Meteor, kMeteorDamage, speed, image,
-                                                m_base->speedUnit(), false);
+    QBProjectile* meteor = QBProjectile::create({.type = QBProjectile::Meteor,
+                                                 .damage = kMeteorDamage,
+                                                 .speed = speed,
+                                                 .image = image,
+                                                 .speedUnit = m_base->speedUnit()});
     if (!meteor) {
         return;
     }
@@ -972,8 +952,10 @@ void QBLevel::layMinefield() {
     const float ls = static_cast<float>(m_levelScale);
     const float h = m_laneTop - m_laneBottom;
     for (int i = 0; i < kMinesPerField; ++i) {
-        QBProjectile* mine = QBProjectile::create(QBProjectile::Mine, kMineDamage, 0.f, kMineImage,
-                                                  m_base->speedUnit(), false);
+        QBProjectile* mine = QBProjectile::create({.type = QBProjectile::Mine,
+                                                   .damage = kMineDamage,
+                                                   .image = kMineImage,
+                                                   .speedUnit = m_base->speedUnit()});
         if (!mine) {
             return;
         }

@@ -33,6 +33,7 @@ class QBLevelGui;
 class QBLevelInfo;
 class QBProjectile;
 class QBTurret;
+class QBTurretCannon;
 class QBWaveManager;
 
 class QBLevel : public QBScene, public QBWaveListener, public QBPlayerInfoObserver {
@@ -79,19 +80,17 @@ public:
     void onWaveCompleted() override { checkAliveEnemies(); }
 
     // ---- projectiles
-    // One shot of a turret: `start` is where the cannon launches it, the rotations (degrees
-    // clockwise, 0 straight up) aim it. A homing shot chases the turret's target instead.
-    // Nothing happens while the level is paused. (A cannon's shot is the cannon making its
-    // projectile and start point, then this.)
-    void fireProjectile(QBTurret* turret, QBProjectile* projectile, eng::Vec2 start,
-                        float batteryRotation, float cannonRotation);
+    // One shot of `cannon`: its projectile starts at the cannon's start point, flying along
+    // the battery's aim, or chasing the turret's target if it is homing; rockets trail smoke.
+    // Nothing happens while the level is paused.
+    void addProjectile(QBTurret* turret, QBTurretCannon* cannon);
     // Puts a projectile on the field with a body of its current scaled size (turret shots,
     // meteors and mines all come through here).
     void launchProjectile(QBProjectile* projectile, eng::Vec2 position, float angleRadians);
     void removeProjectile(QBProjectile* projectile);
     void selfDestructRocket(QBProjectile* projectile);
     void addRocketTrace(eng::Node* trace);
-    void removeRocketTrace(eng::Node* trace, QBProjectile* projectile);
+    void removeRocketTrace(eng::Node* trace);
 
     // ---- turrets
     void addTurretToSlot(int type, int slotIndex, int level);

@@ -1,7 +1,11 @@
 #include "battle/QBProjectile.h"
 
+#include <cmath>
+
 #include "battle/QBEnemy.h"
 #include "battle/QBLevel.h"
+#include "battle/QBLevelWorld.h"
+#include "battle/QBSmokePuff.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Random.h"
@@ -10,28 +14,35 @@
 
 namespace {
 constexpr float kFrameTime = 0.1f;
+constexpr float kPi = 3.14159265358979f;
+// While launching a homing projectile rises this fraction of its speed each frame.
+constexpr float kLaunchLift = 1.f / 250.f;
+// Each frame the nose turns this fraction of the way towards the aim.
+constexpr float kTurnFraction = 0.1f;
+// Without a target the push along the nose is this fraction of the guided one.
+constexpr float kLostPush = 0.5f;
 const char* const kSelfDestructKey = "selfDestruct";
+const char* const kSmokeKey = "smoke";
 }  // namespace
 
-QBProjectile* QBProjectile::create(Type type, float damage, float speed, const std::string& image,
-                                   float speedUnit, bool homing) {
-    return eng::makeAutoreleased<QBProjectile>(type, damage, speed, image, speedUnit, homing);
+QBProjectile* QBProjectile::create(const Def& def) {
+    return eng::makeAutoreleased<QBProjectile>(def);
 }
 
 QBProjectile::~QBProjectile() = default;
 
-bool QBProjectile::init(Type type, float damage, float speed, const std::string& image,
-                        float speedUnit, bool homing) {
-    m_type = type;
-    m_damage = damage;
-    m_speed = speed * speedUnit;
-    m_image = image;
-    m_homing = homing;
-    if (!eng::Sprite::init(image)) {
+bool QBProjectile::init(const Def& def) {
+    m_type = def.type;
+    m_damage = def.damage;
+    m_speed = def.speed * def.speedUnit;
+    m_image = def.image;
+    m_homing = def.homing;
+    if (!eng::Sprite::init(def.image)) {
         return false;
     }
     // The image holds two frames side by side: show the left one and flip between them.
     eng::Texture* tex = texture();
+    tex->setAliasTexParameters();
     const float half = tex->pixelSize().width / 2.f;
     const float height = tex->pixelSize().height;
     setTextureRect({0.f, 0.f, half, height});
@@ -73,4 +84,59 @@ void QBProjectile::checkSelfDestructHeight() {
     if (QBLevel* level = QBLevel::levelOf(this)) {
         level->selfDestructRocket(this);
     }
+}
+
+void QBProjectile::steer() {
+    if (!m_body) {
+        return;
+    }
+    const float push = m_speed * QBLevelWorld::P_2_M;
+    const b2Vec2 at = m_body->GetPosition();
+    QBEnemy* target = m_target.get();
+    if (!target) {
+        const float heading = m_body->GetAngle() + kPi / 2.f;
+        m_body->ApplyForceToCenter(
+            {kLostPush * push * std::cos(heading), kLostPush * push * std::sin(heading)}, true);
+        selfDestruct();
+    } else if (!target->body()) {
+        if (QBLevel* level = QBLevel::levelOf(this)) {
+            level->removeProjectile(this);
+        }
+    } else if (launchStep()) {
+        m_body->SetTransform({at.x, at.y + m_speed * kLaunchLift * QBLevelWorld::P_2_M}, 0.f);
+    } else {
+        // One second of the ship's flight ahead of it.
+        const b2Vec2 t = target->body()->GetPosition();
+        const b2Vec2 aim{t.x - target->speed() * QBLevelWorld::P_2_M, t.y};
+        float a = std::atan2(aim.y - at.y, aim.x - at.x);
+        if (a < 0.f) {
+            a += 2.f * kPi;
+        }
+        m_body->ApplyForceToCenter({std::cos(a) * push, std::sin(a) * push}, true);
+        const float theta = m_body->GetAngle();
+        m_body->SetTransform(at, theta + ((a - kPi / 2.f) - theta) * kTurnFraction);
+    }
+}
+
+void QBProjectile::startSmokeTracing() {
+    m_puffsLeft = kSmokePuffs;
+    addTrace();
+    schedule([this](float) { addTrace(); }, kSmokeInterval, kSmokeKey);
+}
+
+void QBProjectile::addTrace() {
+    if (m_puffsLeft <= 0) {
+        return;
+    }
+    if (--m_puffsLeft == 0) {
+        unschedule(kSmokeKey);
+    }
+    QBLevel* level = QBLevel::levelOf(this);
+    QBSmokePuff* puff = QBSmokePuff::create(eng::Random::next() % QBSmokePuff::kFrames);
+    if (!level || !puff) {
+        return;
+    }
+    puff->setPosition(position());
+    level->addRocketTrace(puff);
+    puff->start();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Everything that hurts an enemy ship: turret shots, meteors and mines. A projectile is an
-// animated sprite carrying its damage and damage type; the level gives it a body, steers the
-// homing ones, routes its contacts and removes it.
+// animated sprite carrying its damage and damage type; the level gives it a body, routes its
+// contacts and removes it. A homing projectile steers itself when the level asks it to, once a
+// frame; rockets leave a trail of smoke puffs that outlive them.
 //
 // The Type values are also the damage types ship resistances are keyed by.
 
@@ -27,11 +28,22 @@ public:
     // Frames a homing projectile rises straight up before it is steered.
     static constexpr int kLaunchSteps = 15;
 
-    // `speed` is a fraction of the speed unit. Nothing when the image cannot be loaded.
-    static QBProjectile* create(Type type, float damage, float speed, const std::string& image,
-                                float speedUnit, bool homing);
-    bool init(Type type, float damage, float speed, const std::string& image, float speedUnit,
-              bool homing);
+    // Smoke puffs of a rocket: one at once and then one every kSmokeInterval real seconds.
+    static constexpr int kSmokePuffs = 30;
+    static constexpr float kSmokeInterval = 0.05f;
+
+    struct Def {
+        Type type = None;
+        float damage = 0.f;  // of one hit, before the ship's resistance
+        float speed = 0.f;   // a fraction of the speed unit, per second
+        std::string image;   // two frames side by side
+        float speedUnit = 0.f;
+        bool homing = false;
+    };
+
+    // Nothing when the image cannot be loaded.
+    static QBProjectile* create(const Def& def);
+    bool init(const Def& def);
     ~QBProjectile() override;
 
     Type type() const { return m_type; }
@@ -51,8 +63,13 @@ public:
     b2Body* body() const { return m_body; }
     void setBody(b2Body* body) { m_body = body; }
 
-    // A rocket's smoke trail; nothing for other kinds.
-    virtual void startSmokeTracing() {}
+    // Starts the smoke trail (the level does it for every rocket it launches). The puffs go
+    // to the projectile's level and stay where they were dropped.
+    void startSmokeTracing();
+    // One frame of homing guidance, for the level to call on each homing projectile after the
+    // world's step. Without a target the projectile flies on along its nose and arms its
+    // self-destruction; a target that has lost its body makes it ask its level to remove it.
+    void steer();
     // A homing projectile that lost its target arms this every frame: the first call picks a
     // height, and the projectile blows itself up once it has climbed to it.
     void selfDestruct();
@@ -66,6 +83,7 @@ protected:
 
 private:
     void checkSelfDestructHeight();
+    void addTrace();
 
     Type m_type = None;
     float m_damage = 0.f;
@@ -77,4 +95,5 @@ private:
     bool m_selfDestructArmed = false;
     float m_selfDestructHeight = 0.f;
     b2Body* m_body = nullptr;
+    int m_puffsLeft = 0;
 };

@@ -1,21 +1,37 @@
 #pragma once
 // A turret standing on one of the base's slots. It watches a vertical strip of the battlefield
 // (its range sensor, a body the level makes and owns) and keeps the ships inside it as
-// potential targets, the one nearest the base being its target.
+// potential targets, the one nearest the base being its target. Every frame the level lets it
+// aim: it turns its battery towards the point where its shots will meet the target and, when
+// aimed and ready, fires a salvo; each shot goes through QBLevel::addProjectile.
 //
-// This is the part of the turret the level relies on: its identity, its targets and its range
-// sensor. Rising and sinking, aiming, salvos, upgrades and moves are the turret's own
-// behaviour and grow inside the virtual functions below without the level changing.
+// It rises out of the ground when built (show), sinks (hide) and rises again when upgraded or
+// moved, and sinks for good when sold, after which it asks its level to remove it. Everything
+// it needs from the battle (the game speed, shots, its removal) it asks of the level it stands
+// in, QBLevel::levelOf(this). It never spends gold: the interface pays before it calls
+// startUpgrade and after it calls remove.
+//
+// Drawing: the platform in front (z 3), behind it the topping (z 2) holding the battery and,
+// over the battery, the head. Sizes are unscaled; the level scales the turret as a whole.
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <vector>
 
 #include "catalog/QBTurretTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
+namespace eng {
+class Animation;
+class Sprite;
+}  // namespace eng
+
 class QBEnemy;
+class QBParticleSparks;
+class QBProgressBar;
+class QBTurretBattery;
 class QBTurretSlot;
 
 class QBTurret : public eng::Layer {
@@ -31,7 +47,17 @@ public:
         Removing = 6,
     };
 
-    // Nothing for a type and level the catalogue does not have.
+    static constexpr const char* kPlatformImage = "turrets/platform_1.png";
+    // How far the range sensor is moved away while the turret is being upgraded (points).
+    static constexpr float kUpgradeSensorLift = 3200.f;
+    static constexpr float kUpgradeBarWidth = 35.f;
+    static constexpr float kUpgradeBarHeight = 5.f;
+    // The upgrade bar's tick (real seconds) and what each tick adds at normal speed.
+    static constexpr float kUpgradeTick = 0.1f;
+    static constexpr float kUpgradeStep = 0.1f;
+
+    // Nothing for a type and level the catalogue does not have. The turret starts hidden in
+    // the ground, Appearing, until show().
     static QBTurret* create(int type, int level);
     bool init(int type, int level);
     ~QBTurret() override;
@@ -48,46 +74,95 @@ public:
     void setSlot(QBTurretSlot* slot) { m_slot = slot; }
     b2Body* rangeBody() const { return m_rangeBody; }
     void setRangeBody(b2Body* body) { m_rangeBody = body; }
-    // Full width of the watched strip, as a fraction of the speed unit.
+    // Full width of the strip a turret of this type and level watches, as a fraction of the
+    // speed unit. The level sizes the sensor once, at placement: upgrades keep that strip.
     float range() const;
 
     // ---- targets (contacts and enemy removal)
     QBEnemy* target() const { return m_target.get(); }
     void setTarget(QBEnemy* enemy);
+    // Ships already dying are not taken; a ship is held once.
     void addPotentialTarget(QBEnemy* enemy);
     void removePotentialTarget(QBEnemy* enemy);
     // The potential target nearest the base becomes the target (the earliest added wins a tie).
     void selectPotentialTarget();
     const std::vector<eng::RefPtr<QBEnemy>>& potentialTargets() const { return m_potential; }
 
-    // ---- behaviour
-    // Every frame while the level runs and the turret has a target.
-    virtual void attackTarget() {}
+    // ---- the level
+    // Every frame while the level runs and the turret has a target: aim, turn, fire.
+    void attackTarget();
     // Right after placing: the turret rises and stands ready.
-    virtual void show();
-    virtual void startUpgrade() {}
-    virtual void moveTo(QBTurretSlot* slot);
-    virtual void remove() {}
-    virtual void checkShowUpgradeAvailable(int maxLevelAllowed) { (void)maxLevelAllowed; }
-    virtual void pauseTurret() {}
-    virtual void resumeTurret() {}
-    // Unscaled size, for picking by touch and the interface's spotlight.
-    virtual float getWidth() const { return contentSize().width; }
-    virtual float getHeight() const { return contentSize().height; }
+    void show();
+    // After the interface has taken the price: sink, take the next level, rise again.
+    void startUpgrade();
+    // Sinks, then rises at `slot` (the interface updates both slots).
+    void moveTo(QBTurretSlot* slot);
+    // Sold (the interface pays out): sinks, then the level removes it.
+    void remove();
+    // Shows the upgrade icon while the next level is allowed (below `maxLevelAllowed` and the
+    // type's top) and affordable from the player's gold and reserve; hides it otherwise.
+    void checkShowUpgradeAvailable(int maxLevelAllowed);
+    // Freezes / resumes the moves, salvos and upgrade bar.
+    void pauseTurret();
+    void resumeTurret();
+    // Unscaled: the wider of platform and head; platform and head heights together.
+    float getWidth() const;
+    float getHeight() const;
+
+    // ---- the battery
+    void battery_OnStartReload();
+    void battery_OnCompleteReload();
+    // The head's part in a shot (its animation is built on the first shot).
+    void playHeadShotAnimation();
+
+    // ---- what tests and tools read
+    eng::Sprite* platform() const { return m_platform.get(); }
+    eng::Node* topping() const { return m_topping.get(); }
+    eng::Sprite* head() const { return m_head.get(); }
+    QBTurretBattery* battery() const { return m_battery.get(); }
+    QBProgressBar* upgradeBar() const { return m_upgradeBar.get(); }
+    QBParticleSparks* sparks() const { return m_sparks.get(); }
+    eng::Sprite* upgradeIcon() const { return m_upgradeIcon.get(); }
 
 protected:
     QBTurret() = default;
     template <typename T, typename... Args>
     friend T* eng::makeAutoreleased(Args&&... args);
 
-    void setState(State state) { m_state = state; }
-
 private:
+    void addHeadAndBattery();
+    float gameSpeed() const;
+    void moveRangeSensor(eng::Vec2 to);
+    // What pausing the turret freezes; the bar is null outside an upgrade.
+    std::array<eng::Node*, 4> clockedParts() const;
+
+    void rotateAndFire(float rotation);
+    void openFire();
+
+    void platform_onShowComplete();
+    void topping_onShowComplete();
+    void hide();
+    void topping_onHideComplete();
+    void platform_onHideComplete();
+    void upgrade();
+    void updateUpgrade();
+
     int m_type = 0;
     int m_level = 1;
     State m_state = Appearing;
-    QBTurretSlot* m_slot = nullptr;  // the slot it stands on; slots outlive turrets
-    b2Body* m_rangeBody = nullptr;   // belongs to the level's world
+    eng::RefPtr<eng::Sprite> m_platform;
+    eng::RefPtr<eng::Node> m_topping;
+    eng::RefPtr<eng::Sprite> m_head;
+    eng::RefPtr<QBTurretBattery> m_battery;
     eng::RefPtr<QBEnemy> m_target;
     std::vector<eng::RefPtr<QBEnemy>> m_potential;
+    int m_lastTargetTag = -1;
+    bool m_reaim = true;
+    float m_aimOffset = 0.f;
+    b2Body* m_rangeBody = nullptr;   // belongs to the level's world
+    QBTurretSlot* m_slot = nullptr;  // the slot it stands on; slots outlive turrets
+    eng::RefPtr<eng::Animation> m_headShot;
+    eng::RefPtr<QBParticleSparks> m_sparks;
+    eng::RefPtr<QBProgressBar> m_upgradeBar;
+    eng::RefPtr<eng::Sprite> m_upgradeIcon;
 };

@@ -101,10 +101,15 @@ d = game.dump()
 check_dump(d, "level at start")
 assert d["level"]["turrets"] and d["level"]["slots"], d["level"]
 assert d["window"] == {"class": "QBNewTurretsWindow", "tag": 10}, d["window"]
+# Turret states: 0 Idle, 1 Upgrading, 2 Firing, 3 Appearing, 4 Reloading, 5 Moving, 6 Removing.
+assert [t["state"] for t in d["level"]["turrets"]] == [3], d["level"]["turrets"]
 game.send("frames 2", "press close", "press Start\\nwave", "press mines", "seconds 4")
 d = game.dump()
 check_dump(d, "level in play")
 assert d["level"]["enemies"] and d["level"]["projectiles"], d["level"]
+assert all(t["state"] in (0, 2, 4) for t in d["level"]["turrets"]), d["level"]["turrets"]
+# The level-1 rocket turret has found the wave and fires homing rockets.
+assert any(p["type"] == 3 and p["homing"] for p in d["level"]["projectiles"]), d["level"]
 # A tap at the centre of the meteors box launches meteors; the same point counted from the top
 # would land on the pause button and open its window instead.
 meteors = lambda d: sum(p["type"] == METEOR for p in d["level"]["projectiles"])

@@ -35,6 +35,16 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kShipW = 36;
 constexpr int kShipSheetH = 48;
 
+// A ship of `type` put on the field at `at` (points), standing still.
+inline QBEnemy* shipAt(QBLevel& level, int type, eng::Vec2 at) {
+    level.addEnemy(type);
+    QBEnemy* ship = level.enemies().back();
+    ship->setPosition(at);
+    ship->body()->SetLinearVelocity({0, 0});
+    ship->body()->SetTransform(QBLevelWorld::toMetres(at), 0);
+    return ship;
+}
+
 class LevelTest : public ::testing::Test {
 protected:
     explicit LevelTest(eng::Size visible = {800, 480}) : backend(visible) {}

@@ -132,16 +132,6 @@ TEST_F(LevelTest, TheHitThatEmptiesTheBaseLosesTheLevelOnce) {
     EXPECT_FALSE(level->isWon());
 }
 
-// A ship of `type` put on the field at `at` (points), standing still.
-QBEnemy* shipAt(QBLevel& level, int type, eng::Vec2 at) {
-    level.addEnemy(type);
-    QBEnemy* ship = level.enemies().back();
-    ship->setPosition(at);
-    ship->body()->SetLinearVelocity({0, 0});
-    ship->body()->SetTransform(QBLevelWorld::toMetres(at), 0);
-    return ship;
-}
-
 TEST_F(LevelTest, TheBlastOfAShipHittingTheBaseShowsOverTheShip) {
     start(0, 0);
     const eng::Vec2 at{100, 300};  // inside the base's sensor, over the building
@@ -169,8 +159,11 @@ TEST_F(LevelTest, ShipsReportToTheLevelTheyFlyInEvenWhenANewerLevelExists) {
     start(0, 0);
     const eng::RefPtr<QBEnemy> raider(shipAt(*level, 0, {100, 300}));  // on the base
     const eng::RefPtr<QBEnemy> victim(shipAt(*level, 0, {500, 300}));
-    const eng::RefPtr<QBProjectile> rocket(
-        QBProjectile::create(QBProjectile::Rocket, 1, 0, "mines.png", kSpeedUnit, true));
+    const eng::RefPtr<QBProjectile> rocket(QBProjectile::create({.type = QBProjectile::Rocket,
+                                                                 .damage = 1,
+                                                                 .image = "mines.png",
+                                                                 .speedUnit = kSpeedUnit,
+                                                                 .homing = true}));
     level->launchProjectile(rocket, {400, 470}, 0);  // above every self-destruct height
     const eng::RefPtr<QBLevel> newer(QBLevel::create(0, 1, false));
     ASSERT_EQ(QBLevel::m_instance, newer.get());
@@ -202,8 +195,10 @@ protected:
         ship->body()->SetLinearVelocity({0, 0});
         ship->body()->SetTransform({500 * QBLevel::P_2_M, 300 * QBLevel::P_2_M}, 0);
         for (int i = 0; i < 2; ++i) {
-            shots[i] = QBProjectile::create(QBProjectile::Laser, damage, 0, "mines.png", kSpeedUnit,
-                                            false);
+            shots[i] = QBProjectile::create({.type = QBProjectile::Laser,
+                                             .damage = damage,
+                                             .image = "mines.png",
+                                             .speedUnit = kSpeedUnit});
             level->launchProjectile(shots[i], {500, 300}, 0);
         }
         return ship;

@@ -1,0 +1,114 @@
+// A turret's salvos and turning through a running level, frame by frame: the timing of the
+// shots, the reload, the game speed's share in them, pausing, and the battery's steps.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "game/battle/TurretFixture.h"
+
+namespace battle_test {
+namespace {
+
+// Slot 0 stands at x 278; this ship is well inside every strip and above the turret.
+constexpr eng::Vec2 kShipInRange{300, 350};
+
+class SalvoTest : public TurretTest {
+protected:
+    // A risen turret with a tough ship in its strip, run up to the frame in which it opens
+    // fire. Its salvo is first stepped in the next frame, which fires the first shot; the
+    // other shots follow at their times from the frame that opened fire.
+    QBTurret* firingTurret(int type, int lvl) {
+        QBTurret* t = placeRisen(type, 0, lvl);
+        shipAt(kToughShip, kShipInRange);
+        EXPECT_TRUE(runUntil([t] { return t->state() == QBTurret::Firing; }, 120));
+        EXPECT_TRUE(newShots().empty());
+        return t;
+    }
+};
+
+TEST_F(SalvoTest, ALevelFiveLaserFiresThreeCannonsOfThreeShotsThenReloads) {
+    struct Case {
+        float gameSpeed;
+        std::vector<int> shots;  // frames after fire was opened
+        int ready;               // the frame after which it is no longer reloading
+    };
+    const Case cases[] = {
+        {1, {1, 6, 12, 24, 30, 36, 48, 54, 60}, 120},
+        // The shots of one cannon come twice as fast; the pause between cannons stays 0.2 s.
+        {2, {1, 3, 6, 18, 21, 24, 36, 39, 42}, 72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameSpeed);
+        if (&c != cases) {
+            freshLevel();
+        }
+        level->setGameSpeed(c.gameSpeed);
+        QBTurret* t = firingTurret(TurretLaser, 5);
+        std::vector<int> shots;
+        for (int f = 1; f < c.ready; ++f) {
+            frames(1);
+            shots.insert(shots.end(), newShots().size(), f);
+            const bool reloading = t->state() == QBTurret::Reloading;
+            ASSERT_EQ(reloading, shots.size() == c.shots.size()) << "frame " << f;
+        }
+        EXPECT_EQ(shots, c.shots);
+        frames(1);
+        // Ready again, it opens fire at once on the ship still there.
+        EXPECT_EQ(t->state(), QBTurret::Firing);
+    }
+}
+
+TEST_F(SalvoTest, APausedTurretHoldsItsSalvoAndGoesOnWhereItStopped) {
+    firingTurret(TurretLaser, 5);
+    ASSERT_EQ(shotFrames(6), (std::vector<int>{1, 6}));
+    level->pauseLevel();
+    EXPECT_TRUE(shotFrames(60).empty());
+    level->resumeLevel();
+    // The rest of the salvo at its own spacing, from where it stood.
+    EXPECT_EQ(shotFrames(60), (std::vector<int>{6, 18, 24, 30, 42, 48, 54}));
+}
+
+TEST_F(SalvoTest, TheBatteryTurnsOneStepAFrameTimesTheGameSpeedAndSnapsWithinOneStep) {
+    struct Case {
+        float gameSpeed;
+        bool passesTheAim;  // its last full step takes it past the aim
+    };
+    // The ship is where the aim (about 47.2 degrees) lies 5.2 past the sixth double step and
+    // 1.7 past the thirteenth single one.
+    const Case cases[] = {{1, false}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameSpeed);
+        if (&c != cases) {
+            freshLevel();
+        }
+        level->setGameSpeed(c.gameSpeed);
+        QBTurret* t = placeRisen(TurretPlasma, 0, 1);
+        const float step = t->battery()->turnStep();
+        ASSERT_FLOAT_EQ(step, 3.5f);
+        shipAt(kToughShip, {460, 230});
+        std::vector<float> rotations{t->battery()->rotation()};
+        ASSERT_TRUE(runUntil(
+            [&] {
+                rotations.push_back(t->battery()->rotation());
+                return t->state() != QBTurret::Idle;
+            },
+            60));
+        const float aim = rotations.back();
+        ASSERT_GT(rotations.size(), 4u);
+        for (size_t i = 1; i + 1 < rotations.size(); ++i) {
+            EXPECT_NEAR(rotations[i] - rotations[i - 1], step * c.gameSpeed, 1e-4) << i;
+        }
+        // The last move lands on the aim from within one step of it.
+        const float before = rotations[rotations.size() - 2];
+        EXPECT_LE(std::fabs(before - aim), step);
+        EXPECT_EQ(before > aim, c.passesTheAim) << before << " " << aim;
+        // Aimed, it keeps its aim while the salvo flies.
+        frames(5);
+        EXPECT_FLOAT_EQ(t->battery()->rotation(), aim);
+    }
+}
+
+}  // namespace
+}  // namespace battle_test
