@@ -40,21 +40,10 @@ constexpr int kCannonFrameW = 6;
 constexpr int kCannonH = 12;
 constexpr int kPlatformH = 20;  // the level fixture's platform
 
-// A turret of a known size that records being removed and can be put into any state.
-class FakeTurret : public QBTurret {
-public:
-    static FakeTurret* make(int type, int level, eng::Vec2 at) {
-        FakeTurret* t = eng::makeAutoreleased<FakeTurret>(type, level);
-        t->setPosition(at);
-        t->setState(Idle);
-        return t;
-    }
-    void remove() override { ++removes; }
-    float getWidth() const override { return 20; }
-    float getHeight() const override { return 30; }
-    void sink() { setState(Removing); }
-    int removes = 0;
-};
+// A new turret stands ready after rising for about 0.9 s.
+constexpr int kRiseFrames = 60;
+// A moved turret sinks and rises again at its new slot in about 1.8 s.
+constexpr int kMoveFrames = 120;
 
 class TurretWindowsTest : public BattleTest {
 protected:
@@ -299,7 +288,7 @@ TEST_F(TurretWindowsTest, InfoWindowShowsTheRowsValuesAndAPlasmaFourFiresAtZeroS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        const eng::RefPtr<FakeTurret> turret(FakeTurret::make(c.type, c.level, {300, 40}));
+        const eng::RefPtr<QBTurret> turret(build(c.type, 0, c.level));
         gui()->showTurretMenu(turret.get());
         QBTurretInfoWindow* info = open<QBTurretInfoWindow>();
         ASSERT_TRUE(info);
@@ -317,16 +306,25 @@ TEST_F(TurretWindowsTest, InfoWindowShowsTheRowsValuesAndAPlasmaFourFiresAtZeroS
 }
 
 TEST_F(TurretWindowsTest, TheSpotlightsHoleIsTheTurretsDrawnBox) {
-    const eng::RefPtr<FakeTurret> turret(FakeTurret::make(TurretLaser, 1, {300, 40}));
+    const eng::RefPtr<QBTurret> turret(build(TurretLaser, 0, 1));
     turret->setScale(2);
+    turret->setPosition(300, 40);
     gui()->showTurretMenu(turret.get());
     ASSERT_TRUE(open<QBTurretInfoWindow>());
     eng::Node* spotlight = gui()->currentOverlay();
     ASSERT_TRUE(spotlight);
     EXPECT_EQ(spotlight->parent(), gui());
-    // 20 x 30 at scale 2, standing on its position: x 280 to 320, y 40 to 100.
-    const eng::Rect expected[] = {
-        {0, 100, 800, 380}, {0, 0, 800, 40}, {0, 40, 280, 60}, {320, 40, 480, 60}};
+    // The turret's unscaled box at scale 2, standing on its position.
+    const float w = turret->getWidth() * 2.f;
+    const float h = turret->getHeight() * 2.f;
+    ASSERT_GT(w, 0.f);
+    ASSERT_GT(h, 0.f);
+    const float left = 300.f - w / 2.f;
+    const float top = 40.f + h;
+    const eng::Rect expected[] = {{0, top, 800, 480 - top},
+                                  {0, 0, 800, 40},
+                                  {0, 40, left, h},
+                                  {left + w, 40, 800 - left - w, h}};
     ASSERT_EQ(spotlight->children().size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         const eng::Node* cover = spotlight->children()[i];
@@ -344,13 +342,17 @@ class SaleTest : public TurretWindowsTest {
 protected:
     void SetUp() override {
         TurretWindowsTest::SetUp();
-        turret = FakeTurret::make(TurretLaser, 3, {300, 40});
+        turret = build(TurretLaser, 0, 3);
+        frames(kRiseFrames);
+        ASSERT_TRUE(turret->isSelectable());
         gui()->showTurretMenu(turret.get());
         info = open<QBTurretInfoWindow>();
         ASSERT_TRUE(info);
         player()->setMoney(10);
     }
-    eng::RefPtr<FakeTurret> turret;
+    // A sold turret sinks and is then taken off the field.
+    bool removed() const { return turret->state() == QBTurret::Removing; }
+    eng::RefPtr<QBTurret> turret;
     eng::RefPtr<QBTurretInfoWindow> info;
 };
 
@@ -362,7 +364,7 @@ TEST_F(SaleTest, YesPaysTheSellPriceRemovesTheTurretAndClosesTheWindow) {
     EXPECT_EQ(window(), info.get()) << "open while the question shows";
     ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));
     EXPECT_EQ(gold(), 10 + 100);
-    EXPECT_EQ(turret->removes, 1);
+    EXPECT_TRUE(removed());
     EXPECT_FALSE(window());
     EXPECT_FALSE(gui()->selectedTurret());
     EXPECT_FALSE(level->isPaused());
@@ -372,7 +374,7 @@ TEST_F(SaleTest, NoLeavesTheTurretTheGoldAndTheWindow) {
     tap(info->sellButton());
     ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton2));
     EXPECT_EQ(gold(), 10);
-    EXPECT_EQ(turret->removes, 0);
+    EXPECT_FALSE(removed());
     EXPECT_EQ(window(), info.get());
     // And the question can be asked again.
     tap(info->sellButton());
@@ -386,7 +388,7 @@ TEST_F(SaleTest, ADoubleTapOnSellAsksOnceAndPaysOnce) {
     ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));
     ox::Helper::shared()->onDialogBoxCallback(ox::Helper::DialogBoxButton1);  // a repeated answer
     EXPECT_EQ(gold(), 110);
-    EXPECT_EQ(turret->removes, 1);
+    EXPECT_TRUE(removed());
 }
 
 TEST_F(SaleTest, AnAnswerAfterTheWindowWasClosedMeanwhileDoesNothing) {
@@ -394,7 +396,7 @@ TEST_F(SaleTest, AnAnswerAfterTheWindowWasClosedMeanwhileDoesNothing) {
     gui()->openWindow(gui()->GetPauseWindow());
     ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));
     EXPECT_EQ(gold(), 10);
-    EXPECT_EQ(turret->removes, 0);
+    EXPECT_FALSE(removed());
     EXPECT_EQ(window(), gui()->GetPauseWindow());
     EXPECT_TRUE(level->isPaused());
 }
@@ -404,7 +406,7 @@ TEST_F(SaleTest, AnAnswerAfterTheWindowWasClosedMeanwhileDoesNothing) {
 TEST_F(TurretWindowsTest, AMoveGoesToAnEmptySlotSwapsWithATurretAndIgnoresItsOwnSlot) {
     QBTurret* laser = build(TurretLaser, 0, 1);
     QBTurret* plasma = build(TurretPlasma, 1, 1);
-    frames(1);
+    frames(kRiseFrames);
     ASSERT_TRUE(laser->isSelectable());
     const auto startMove = [&](QBTurret* t) {
         gui()->showTurretMenu(t);
@@ -433,6 +435,7 @@ TEST_F(TurretWindowsTest, AMoveGoesToAnEmptySlotSwapsWithATurretAndIgnoresItsOwn
     EXPECT_EQ(gui()->getSlot(0)->state(), QBTurretSlot::ForSale) << "no free slots are left";
     EXPECT_EQ(gui()->getSlot(4)->state(), QBTurretSlot::ForSale);
     EXPECT_FALSE(level->isPaused());
+    frames(kMoveFrames);
 
     startMove(laser);
     level->selectTurret(plasma);  // what a tap on the plasma turret leads to
@@ -442,6 +445,7 @@ TEST_F(TurretWindowsTest, AMoveGoesToAnEmptySlotSwapsWithATurretAndIgnoresItsOwn
     EXPECT_EQ(gui()->getSlot(1)->turret(), laser);
     EXPECT_EQ(gui()->getSlot(3)->turret(), plasma);
     EXPECT_FALSE(gui()->selectedTurret());
+    frames(kMoveFrames);
 
     // Closing the move window ends the move without change.
     startMove(laser);
@@ -567,8 +571,9 @@ TEST_F(TurretWindowsTest, RepeatedAndStrayTapsNeverPayTwiceNorLeaveTheLevelPause
     expectPausedOnlyUnderAWindow("after the shop");
 
     // A turret that is sinking cannot be selected.
-    const eng::RefPtr<FakeTurret> sinking(FakeTurret::make(TurretLaser, 1, {300, 40}));
-    sinking->sink();
+    const eng::RefPtr<QBTurret> sinking(build(TurretLaser, 4, 1));
+    frames(kRiseFrames);
+    sinking->remove();
     level->selectTurret(sinking.get());
     EXPECT_FALSE(window());
 
