@@ -101,32 +101,6 @@ const char* statusName(int status) {
     }
 }
 
-// The two fixtures of a contact sorted so that `first` has category a and `second` category b;
-// false when the pair is not (a, b) in either order.
-bool matchPair(b2Contact* contact, QBLevelWorld::Category a, QBLevelWorld::Category b,
-               b2Fixture*& first, b2Fixture*& second) {
-    b2Fixture* fa = contact->GetFixtureA();
-    b2Fixture* fb = contact->GetFixtureB();
-    const auto ca = QBLevelWorld::categoryOf(fa);
-    const auto cb = QBLevelWorld::categoryOf(fb);
-    if (ca == a && cb == b) {
-        first = fa;
-        second = fb;
-        return true;
-    }
-    if (ca == b && cb == a) {
-        first = fb;
-        second = fa;
-        return true;
-    }
-    return false;
-}
-
-template <typename T>
-T* nodeOf(b2Fixture* fixture) {
-    return static_cast<T*>(QBLevelWorld::nodeOf(fixture->GetBody()));
-}
-
 template <typename T>
 bool contains(const std::vector<eng::RefPtr<T>>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -305,7 +279,8 @@ QBLevel::~QBLevel() {
 }
 
 void QBLevel::initB2World() {
-    m_contactListener.setLevel(this);
+    routeContacts();
+    m_contactListener.setRouter(&m_contactRouter);
     m_world = std::make_unique<QBLevelWorld>(&m_contactListener);
 }
 
@@ -484,39 +459,34 @@ void QBLevel::removePendingTurret() {
 
 // ------------------------------------------------------------------------------- contacts
 
-void QBLevel::onContact(b2Contact* contact) {
+void QBLevel::routeContacts() {
     using W = QBLevelWorld;
-    b2Fixture* a = nullptr;
-    b2Fixture* b = nullptr;
-    if (matchPair(contact, W::Projectile, W::Enemy, a, b)) {
-        onProjectileHitsEnemy(nodeOf<QBProjectile>(a), nodeOf<QBEnemy>(b));
-    } else if (matchPair(contact, W::Projectile, W::Wall, a, b)) {
-        QBProjectile* p = nodeOf<QBProjectile>(a);
-        if (!isQueued(p)) {
-            m_projectilesToRemove.emplace_back(p);
-        }
-    } else if (matchPair(contact, W::Enemy, W::Wall, a, b)) {
-        onEnemyReachesWall(nodeOf<QBEnemy>(a));
-    } else if (matchPair(contact, W::Enemy, W::Base, a, b)) {
-        onEnemyReachesBase(nodeOf<QBEnemy>(a));
-    } else if (matchPair(contact, W::Enemy, W::TurretRange, a, b)) {
-        QBEnemy* enemy = nodeOf<QBEnemy>(a);
-        QBTurret* turret = nodeOf<QBTurret>(b);
-        turret->addPotentialTarget(enemy);
-        if (!turret->target()) {
+    m_contactRouter.route(W::Projectile, W::Enemy, [this](eng::Node* p, eng::Node* e) {
+        onProjectileHitsEnemy(static_cast<QBProjectile*>(p), static_cast<QBEnemy*>(e));
+    });
+    m_contactRouter.route(W::Projectile, W::Wall, [this](eng::Node* p, eng::Node*) {
+        removeProjectile(static_cast<QBProjectile*>(p));
+    });
+    m_contactRouter.route(W::Enemy, W::Wall, [this](eng::Node* e, eng::Node*) {
+        onEnemyReachesWall(static_cast<QBEnemy*>(e));
+    });
+    m_contactRouter.route(W::Enemy, W::Base, [this](eng::Node* e, eng::Node*) {
+        onEnemyReachesBase(static_cast<QBEnemy*>(e));
+    });
+    m_contactRouter.route(
+        W::Enemy, W::TurretRange,
+        [](eng::Node* e, eng::Node* t) {
+            auto* turret = static_cast<QBTurret*>(t);
+            turret->addPotentialTarget(static_cast<QBEnemy*>(e));
+            if (!turret->target()) {
+                turret->selectPotentialTarget();
+            }
+        },
+        [](eng::Node* e, eng::Node* t) {
+            auto* turret = static_cast<QBTurret*>(t);
+            turret->removePotentialTarget(static_cast<QBEnemy*>(e));
             turret->selectPotentialTarget();
-        }
-    }
-}
-
-void QBLevel::onEndContact(b2Contact* contact) {
-    b2Fixture* a = nullptr;
-    b2Fixture* b = nullptr;
-    if (matchPair(contact, QBLevelWorld::Enemy, QBLevelWorld::TurretRange, a, b)) {
-        QBTurret* turret = nodeOf<QBTurret>(b);
-        turret->removePotentialTarget(nodeOf<QBEnemy>(a));
-        turret->selectPotentialTarget();
-    }
+        });
 }
 
 bool QBLevel::isQueued(const QBProjectile* projectile) const {

@@ -15,6 +15,7 @@
 
 #include "app/QBScene.h"
 #include "battle/LevelContactListener.h"
+#include "battle/QBContactRouter.h"
 #include "battle/QBLevelWorld.h"
 #include "battle/QBWaveListener.h"
 #include "engine/base/Ref.h"
@@ -126,10 +127,6 @@ public:
     float getMaxShakeOffset() const;
     void showExplosion(eng::Vec2 position, float scale);
 
-    // ---- physics contacts (from LevelContactListener, inside the world's step)
-    void onContact(b2Contact* contact);
-    void onEndContact(b2Contact* contact);
-
     // ---- QBWaveListener / QBPlayerInfoObserver
     float gameSpeed() const override { return m_gameSpeed; }
     void playerGoldChanged(int moneyTotal) override;
@@ -189,6 +186,8 @@ private:
     void steerHomingProjectiles();
     void removePendingTurret();
 
+    // What each pair of categories that meet in the world means.
+    void routeContacts();
     bool isQueued(const QBProjectile* projectile) const;
     bool isQueued(const QBEnemy* enemy) const;
     void onProjectileHitsEnemy(QBProjectile* projectile, QBEnemy* enemy);
@@ -214,6 +213,7 @@ private:
     int m_killed = 0;
     int m_minesOnField = 0;
 
+    QBContactRouter m_contactRouter;
     LevelContactListener m_contactListener;
     std::unique_ptr<QBLevelWorld> m_world;
     std::unique_ptr<QBBase> m_base;

@@ -16,7 +16,7 @@ uint16_t QBLevelWorld::maskFor(Category category) {
         case Wall:
             return Projectile | Enemy;
         case Enemy:
-            return 31;
+            return Projectile | Wall | Enemy | Base | kRangeOnlyBit;
         case Base:
         case TurretRange:
             return Enemy;

@@ -18,14 +18,18 @@ class Node;
 
 class QBLevelWorld {
 public:
-    // Collision categories. TurretRange is the whole value 22, not a bit: compare it with ==.
+    // Collision categories: one bit each, except TurretRange.
     enum Category : uint16_t {
-        Projectile = 1,
-        Wall = 2,
-        Enemy = 4,
-        Base = 8,
+        Projectile = 1 << 0,
+        Wall = 1 << 1,
+        Enemy = 1 << 2,
+        Base = 1 << 3,
+        // Not a bit: the whole value 22 (0x16), sharing the bits of Wall and Enemy. Compare it
+        // with ==; a mask reaches it through any of its bits.
         TurretRange = 22,
     };
+    // The bit of TurretRange that no other category uses.
+    static constexpr uint16_t kRangeOnlyBit = TurretRange & ~(Wall | Enemy);
 
     static constexpr float M_2_P = 32.f;
     static constexpr float P_2_M = 0.03125f;
