@@ -16,7 +16,10 @@ uint16_t QBLevelWorld::maskFor(Category category) {
         case Wall:
             return Projectile | Enemy;
         case Enemy:
-            return Projectile | Wall | Enemy | Base | kRangeOnlyBit;
+            // Not Enemy: ships in a crowd would otherwise make a contact for every pair of
+            // them, for nothing. kRangeOnlyBit says they meet turret ranges (Wall's bit would
+            // already do it).
+            return Projectile | Wall | Base | kRangeOnlyBit;
         case Base:
         case TurretRange:
             return Enemy;
