@@ -35,6 +35,7 @@ public:
     static constexpr float P_2_M = 0.03125f;
     static constexpr int kVelocityIterations = 10;
     static constexpr int kPositionIterations = 10;
+    static constexpr float kMaxStep = 1.f / 60.f;
     // Walls are 100 points thick.
     static constexpr float kWallHalfThickness = 50.f;
 
@@ -55,8 +56,13 @@ public:
     void createWalls(eng::Size visible, float clearBelowTop = 0.f);
     void destroyBody(b2Body* body);
 
-    // One step of dt seconds of game time, then the accumulated forces are cleared.
-    void step(float dt);
+    // dt seconds of game time in equal steps of at most kMaxStep (two at double speed, more
+    // after a long frame), so that a fast shot cannot jump over a ship between two steps.
+    // Forces applied before the call push over the whole of dt and are cleared after it.
+    // Returns the number of steps taken (one for a dt of 0 or less, which moves nothing but
+    // still updates the contacts).
+    int step(float dt);
+    static int stepsFor(float dt);
     // Calls f(node, body) for every body that shows a moving node (not turret ranges).
     template <typename F>
     void forEachMovingBody(F&& f) {
