@@ -13,13 +13,13 @@
 #include "battle/QBLevelDump.h"
 #include "battle/QBLevelOutcome.h"
 #include "battle/QBProjectile.h"
+#include "battle/QBRandomDraw.h"
 #include "battle/QBTurret.h"
 #include "battle/QBTurretSlot.h"
 #include "battle/QBWaveManager.h"
 #include "catalog/QBLevelInfo.h"
 #include "catalog/QBLevelsHelper.h"
 #include "catalog/QBTurretsDB.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
@@ -31,8 +31,6 @@
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "progress/QBPlayerInfo.h"
@@ -49,27 +47,8 @@ constexpr float kBannerGrow = 0.5f;
 constexpr float kBannerHold = 1.5f;
 constexpr float kShakeStep = 0.1f;
 constexpr float kLeaveShake = 0.1f;  // every enemy that leaves play shakes the level this much
-constexpr float kMeteorDamage = 12.f;
-constexpr float kMineDamage = 3.5f;
 const char* const kBackgroundImage = "background_up.png";
 const char* const kRectImage = "rect.png";
-const char* const kMineImage = "mines.png";
-
-int randomBelow(int n) {
-    return eng::Random::next() % n;
-}
-
-constexpr int kMeteorImages = 5;
-constexpr int kMeteorHeightSteps = 10;
-
-std::string meteorImage(int k) {
-    return "asteroids/asteroid_" + std::to_string(k + 1) + ".png";
-}
-
-// A meteor starts at the g-th of ten heights between H and 1.18 H, just above the screen.
-float meteorLaunchHeight(float H, int g) {
-    return H * (1.1f + 0.2f * g / 10.f - 0.1f);
-}
 
 std::string levelKey(int pack, int index) {
     return std::to_string(pack) + "_" + std::to_string(index);
@@ -315,18 +294,10 @@ void QBLevel::addBase() {
 }
 
 void QBLevel::createB2Walls() {
-    // The top of the highest meteor a strike can launch; on short screens a wall 0.3 H above the
-    // top edge would otherwise overlap it and swallow part of every strike.
+    // On short screens a wall 0.3 H above the top edge would overlap the highest meteors a
+    // strike launches and swallow part of every strike.
     const eng::Size v = eng::Director::instance().visibleSize();
-    float tallest = 0.f;
-    for (int k = 0; k < kMeteorImages; ++k) {
-        if (eng::Texture* t = eng::TextureCache::instance().addImage(meteorImage(k))) {
-            tallest = std::max(tallest, static_cast<float>(t->pixelsHigh()));
-        }
-    }
-    const float meteorTop =
-        meteorLaunchHeight(v.height, kMeteorHeightSteps - 1) + tallest * m_levelScale / 2.f;
-    m_world->createWalls(v, meteorTop);
+    m_world->createWalls(v, QBMeteorStrike::highestTop(v.height, m_levelScale));
 }
 
 void QBLevel::addBlackAreasOutBorders() {
@@ -509,7 +480,7 @@ void QBLevel::onProjectileHitsEnemy(QBProjectile* p, QBEnemy* enemy) {
     }
     m_projectilesToRemove.emplace_back(p);
     if (p->type() == QBProjectile::Mine) {
-        --m_minesOnField;
+        m_minefield.mineExploded();
     }
 }
 
@@ -898,62 +869,19 @@ void QBLevel::useFreeHealth() {
 }
 
 void QBLevel::launchMeteors() {
-    // On the level layer itself, so the launches go on while the level is paused.
-    for (int i = 0; i < kMeteorsPerStrike; ++i) {
-        runAction(eng::Sequence::make(eng::DelayTime::create(randomBelow(10) / 5.f),
-                                      eng::CallFunc::create([this] { addMeteor(); })));
-    }
+    m_meteorStrike.launch();
 }
 
 void QBLevel::addMeteor() {
-    const eng::Size v = eng::Director::instance().visibleSize();
-    const std::string image = meteorImage(randomBelow(kMeteorImages));
-    const float speed = 0.15f + randomBelow(10) / 100.f;
-    QBProjectile* meteor = QBProjectile::create(QBProjectile::Meteor, kMeteorDamage, speed, image,
-                                                m_base->speedUnit(), false);
-    if (!meteor) {
-        return;
-    }
-    meteor->setScale(static_cast<float>(m_levelScale));
-    const float step = 0.8f * v.width / 20.f;
-    const float f = randomBelow(10) / 10.f;
-    const int cell = randomBelow(20);
-    const int g = randomBelow(kMeteorHeightSteps);
-    const eng::Vec2 at{(cell + f) * step, meteorLaunchHeight(v.height, g)};
-    launchProjectile(meteor, at, 0.f);
-    const float a = static_cast<float>(randomBelow(40) + 50) / kRadToDeg;
-    const float impulse = meteor->speed() * P_2_M;
-    meteor->body()->ApplyLinearImpulseToCenter({std::cos(a) * impulse, -std::sin(a) * impulse},
-                                               true);
+    m_meteorStrike.addMeteor();
 }
 
 void QBLevel::addMines() {
-    if (m_minesOnField >= kMineCap) {
-        return;
-    }
-    layMinefield();
+    m_minefield.addMines();
 }
 
 void QBLevel::layMinefield() {
-    const float ls = static_cast<float>(m_levelScale);
-    const float h = m_laneTop - m_laneBottom;
-    for (int i = 0; i < kMinesPerField; ++i) {
-        QBProjectile* mine = QBProjectile::create(QBProjectile::Mine, kMineDamage, 0.f, kMineImage,
-                                                  m_base->speedUnit(), false);
-        if (!mine) {
-            return;
-        }
-        mine->setScale(0.5f * ls);
-        mine->setOpacity(0);
-        const float x =
-            QBBase::m_firstTurretOffset + m_base->speedUnit() * randomBelow(100) / 100.f * 0.8f;
-        const float y = m_laneBottom + 0.2f * h + randomBelow(100) / 100.f * 0.6f * h;
-        // The body keeps the size the mine is laid at while the sprite grows.
-        launchProjectile(mine, {x, y}, 0.f);
-        const float t = 0.5f + randomBelow(10) / 10.f * 0.5f;
-        mine->runAction(eng::Spawn::make(eng::FadeTo::create(t, 255), eng::ScaleTo::create(t, ls)));
-        ++m_minesOnField;
-    }
+    m_minefield.lay();
 }
 
 float QBLevel::getMaxShakeOffset() const {
@@ -965,8 +893,8 @@ void QBLevel::shakeLevel(float k) {
     const int range = std::max(1, static_cast<int>(M));
     std::vector<eng::FiniteTimeAction*> steps;
     for (int n = 5; n >= 1; --n) {
-        const float x = (M - randomBelow(range)) * k * n / 5.f;
-        const float y = (M - randomBelow(range)) * k * n / 5.f;
+        const float x = (M - QBRandomDraw::below(range)) * k * n / 5.f;
+        const float y = (M - QBRandomDraw::below(range)) * k * n / 5.f;
         steps.push_back(eng::MoveTo::create(kShakeStep, {x, y}));
     }
     steps.push_back(eng::MoveTo::create(kShakeStep, {0.f, 0.f}));

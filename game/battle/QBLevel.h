@@ -17,6 +17,8 @@
 #include "battle/LevelContactListener.h"
 #include "battle/QBContactRouter.h"
 #include "battle/QBLevelWorld.h"
+#include "battle/QBMeteorStrike.h"
+#include "battle/QBMinefield.h"
 #include "battle/QBWaveListener.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
@@ -44,9 +46,6 @@ public:
     // The survival level is played as pack 1, index 9.
     static constexpr int kFreeModePack = 1;
     static constexpr int kFreeModeIndex = 9;
-    static constexpr int kMineCap = 500;
-    static constexpr int kMinesPerField = 20;
-    static constexpr int kMeteorsPerStrike = 20;
 
     // The level being played, or null.
     static QBLevel* m_instance;
@@ -119,7 +118,7 @@ public:
     void useFreeHealth();
     void launchMeteors();
     void addMeteor();
-    // Lays a minefield unless the field already holds kMineCap mines.
+    // Lays a minefield unless the field already holds QBMinefield::kMineCap mines.
     void addMines();
     // Lays one minefield whatever the count (addMines checks the cap first).
     void layMinefield();
@@ -147,7 +146,7 @@ public:
     int freeSlots() const { return m_freeSlots; }
     void setFreeSlots(int slots) { m_freeSlots = slots; }
     int killed() const { return m_killed; }
-    int minesOnField() const { return m_minesOnField; }
+    int minesOnField() const { return m_minefield.minesOnField(); }
     bool turretsTouchDisabled() const { return m_turretsTouchDisabled; }
     QBBase* base() const { return m_base.get(); }
     QBLevelGui* gui() const { return m_gui; }
@@ -211,7 +210,6 @@ private:
     int m_slotPrice = 0;
     int m_freeSlots = 0;
     int m_killed = 0;
-    int m_minesOnField = 0;
 
     QBContactRouter m_contactRouter;
     LevelContactListener m_contactListener;
@@ -219,6 +217,8 @@ private:
     std::unique_ptr<QBBase> m_base;
     std::unique_ptr<QBWaveManager> m_waveManager;
     QBLevelGui* m_gui = nullptr;  // a child of the level
+    QBMeteorStrike m_meteorStrike{*this};
+    QBMinefield m_minefield{*this};
 
     eng::Node* m_actorsNode = nullptr;  // children of the level
     eng::Node* m_turretsNode = nullptr;
