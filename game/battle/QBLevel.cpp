@@ -81,11 +81,6 @@ const char* statusName(int status) {
 }
 
 template <typename T>
-bool contains(const std::vector<eng::RefPtr<T>>& list, const T* item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-template <typename T>
 void erase(std::vector<eng::RefPtr<T>>& list, const T* item) {
     std::erase_if(list, [item](const eng::RefPtr<T>& e) { return e.get() == item; });
 }
@@ -351,29 +346,37 @@ void QBLevel::syncNodesWithBodies() {
 }
 
 void QBLevel::flushRemovedProjectiles() {
-    std::vector<eng::RefPtr<QBProjectile>> queued;
-    queued.swap(m_projectilesToRemove);
-    for (const eng::RefPtr<QBProjectile>& p : queued) {
+    bool homingGone = false;
+    for (const eng::RefPtr<QBProjectile>& p : m_projectilesToRemove.take()) {
         if (p->isHoming()) {
             p->stopAllActions();
-            erase(m_homingProjectiles, p.get());
+            homingGone = true;
         }
         m_world->destroyBody(p->body());
         p->setBody(nullptr);
         m_actorsNode->removeChild(p, true);
     }
+    // One pass for the whole batch: the removed ones are those left without a body.
+    if (homingGone) {
+        std::erase_if(m_homingProjectiles,
+                      [](const eng::RefPtr<QBProjectile>& p) { return !p->body(); });
+    }
 }
 
 void QBLevel::flushRemovedEnemies() {
-    std::vector<eng::RefPtr<QBEnemy>> queued;
-    queued.swap(m_enemiesToRemove);
+    const std::vector<eng::RefPtr<QBEnemy>> queued = m_enemiesToRemove.take();
+    if (queued.empty()) {
+        return;
+    }
     for (const eng::RefPtr<QBEnemy>& e : queued) {
         m_world->destroyBody(e->body());
         e->setBody(nullptr);
         m_actorsNode->removeChild(e, true);
-        erase(m_enemies, e.get());
-        checkAliveEnemies();
     }
+    // One pass for the whole batch, then one check: the wave can only end once the last of
+    // them is gone, which is what a check after each would find too.
+    std::erase_if(m_enemies, [](const eng::RefPtr<QBEnemy>& e) { return !e->body(); });
+    checkAliveEnemies();
 }
 
 void QBLevel::steerHomingProjectiles() {
@@ -461,11 +464,11 @@ void QBLevel::routeContacts() {
 }
 
 bool QBLevel::isQueued(const QBProjectile* projectile) const {
-    return contains(m_projectilesToRemove, projectile);
+    return m_projectilesToRemove.contains(projectile);
 }
 
 bool QBLevel::isQueued(const QBEnemy* enemy) const {
-    return contains(m_enemiesToRemove, enemy);
+    return m_enemiesToRemove.contains(enemy);
 }
 
 void QBLevel::onProjectileHitsEnemy(QBProjectile* p, QBEnemy* enemy) {
@@ -478,7 +481,7 @@ void QBLevel::onProjectileHitsEnemy(QBProjectile* p, QBEnemy* enemy) {
     if (p->type() == QBProjectile::Meteor || p->type() == QBProjectile::Mine) {
         showExplosion(p->position(), static_cast<float>(m_levelScale));
     }
-    m_projectilesToRemove.emplace_back(p);
+    m_projectilesToRemove.add(p);
     if (p->type() == QBProjectile::Mine) {
         m_minefield.mineExploded();
     }
@@ -491,7 +494,7 @@ void QBLevel::onEnemyReachesWall(QBEnemy* enemy) {
     if (!enemy->isDestroyed()) {
         onEnemyBeginDestroy(enemy);
     }
-    m_enemiesToRemove.emplace_back(enemy);
+    m_enemiesToRemove.add(enemy);
 }
 
 void QBLevel::onEnemyReachesBase(QBEnemy* enemy) {
@@ -499,7 +502,7 @@ void QBLevel::onEnemyReachesBase(QBEnemy* enemy) {
         return;
     }
     // Queued first: the defeat that the damage may cause must already see it leaving.
-    m_enemiesToRemove.emplace_back(enemy);
+    m_enemiesToRemove.add(enemy);
     if (!enemy->isDestroyed()) {
         m_base->setDamage(enemy->baseDamage());
         m_base->showDamageFromEnemy(enemy);
@@ -557,9 +560,7 @@ void QBLevel::onEnemyBeginDestroy(QBEnemy* e) {
 }
 
 void QBLevel::onEnemyEndDestroy(QBEnemy* e) {
-    if (e && !isQueued(e)) {
-        m_enemiesToRemove.emplace_back(e);
-    }
+    m_enemiesToRemove.add(e);
 }
 
 void QBLevel::checkAliveEnemies() {
@@ -656,9 +657,7 @@ void QBLevel::fireProjectile(QBTurret* turret, QBProjectile* p, eng::Vec2 start,
 }
 
 void QBLevel::removeProjectile(QBProjectile* p) {
-    if (p && !isQueued(p)) {
-        m_projectilesToRemove.emplace_back(p);
-    }
+    m_projectilesToRemove.add(p);
 }
 
 void QBLevel::selfDestructRocket(QBProjectile* p) {

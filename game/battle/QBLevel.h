@@ -19,6 +19,7 @@
 #include "battle/QBLevelWorld.h"
 #include "battle/QBMeteorStrike.h"
 #include "battle/QBMinefield.h"
+#include "battle/QBRemovalList.h"
 #include "battle/QBWaveListener.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
@@ -227,8 +228,8 @@ private:
 
     std::vector<eng::RefPtr<QBTurret>> m_turrets;
     std::vector<eng::RefPtr<QBEnemy>> m_enemies;
-    std::vector<eng::RefPtr<QBProjectile>> m_projectilesToRemove;
-    std::vector<eng::RefPtr<QBEnemy>> m_enemiesToRemove;
+    QBRemovalList<QBProjectile> m_projectilesToRemove;
+    QBRemovalList<QBEnemy> m_enemiesToRemove;
     std::vector<eng::RefPtr<QBProjectile>> m_homingProjectiles;
     eng::RefPtr<QBTurret> m_turretToRemove;
     eng::RefPtr<eng::Action> m_shakeActions;
