@@ -69,6 +69,8 @@ struct Overlap {
         bodies[0] = world.createBox(bodyTypeOf(first), {100, 100}, {10, 10}, first, nodes[0]);
         bodies[1] = world.createBox(bodyTypeOf(second), {100, 100}, {10, 10}, second, nodes[1]);
     }
+    // One step: the world finds the new pair and reports the touch.
+    void touch() { world.step(1 / 60.f); }
     // Takes the second box far away, ending its contact.
     void separate() {
         bodies[1]->SetTransform({50, 50}, 0);
@@ -102,8 +104,7 @@ TEST(WorldContacts, ShipsPassThroughEachOtherButMeetEverythingThatActsOnThem) {
                          (reversed ? ", second made first" : ""));
             CountingListener listener;
             Overlap overlap(reversed ? c.b : c.a, reversed ? c.a : c.b, &listener);
-            overlap.world.step(1 / 60.f);
-            overlap.world.step(1 / 60.f);
+            overlap.touch();
             EXPECT_EQ(listener.begun, c.meet ? 1 : 0);
         }
     }
@@ -153,8 +154,7 @@ TEST_F(ContactRouterTest, HandsThePairOverInTheRoutesOrderWhicheverWayTheWorldGi
         calls.clear();
         CountingListener listener(&router);
         Overlap overlap(c.first, c.second, &listener);
-        overlap.world.step(1 / 60.f);
-        overlap.world.step(1 / 60.f);
+        overlap.touch();
         ASSERT_EQ(listener.begun, 1);
         EXPECT_EQ(calls, c.begin);
 
@@ -169,8 +169,7 @@ TEST_F(ContactRouterTest, ARouteGivenAgainReplacesTheFirst) {
     router.route(W::Enemy, W::Projectile, record("again"));
     CountingListener listener(&router);
     Overlap overlap(W::Projectile, W::Enemy, &listener);
-    overlap.world.step(1 / 60.f);
-    overlap.world.step(1 / 60.f);
+    overlap.touch();
     EXPECT_EQ(calls, (std::vector<Call>{{"again", 2, 1}}));
 }
 
