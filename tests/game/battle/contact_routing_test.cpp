@@ -69,6 +69,8 @@ struct Overlap {
         bodies[0] = world.createBox(bodyTypeOf(first), {100, 100}, {10, 10}, first, nodes[0]);
         bodies[1] = world.createBox(bodyTypeOf(second), {100, 100}, {10, 10}, second, nodes[1]);
     }
+    // The nodes are autoreleased, and no frame drains the pool here.
+    ~Overlap() { eng::AutoreleasePool::instance().drain(); }
     // One step: the world finds the new pair and reports the touch.
     void touch() { world.step(1 / 60.f); }
     // Takes the second box far away, ending its contact.

@@ -25,6 +25,7 @@ TEST(RemovalList, QueuesEachItemOnceAndStartsAfreshAfterATake) {
     EXPECT_TRUE(list.empty());
     EXPECT_FALSE(list.contains(a.get()));
     EXPECT_TRUE(list.add(a));  // queued again in a later frame
+    eng::AutoreleasePool::instance().drain();
 }
 
 }  // namespace
