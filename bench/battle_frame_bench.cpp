@@ -1,12 +1,15 @@
-// One battle frame under a crowded field: 150 ships spread over the lane and 520 mines (26
-// minefields) on a 1280 x 720 screen. One iteration is the level's update of a 1/60 s frame:
-// the world step with its contacts, moving the nodes to their bodies and the batched removals.
+// One battle frame under a crowded field on a 1280 x 720 screen: a crowd of ships (the
+// argument: 50, 150, 450 or 1,350) spread over the lane, a turret on every slot, and 520 mines
+// (26 minefields). One iteration is the level's update of a 1/60 s frame: the world step with
+// its contacts, moving the nodes to their bodies, the batched removals and the turrets' turn.
 // A second benchmark steps a bare Box2D world holding copies of the same bodies (no contact
-// listener, no nodes), which is the physics floor the battle frame cannot go under.
+// listener, no nodes), which is the physics floor the battle frame cannot go under; both report
+// the world's contact count.
 //
 // The ships fly above and below the minefields, so the mines stay; ships reaching the base
 // leave, so the field is set up again every kFramesPerRound frames (outside the timing) to
-// keep every measured frame equally crowded.
+// keep every measured frame equally crowded. Compare the two at each size, and the time per
+// ship across sizes: a frame should cost no more per ship in a big crowd than in a small one.
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +32,10 @@
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBLevel.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/ui/hud/QBLevelGui.h"
 
 namespace {
 
-constexpr int kShips = 150;
 constexpr int kMinefields = 26;
 constexpr int kFramesPerRound = 120;
 constexpr float kFrame = 1.f / 60.f;
@@ -66,10 +69,15 @@ void ensureArt() {
     }
 }
 
-// A level with its field crowded: ships at random places of the lane, 26 minefields.
+// Every slot holds a turret, of the three types in turn.
+constexpr int kTurretTypes = 3;
+constexpr int kTurretLevel = 1;
+
+// A level with its field crowded: `ships` ships at random places of the lane, a turret on
+// every slot, 26 minefields.
 class CrowdedField {
 public:
-    CrowdedField() {
+    explicit CrowdedField(int ships) {
         eng::Director& director = eng::Director::instance();
         director.purge();
         eng::Platform::setBackend(g_backend.get());
@@ -82,7 +90,10 @@ public:
         const float laneBottom = level->laneBottom();
         const float laneTop = level->laneTop();
         const float lane = laneTop - laneBottom;
-        for (int i = 0; i < kShips; ++i) {
+        for (int slot = 0; slot < QBLevelGui::kSlotsCount; ++slot) {
+            level->addTurretToSlot(1 + slot % kTurretTypes, slot, kTurretLevel);
+        }
+        for (int i = 0; i < ships; ++i) {
             level->addEnemy(eng::Random::next() % QBEnemy::kTypesCount);
             QBEnemy* ship = level->enemies().back();
             const float x = firstMount + (eng::Random::next() % 1000) / 1000.f * (W - firstMount);
@@ -110,28 +121,42 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError("no headless backend");
         return;
     }
-    auto field = std::make_unique<CrowdedField>();
+    const int ships = static_cast<int>(state.range(0));
+    auto field = std::make_unique<CrowdedField>(ships);
     int frame = 0;
+    double contacts = 0;
     for (auto _ : state) {
         if (++frame == kFramesPerRound) {
             state.PauseTiming();
             field.reset();
-            field = std::make_unique<CrowdedField>();
+            field = std::make_unique<CrowdedField>(ships);
             frame = 0;
             state.ResumeTiming();
         }
         field->level->update(kFrame);
+        contacts += field->level->world().world().GetContactCount();
     }
     state.counters["ships"] = static_cast<double>(field->level->enemies().size());
     state.counters["mines"] = static_cast<double>(field->level->minesOnField());
     state.counters["bodies"] = static_cast<double>(field->level->world().bodyCount());
+    state.counters["contacts"] = benchmark::Counter(contacts, benchmark::Counter::kAvgIterations);
+    // The time of a frame divided by the ships in it.
+    state.counters["per_ship"] = benchmark::Counter(
+        static_cast<double>(ships),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Arg(50)->Arg(150)->Arg(450)->Arg(1350);
 
 // Copies every body of `from` (type, place, velocity, its one box fixture and filter) into
-// `to`, with no user data.
+// `to`, with no user data, in the order they were made (the world lists the newest first), so
+// that both worlds build the same broad-phase tree.
 void copyBodies(b2World& from, b2World& to) {
+    std::vector<b2Body*> made;
     for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) {
+        made.push_back(body);
+    }
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        b2Body* body = *it;
         b2BodyDef def;
         def.type = body->GetType();
         def.position = body->GetPosition();
@@ -159,10 +184,12 @@ void BM_BareBox2DStep(benchmark::State& state) {
         state.SkipWithError("no headless backend");
         return;
     }
+    const int ships = static_cast<int>(state.range(0));
     std::unique_ptr<b2World> world;
     int bodies = 0;
+    double contacts = 0;
     const auto rebuild = [&] {
-        CrowdedField field;
+        CrowdedField field(ships);
         world = std::make_unique<b2World>(b2Vec2(0.f, 0.f));
         copyBodies(field.level->world().world(), *world);
         bodies = world->GetBodyCount();
@@ -176,11 +203,13 @@ void BM_BareBox2DStep(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
-        world->Step(kFrame, 10, 10);
+        world->Step(kFrame, QBLevelWorld::kVelocityIterations, QBLevelWorld::kPositionIterations);
         world->ClearForces();
+        contacts += world->GetContactCount();
     }
     state.counters["bodies"] = bodies;
+    state.counters["contacts"] = benchmark::Counter(contacts, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond)->Arg(50)->Arg(150)->Arg(450)->Arg(1350);
 
 }  // namespace

@@ -1,15 +1,15 @@
 #include "battle/LevelContactListener.h"
 
-#include "battle/QBLevel.h"
+#include "battle/QBContactRouter.h"
 
 void LevelContactListener::BeginContact(b2Contact* contact) {
-    if (m_level) {
-        m_level->onContact(contact);
+    if (m_router) {
+        m_router->beginContact(contact);
     }
 }
 
 void LevelContactListener::EndContact(b2Contact* contact) {
-    if (m_level) {
-        m_level->onEndContact(contact);
+    if (m_router) {
+        m_router->endContact(contact);
     }
 }

@@ -13,6 +13,7 @@
 #include "battle/QBLevelDump.h"
 #include "battle/QBLevelOutcome.h"
 #include "battle/QBProjectile.h"
+#include "battle/QBRandomDraw.h"
 #include "battle/QBTurret.h"
 #include "battle/QBTurretBattery.h"
 #include "battle/QBTurretCannon.h"
@@ -21,7 +22,6 @@
 #include "catalog/QBLevelInfo.h"
 #include "catalog/QBLevelsHelper.h"
 #include "catalog/QBTurretsDB.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
@@ -33,8 +33,6 @@
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "progress/QBPlayerInfo.h"
@@ -51,27 +49,8 @@ constexpr float kBannerGrow = 0.5f;
 constexpr float kBannerHold = 1.5f;
 constexpr float kShakeStep = 0.1f;
 constexpr float kLeaveShake = 0.1f;  // every enemy that leaves play shakes the level this much
-constexpr float kMeteorDamage = 12.f;
-constexpr float kMineDamage = 3.5f;
 const char* const kBackgroundImage = "background_up.png";
 const char* const kRectImage = "rect.png";
-const char* const kMineImage = "mines.png";
-
-int randomBelow(int n) {
-    return eng::Random::next() % n;
-}
-
-constexpr int kMeteorImages = 5;
-constexpr int kMeteorHeightSteps = 10;
-
-std::string meteorImage(int k) {
-    return "asteroids/asteroid_" + std::to_string(k + 1) + ".png";
-}
-
-// A meteor starts at the g-th of ten heights between H and 1.18 H, just above the screen.
-float meteorLaunchHeight(float H, int g) {
-    return H * (1.1f + 0.2f * g / 10.f - 0.1f);
-}
 
 std::string levelKey(int pack, int index) {
     return std::to_string(pack) + "_" + std::to_string(index);
@@ -101,37 +80,6 @@ const char* statusName(int status) {
         default:
             return "";
     }
-}
-
-// The two fixtures of a contact sorted so that `first` has category a and `second` category b;
-// false when the pair is not (a, b) in either order.
-bool matchPair(b2Contact* contact, QBLevelWorld::Category a, QBLevelWorld::Category b,
-               b2Fixture*& first, b2Fixture*& second) {
-    b2Fixture* fa = contact->GetFixtureA();
-    b2Fixture* fb = contact->GetFixtureB();
-    const auto ca = QBLevelWorld::categoryOf(fa);
-    const auto cb = QBLevelWorld::categoryOf(fb);
-    if (ca == a && cb == b) {
-        first = fa;
-        second = fb;
-        return true;
-    }
-    if (ca == b && cb == a) {
-        first = fb;
-        second = fa;
-        return true;
-    }
-    return false;
-}
-
-template <typename T>
-T* nodeOf(b2Fixture* fixture) {
-    return static_cast<T*>(QBLevelWorld::nodeOf(fixture->GetBody()));
-}
-
-template <typename T>
-bool contains(const std::vector<eng::RefPtr<T>>& list, const T* item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 template <typename T>
@@ -307,7 +255,8 @@ QBLevel::~QBLevel() {
 }
 
 void QBLevel::initB2World() {
-    m_contactListener.setLevel(this);
+    routeContacts();
+    m_contactListener.setRouter(&m_contactRouter);
     m_world = std::make_unique<QBLevelWorld>(&m_contactListener);
 }
 
@@ -342,18 +291,10 @@ void QBLevel::addBase() {
 }
 
 void QBLevel::createB2Walls() {
-    // The top of the highest meteor a strike can launch; on short screens a wall 0.3 H above the
-    // top edge would otherwise overlap it and swallow part of every strike.
+    // On short screens a wall 0.3 H above the top edge would overlap the highest meteors a
+    // strike launches and swallow part of every strike.
     const eng::Size v = eng::Director::instance().visibleSize();
-    float tallest = 0.f;
-    for (int k = 0; k < kMeteorImages; ++k) {
-        if (eng::Texture* t = eng::TextureCache::instance().addImage(meteorImage(k))) {
-            tallest = std::max(tallest, static_cast<float>(t->pixelsHigh()));
-        }
-    }
-    const float meteorTop =
-        meteorLaunchHeight(v.height, kMeteorHeightSteps - 1) + tallest * m_levelScale / 2.f;
-    m_world->createWalls(v, meteorTop);
+    m_world->createWalls(v, QBMeteorStrike::highestTop(v.height, m_levelScale));
 }
 
 void QBLevel::addBlackAreasOutBorders() {
@@ -410,29 +351,37 @@ void QBLevel::syncNodesWithBodies() {
 }
 
 void QBLevel::flushRemovedProjectiles() {
-    std::vector<eng::RefPtr<QBProjectile>> queued;
-    queued.swap(m_projectilesToRemove);
-    for (const eng::RefPtr<QBProjectile>& p : queued) {
+    bool homingGone = false;
+    for (const eng::RefPtr<QBProjectile>& p : m_projectilesToRemove.take()) {
         if (p->isHoming()) {
             p->stopAllActions();
-            erase(m_homingProjectiles, p.get());
+            homingGone = true;
         }
         m_world->destroyBody(p->body());
         p->setBody(nullptr);
         m_actorsNode->removeChild(p, true);
     }
+    // One pass for the whole batch: the removed ones are those left without a body.
+    if (homingGone) {
+        std::erase_if(m_homingProjectiles,
+                      [](const eng::RefPtr<QBProjectile>& p) { return !p->body(); });
+    }
 }
 
 void QBLevel::flushRemovedEnemies() {
-    std::vector<eng::RefPtr<QBEnemy>> queued;
-    queued.swap(m_enemiesToRemove);
+    const std::vector<eng::RefPtr<QBEnemy>> queued = m_enemiesToRemove.take();
+    if (queued.empty()) {
+        return;
+    }
     for (const eng::RefPtr<QBEnemy>& e : queued) {
         m_world->destroyBody(e->body());
         e->setBody(nullptr);
         m_actorsNode->removeChild(e, true);
-        erase(m_enemies, e.get());
-        checkAliveEnemies();
     }
+    // One pass for the whole batch, then one check: the wave can only end once the last of
+    // them is gone, which is what a check after each would find too.
+    std::erase_if(m_enemies, [](const eng::RefPtr<QBEnemy>& e) { return !e->body(); });
+    checkAliveEnemies();
 }
 
 void QBLevel::steerHomingProjectiles() {
@@ -462,47 +411,42 @@ void QBLevel::removePendingTurret() {
 
 // ------------------------------------------------------------------------------- contacts
 
-void QBLevel::onContact(b2Contact* contact) {
+void QBLevel::routeContacts() {
     using W = QBLevelWorld;
-    b2Fixture* a = nullptr;
-    b2Fixture* b = nullptr;
-    if (matchPair(contact, W::Projectile, W::Enemy, a, b)) {
-        onProjectileHitsEnemy(nodeOf<QBProjectile>(a), nodeOf<QBEnemy>(b));
-    } else if (matchPair(contact, W::Projectile, W::Wall, a, b)) {
-        QBProjectile* p = nodeOf<QBProjectile>(a);
-        if (!isQueued(p)) {
-            m_projectilesToRemove.emplace_back(p);
-        }
-    } else if (matchPair(contact, W::Enemy, W::Wall, a, b)) {
-        onEnemyReachesWall(nodeOf<QBEnemy>(a));
-    } else if (matchPair(contact, W::Enemy, W::Base, a, b)) {
-        onEnemyReachesBase(nodeOf<QBEnemy>(a));
-    } else if (matchPair(contact, W::Enemy, W::TurretRange, a, b)) {
-        QBEnemy* enemy = nodeOf<QBEnemy>(a);
-        QBTurret* turret = nodeOf<QBTurret>(b);
-        turret->addPotentialTarget(enemy);
-        if (!turret->target()) {
+    m_contactRouter.route(W::Projectile, W::Enemy, [this](eng::Node* p, eng::Node* e) {
+        onProjectileHitsEnemy(static_cast<QBProjectile*>(p), static_cast<QBEnemy*>(e));
+    });
+    m_contactRouter.route(W::Projectile, W::Wall, [this](eng::Node* p, eng::Node*) {
+        removeProjectile(static_cast<QBProjectile*>(p));
+    });
+    m_contactRouter.route(W::Enemy, W::Wall, [this](eng::Node* e, eng::Node*) {
+        onEnemyReachesWall(static_cast<QBEnemy*>(e));
+    });
+    m_contactRouter.route(W::Enemy, W::Base, [this](eng::Node* e, eng::Node*) {
+        onEnemyReachesBase(static_cast<QBEnemy*>(e));
+    });
+    m_contactRouter.route(
+        W::Enemy, W::TurretRange,
+        [](eng::Node* e, eng::Node* t) {
+            auto* turret = static_cast<QBTurret*>(t);
+            turret->addPotentialTarget(static_cast<QBEnemy*>(e));
+            if (!turret->target()) {
+                turret->selectPotentialTarget();
+            }
+        },
+        [](eng::Node* e, eng::Node* t) {
+            auto* turret = static_cast<QBTurret*>(t);
+            turret->removePotentialTarget(static_cast<QBEnemy*>(e));
             turret->selectPotentialTarget();
-        }
-    }
-}
-
-void QBLevel::onEndContact(b2Contact* contact) {
-    b2Fixture* a = nullptr;
-    b2Fixture* b = nullptr;
-    if (matchPair(contact, QBLevelWorld::Enemy, QBLevelWorld::TurretRange, a, b)) {
-        QBTurret* turret = nodeOf<QBTurret>(b);
-        turret->removePotentialTarget(nodeOf<QBEnemy>(a));
-        turret->selectPotentialTarget();
-    }
+        });
 }
 
 bool QBLevel::isQueued(const QBProjectile* projectile) const {
-    return contains(m_projectilesToRemove, projectile);
+    return m_projectilesToRemove.contains(projectile);
 }
 
 bool QBLevel::isQueued(const QBEnemy* enemy) const {
-    return contains(m_enemiesToRemove, enemy);
+    return m_enemiesToRemove.contains(enemy);
 }
 
 void QBLevel::onProjectileHitsEnemy(QBProjectile* p, QBEnemy* enemy) {
@@ -515,9 +459,9 @@ void QBLevel::onProjectileHitsEnemy(QBProjectile* p, QBEnemy* enemy) {
     if (p->type() == QBProjectile::Meteor || p->type() == QBProjectile::Mine) {
         showExplosion(p->position(), static_cast<float>(m_levelScale));
     }
-    m_projectilesToRemove.emplace_back(p);
+    m_projectilesToRemove.add(p);
     if (p->type() == QBProjectile::Mine) {
-        --m_minesOnField;
+        m_minefield.mineExploded();
     }
 }
 
@@ -528,7 +472,7 @@ void QBLevel::onEnemyReachesWall(QBEnemy* enemy) {
     if (!enemy->isDestroyed()) {
         onEnemyBeginDestroy(enemy);
     }
-    m_enemiesToRemove.emplace_back(enemy);
+    m_enemiesToRemove.add(enemy);
 }
 
 void QBLevel::onEnemyReachesBase(QBEnemy* enemy) {
@@ -536,7 +480,7 @@ void QBLevel::onEnemyReachesBase(QBEnemy* enemy) {
         return;
     }
     // Queued first: the defeat that the damage may cause must already see it leaving.
-    m_enemiesToRemove.emplace_back(enemy);
+    m_enemiesToRemove.add(enemy);
     if (!enemy->isDestroyed()) {
         m_base->setDamage(enemy->baseDamage());
         m_base->showDamageFromEnemy(enemy);
@@ -594,9 +538,7 @@ void QBLevel::onEnemyBeginDestroy(QBEnemy* e) {
 }
 
 void QBLevel::onEnemyEndDestroy(QBEnemy* e) {
-    if (e && !isQueued(e)) {
-        m_enemiesToRemove.emplace_back(e);
-    }
+    m_enemiesToRemove.add(e);
 }
 
 void QBLevel::checkAliveEnemies() {
@@ -697,9 +639,7 @@ void QBLevel::addProjectile(QBTurret* turret, QBTurretCannon* cannon) {
 }
 
 void QBLevel::removeProjectile(QBProjectile* p) {
-    if (p && !isQueued(p)) {
-        m_projectilesToRemove.emplace_back(p);
-    }
+    m_projectilesToRemove.add(p);
 }
 
 void QBLevel::selfDestructRocket(QBProjectile* p) {
@@ -909,67 +849,19 @@ void QBLevel::useFreeHealth() {
 }
 
 void QBLevel::launchMeteors() {
-    // On the level layer itself, so the launches go on while the level is paused.
-    for (int i = 0; i < kMeteorsPerStrike; ++i) {
-        runAction(eng::Sequence::make(eng::DelayTime::create(randomBelow(10) / 5.f),
-                                      eng::CallFunc::create([this] { addMeteor(); })));
-    }
+    m_meteorStrike.launch();
 }
 
 void QBLevel::addMeteor() {
-    const eng::Size v = eng::Director::instance().visibleSize();
-    const std::string image = meteorImage(randomBelow(kMeteorImages));
-    const float speed = 0.15f + randomBelow(10) / 100.f;
-    QBProjectile* meteor = QBProjectile::create({.type = QBProjectile::Meteor,
-                                                 .damage = kMeteorDamage,
-                                                 .speed = speed,
-                                                 .image = image,
-                                                 .speedUnit = m_base->speedUnit()});
-    if (!meteor) {
-        return;
-    }
-    meteor->setScale(static_cast<float>(m_levelScale));
-    const float step = 0.8f * v.width / 20.f;
-    const float f = randomBelow(10) / 10.f;
-    const int cell = randomBelow(20);
-    const int g = randomBelow(kMeteorHeightSteps);
-    const eng::Vec2 at{(cell + f) * step, meteorLaunchHeight(v.height, g)};
-    launchProjectile(meteor, at, 0.f);
-    const float a = static_cast<float>(randomBelow(40) + 50) / kRadToDeg;
-    const float impulse = meteor->speed() * P_2_M;
-    meteor->body()->ApplyLinearImpulseToCenter({std::cos(a) * impulse, -std::sin(a) * impulse},
-                                               true);
+    m_meteorStrike.addMeteor();
 }
 
 void QBLevel::addMines() {
-    if (m_minesOnField >= kMineCap) {
-        return;
-    }
-    layMinefield();
+    m_minefield.addMines();
 }
 
 void QBLevel::layMinefield() {
-    const float ls = static_cast<float>(m_levelScale);
-    const float h = m_laneTop - m_laneBottom;
-    for (int i = 0; i < kMinesPerField; ++i) {
-        QBProjectile* mine = QBProjectile::create({.type = QBProjectile::Mine,
-                                                   .damage = kMineDamage,
-                                                   .image = kMineImage,
-                                                   .speedUnit = m_base->speedUnit()});
-        if (!mine) {
-            return;
-        }
-        mine->setScale(0.5f * ls);
-        mine->setOpacity(0);
-        const float x =
-            QBBase::m_firstTurretOffset + m_base->speedUnit() * randomBelow(100) / 100.f * 0.8f;
-        const float y = m_laneBottom + 0.2f * h + randomBelow(100) / 100.f * 0.6f * h;
-        // The body keeps the size the mine is laid at while the sprite grows.
-        launchProjectile(mine, {x, y}, 0.f);
-        const float t = 0.5f + randomBelow(10) / 10.f * 0.5f;
-        mine->runAction(eng::Spawn::make(eng::FadeTo::create(t, 255), eng::ScaleTo::create(t, ls)));
-        ++m_minesOnField;
-    }
+    m_minefield.lay();
 }
 
 float QBLevel::getMaxShakeOffset() const {
@@ -981,8 +873,8 @@ void QBLevel::shakeLevel(float k) {
     const int range = std::max(1, static_cast<int>(M));
     std::vector<eng::FiniteTimeAction*> steps;
     for (int n = 5; n >= 1; --n) {
-        const float x = (M - randomBelow(range)) * k * n / 5.f;
-        const float y = (M - randomBelow(range)) * k * n / 5.f;
+        const float x = (M - QBRandomDraw::below(range)) * k * n / 5.f;
+        const float y = (M - QBRandomDraw::below(range)) * k * n / 5.f;
         steps.push_back(eng::MoveTo::create(kShakeStep, {x, y}));
     }
     steps.push_back(eng::MoveTo::create(kShakeStep, {0.f, 0.f}));

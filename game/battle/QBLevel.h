@@ -15,7 +15,11 @@
 
 #include "app/QBScene.h"
 #include "battle/LevelContactListener.h"
+#include "battle/QBContactRouter.h"
 #include "battle/QBLevelWorld.h"
+#include "battle/QBMeteorStrike.h"
+#include "battle/QBMinefield.h"
+#include "battle/QBRemovalList.h"
 #include "battle/QBWaveListener.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
@@ -44,9 +48,6 @@ public:
     // The survival level is played as pack 1, index 9.
     static constexpr int kFreeModePack = 1;
     static constexpr int kFreeModeIndex = 9;
-    static constexpr int kMineCap = 500;
-    static constexpr int kMinesPerField = 20;
-    static constexpr int kMeteorsPerStrike = 20;
 
     // The level being played, or null.
     static QBLevel* m_instance;
@@ -117,17 +118,13 @@ public:
     void useFreeHealth();
     void launchMeteors();
     void addMeteor();
-    // Lays a minefield unless the field already holds kMineCap mines.
+    // Lays a minefield unless the field already holds QBMinefield::kMineCap mines.
     void addMines();
     // Lays one minefield whatever the count (addMines checks the cap first).
     void layMinefield();
     void shakeLevel(float k);
     float getMaxShakeOffset() const;
     void showExplosion(eng::Vec2 position, float scale);
-
-    // ---- physics contacts (from LevelContactListener, inside the world's step)
-    void onContact(b2Contact* contact);
-    void onEndContact(b2Contact* contact);
 
     // ---- QBWaveListener / QBPlayerInfoObserver
     float gameSpeed() const override { return m_gameSpeed; }
@@ -149,7 +146,7 @@ public:
     int freeSlots() const { return m_freeSlots; }
     void setFreeSlots(int slots) { m_freeSlots = slots; }
     int killed() const { return m_killed; }
-    int minesOnField() const { return m_minesOnField; }
+    int minesOnField() const { return m_minefield.minesOnField(); }
     bool turretsTouchDisabled() const { return m_turretsTouchDisabled; }
     QBBase* base() const { return m_base.get(); }
     QBLevelGui* gui() const { return m_gui; }
@@ -188,6 +185,8 @@ private:
     void steerHomingProjectiles();
     void removePendingTurret();
 
+    // What each pair of categories that meet in the world means.
+    void routeContacts();
     bool isQueued(const QBProjectile* projectile) const;
     bool isQueued(const QBEnemy* enemy) const;
     void onProjectileHitsEnemy(QBProjectile* projectile, QBEnemy* enemy);
@@ -211,13 +210,15 @@ private:
     int m_slotPrice = 0;
     int m_freeSlots = 0;
     int m_killed = 0;
-    int m_minesOnField = 0;
 
+    QBContactRouter m_contactRouter;
     LevelContactListener m_contactListener;
     std::unique_ptr<QBLevelWorld> m_world;
     std::unique_ptr<QBBase> m_base;
     std::unique_ptr<QBWaveManager> m_waveManager;
     QBLevelGui* m_gui = nullptr;  // a child of the level
+    QBMeteorStrike m_meteorStrike{*this};
+    QBMinefield m_minefield{*this};
 
     eng::Node* m_actorsNode = nullptr;  // children of the level
     eng::Node* m_turretsNode = nullptr;
@@ -226,8 +227,8 @@ private:
 
     std::vector<eng::RefPtr<QBTurret>> m_turrets;
     std::vector<eng::RefPtr<QBEnemy>> m_enemies;
-    std::vector<eng::RefPtr<QBProjectile>> m_projectilesToRemove;
-    std::vector<eng::RefPtr<QBEnemy>> m_enemiesToRemove;
+    QBRemovalList<QBProjectile> m_projectilesToRemove;
+    QBRemovalList<QBEnemy> m_enemiesToRemove;
     std::vector<eng::RefPtr<QBProjectile>> m_homingProjectiles;
     eng::RefPtr<QBTurret> m_turretToRemove;
     eng::RefPtr<eng::Action> m_shakeActions;

@@ -1,10 +1,13 @@
 #include "battle/QBLevelWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 QBLevelWorld::QBLevelWorld(b2ContactListener* listener)
     : m_world(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
     m_world->SetContactListener(listener);
+    // Cleared by step() once the whole frame has been stepped, not after each sub-step.
+    m_world->SetAutoClearForces(false);
 }
 
 QBLevelWorld::~QBLevelWorld() = default;
@@ -16,7 +19,10 @@ uint16_t QBLevelWorld::maskFor(Category category) {
         case Wall:
             return Projectile | Enemy;
         case Enemy:
-            return 31;
+            // Not Enemy: ships in a crowd would otherwise make a contact for every pair of
+            // them, for nothing. kRangeOnlyBit says they meet turret ranges (Wall's bit would
+            // already do it).
+            return Projectile | Wall | Base | kRangeOnlyBit;
         case Base:
         case TurretRange:
             return Enemy;
@@ -71,7 +77,18 @@ void QBLevelWorld::destroyBody(b2Body* body) {
     }
 }
 
-void QBLevelWorld::step(float dt) {
-    m_world->Step(dt, kVelocityIterations, kPositionIterations);
+int QBLevelWorld::stepsFor(float dt) {
+    // A frame of exactly k steps must not become k + 1 through rounding.
+    constexpr float kSlack = 1e-3f;
+    return std::max(1, static_cast<int>(std::ceil(dt / kMaxStep - kSlack)));
+}
+
+int QBLevelWorld::step(float dt) {
+    const int n = stepsFor(dt);
+    const float h = dt > 0.f ? dt / static_cast<float>(n) : 0.f;
+    for (int i = 0; i < n; ++i) {
+        m_world->Step(h, kVelocityIterations, kPositionIterations);
+    }
     m_world->ClearForces();
+    return n;
 }

@@ -18,19 +18,24 @@ class Node;
 
 class QBLevelWorld {
 public:
-    // Collision categories. TurretRange is the whole value 22, not a bit: compare it with ==.
+    // Collision categories: one bit each, except TurretRange.
     enum Category : uint16_t {
-        Projectile = 1,
-        Wall = 2,
-        Enemy = 4,
-        Base = 8,
+        Projectile = 1 << 0,
+        Wall = 1 << 1,
+        Enemy = 1 << 2,
+        Base = 1 << 3,
+        // Not a bit: the whole value 22 (0x16), sharing the bits of Wall and Enemy. Compare it
+        // with ==; a mask reaches it through any of its bits.
         TurretRange = 22,
     };
+    // The bit of TurretRange that no other category uses.
+    static constexpr uint16_t kRangeOnlyBit = TurretRange & ~(Wall | Enemy);
 
     static constexpr float M_2_P = 32.f;
     static constexpr float P_2_M = 0.03125f;
     static constexpr int kVelocityIterations = 10;
     static constexpr int kPositionIterations = 10;
+    static constexpr float kMaxStep = 1.f / 60.f;
     // Walls are 100 points thick.
     static constexpr float kWallHalfThickness = 50.f;
 
@@ -51,8 +56,13 @@ public:
     void createWalls(eng::Size visible, float clearBelowTop = 0.f);
     void destroyBody(b2Body* body);
 
-    // One step of dt seconds of game time, then the accumulated forces are cleared.
-    void step(float dt);
+    // dt seconds of game time in equal steps of at most kMaxStep (two at double speed, more
+    // after a long frame), so that a fast shot cannot jump over a ship between two steps.
+    // Forces applied before the call push over the whole of dt and are cleared after it.
+    // Returns the number of steps taken (one for a dt of 0 or less, which moves nothing but
+    // still updates the contacts).
+    int step(float dt);
+    static int stepsFor(float dt);
     // Calls f(node, body) for every body that shows a moving node (not turret ranges).
     template <typename F>
     void forEachMovingBody(F&& f) {

@@ -1,13 +1,16 @@
 // A level played frame by frame through the director: start, waves, ships reaching the base,
 // kills, the end of a wave, victory and defeat.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/app/StateDump.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBBaseDamageExplosion.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBTurretSlot.h"
+#include "game/battle/QBTurretSlotArea.h"
 #include "game/battle/QBWaveManager.h"
 #include "game/battle/level/LevelFixture.h"
 #include "game/catalog/QBEnemyCatalog.h"
@@ -340,15 +343,47 @@ TEST_F(LevelTest, MinefieldsStopAtFiveHundredMines) {
     level->addMines();
     EXPECT_EQ(level->minesOnField(), 500);
     EXPECT_EQ(level->projectiles().size(), 500u);
-    // Over the turret row, in the middle of the lane.
-    const float h = kLaneTop - kLaneBottom;
-    for (const QBProjectile* mine : level->projectiles()) {
-        EXPECT_GE(mine->position().x, QBBase::m_firstTurretOffset);
-        EXPECT_LE(mine->position().x, QBBase::m_firstTurretOffset + 0.8f * kSpeedUnit);
-        EXPECT_GE(mine->position().y, kLaneBottom + 0.2f * h);
-        EXPECT_LE(mine->position().y, kLaneBottom + 0.8f * h);
-    }
 }
+
+// Mines lie over the turret row, in the middle of the lane, and on screen whatever its size.
+class MinefieldScreenTest : public LevelTest, public ::testing::WithParamInterface<eng::Size> {
+protected:
+    MinefieldScreenTest() : LevelTest(GetParam()) {}
+};
+
+TEST_P(MinefieldScreenTest, EveryMineLiesOnScreenOverTheTurretRow) {
+    start(0, 0);
+    for (int i = 0; i < 25; ++i) {
+        level->layMinefield();
+    }
+    const eng::Size screen = GetParam();
+    // The row: from the first slot's centre to the right edge of the last slot's area.
+    const QBTurretSlot* last = gui()->getSlot(QBLevelGui::kSlotsCount - 1);
+    ASSERT_TRUE(last);
+    const float rowLeft = gui()->getSlot(0)->position().x;
+    const float rowRight = last->position().x + last->area()->kSize.width * last->scaleX() / 2;
+    ASSERT_LT(rowRight, screen.width);
+    const float h = level->laneTop() - level->laneBottom();
+    float rightmost = 0;
+    for (const QBProjectile* mine : level->projectiles()) {
+        const eng::Vec2 at = mine->position();
+        EXPECT_GE(at.x, rowLeft);
+        EXPECT_LE(at.x, rowRight);
+        EXPECT_GE(at.y, level->laneBottom() + 0.2f * h);
+        EXPECT_LE(at.y, level->laneBottom() + 0.8f * h);
+        rightmost = std::max(rightmost, at.x);
+    }
+    // The whole row is used, not only its left part.
+    EXPECT_GT(rightmost, last->position().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MinefieldScreenTest,
+                         ::testing::Values(eng::Size{800, 480}, eng::Size{1280, 720},
+                                           eng::Size{1920, 1080}),
+                         [](const ::testing::TestParamInfo<eng::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(LevelTest, AHealthPackIsSpentOnlyOnADamagedBase) {
     start(0, 0);
