@@ -30,8 +30,6 @@ namespace {
 
 // Poses, as fractions of the platform's height.
 constexpr float kToppingRest = 0.7f;
-constexpr float kBatteryInHead = 0.55f;
-constexpr float kBatteryInTallHead = 1.4f;  // the plasma head of level 3
 // Battery rotations: upright when risen, lying flat in the ground.
 constexpr float kUpright = 0.f;
 constexpr float kLying = 90.f;
@@ -51,10 +49,6 @@ constexpr float kBarFullTolerance = 1e-4f;
 const char* const kUpgradeTickKey = "upgrade";
 // The upgrade-available mark of the icon atlas.
 constexpr QBUiArt::Region kUpgradeIcon{QBUiArt::kIcons, {252, 0, 8, 10}};
-
-float batteryHeightFactor(int type, int level) {
-    return type == TurretPlasma && level == 3 ? kBatteryInTallHead : kBatteryInHead;
-}
 
 eng::FiniteTimeAction* easedMove(float seconds, eng::Vec2 to) {
     return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), kEaseRate);
@@ -100,7 +94,7 @@ void QBTurret::addHeadAndBattery() {
     m_head->setAnchorPoint({0.5f, 0.f});
     m_battery = QBTurretBattery::create(this, m_type, m_level, getHeight());
     const float ph = m_platform->contentSize().height;
-    m_battery->setPosition(0.f, ph * batteryHeightFactor(m_type, m_level));
+    m_battery->setPosition(0.f, ph * QBTurretsDB::batteryRise(m_type, m_level));
     m_battery->setRotation(kLying);
     // The head draws over the battery.
     m_topping->addChild(m_battery);

@@ -12,19 +12,6 @@ namespace {
 
 constexpr int kTurnTag = 1;
 
-// Plasma cannons stand up in the head, by a fraction of the turret's height that depends on
-// the head's shape.
-float plasmaCannonRaise(int level) {
-    switch (level) {
-        case 1:
-            return 0.2f;
-        case 3:
-            return 0.15f;
-        default:
-            return 0.25f;
-    }
-}
-
 }  // namespace
 
 QBTurretBattery* QBTurretBattery::create(QBTurret* turret, int type, int level,
@@ -41,7 +28,7 @@ bool QBTurretBattery::init(QBTurret* turret, int type, int level, float turretHe
     m_reloadTime = row.reloadTime;
     m_turnStep = row.turnStep;
     m_range = row.range;
-    const float y = type == TurretPlasma ? turretHeight * plasmaCannonRaise(level) : 0.f;
+    const float y = turretHeight * QBTurretsDB::cannonLift(type, level);
     for (int i = 0; i < row.cannons; ++i) {
         QBTurretCannon* cannon = QBTurretCannon::create(type, level);
         if (!cannon) {

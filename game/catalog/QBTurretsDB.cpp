@@ -138,3 +138,22 @@ QBTurretsDB::InfoBars QBTurretsDB::infoBars(int type, int level) const {
     bars.range = row.range / 0.7f;
     return bars;
 }
+
+float QBTurretsDB::batteryRise(int type, int level) {
+    // The plasma head of level 3 is tall: its battery sits on top of it.
+    return type == TurretPlasma && level == 3 ? 1.4f : 0.55f;
+}
+
+float QBTurretsDB::cannonLift(int type, int level) {
+    if (type != TurretPlasma) {
+        return 0.f;
+    }
+    switch (level) {
+        case 1:
+            return 0.2f;
+        case 3:
+            return 0.15f;
+        default:
+            return 0.25f;
+    }
+}

@@ -46,6 +46,12 @@ public:
     int sellValue(int type, int level) const;
     InfoBars infoBars(int type, int level) const;
 
+    // Where a turret's cannons stand, the same on the field and in a window's picture: the
+    // battery's height in the head as a fraction of the platform's height, and each cannon's
+    // lift inside the battery as a fraction of platform plus head (plasma heads only; 0 else).
+    static float batteryRise(int type, int level);
+    static float cannonLift(int type, int level);
+
 private:
     std::map<int, std::map<int, QBTurretTypeInfo>> m_rows;
 };

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/battle/QBFrameStrip.h"
 #include "game/catalog/QBTurretTypes.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/ui/QBUiArt.h"
 
 namespace {
 
-constexpr int kSheetFrames = 3;
 constexpr float kPictureRise = 2.f / 3.f;  // of the platform's height
 constexpr int kHeadZ = 1;                  // over the cannons
 
@@ -18,33 +18,12 @@ QBTurretPicture* QBTurretPicture::create(int type, int level) {
     return eng::makeAutoreleased<QBTurretPicture>(type, level);
 }
 
-float QBTurretPicture::cannonNodeRise(int type, int level) {
-    return type == TurretPlasma && level == 3 ? 1.4f : 0.55f;
-}
-
-float QBTurretPicture::plasmaCannonLift(int type, int level) {
-    if (type != TurretPlasma) {
-        return 0.f;
-    }
-    switch (level) {
-        case 1:
-            return 0.2f;
-        case 3:
-            return 0.15f;
-        default:
-            return 0.25f;
-    }
-}
-
 eng::Sprite* QBTurretPicture::firstFrame(const std::string& file) {
-    eng::Sprite* whole = QBUiArt::sprite(file.c_str());
-    if (!whole) {
-        return nullptr;
+    eng::Sprite* rest = QBFrameStrip::restSprite(file.c_str());
+    if (rest) {
+        rest->setAnchorPoint({0.5f, 0.f});
     }
-    const eng::Size size = whole->contentSize();
-    whole->setTextureRect({0.f, 0.f, size.width / kSheetFrames, size.height});
-    whole->setAnchorPoint({0.5f, 0.f});
-    return whole;
+    return rest;
 }
 
 bool QBTurretPicture::init(int type, int level) {
@@ -70,9 +49,9 @@ bool QBTurretPicture::init(int type, int level) {
         return true;
     }
     m_cannons = eng::Node::create();
-    m_cannons->setPosition(0.f, platformHeight * cannonNodeRise(type, level));
+    m_cannons->setPosition(0.f, platformHeight * QBTurretsDB::batteryRise(type, level));
     picture->addChild(m_cannons);
-    const float lift = (platformHeight + headHeight) * plasmaCannonLift(type, level);
+    const float lift = (platformHeight + headHeight) * QBTurretsDB::cannonLift(type, level);
     for (int i = 0; i < row.cannons; ++i) {
         if (eng::Sprite* cannon = firstFrame(row.cannonSprite)) {
             cannon->setPosition(row.cannonPositionX(i), lift);

@@ -20,11 +20,6 @@ public:
     // nullptr for a homing turret, whose cannons are not drawn.
     eng::Node* cannons() const { return m_cannons.get(); }
 
-    // How high the cannons stand: the cannon node's height as a fraction of the platform's,
-    // and each plasma cannon's lift as a fraction of platform plus head (0 for other types).
-    static float cannonNodeRise(int type, int level);
-    static float plasmaCannonLift(int type, int level);
-
 protected:
     QBTurretPicture() = default;
     template <typename T, typename... Args>
