@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlBackend.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -11,26 +12,47 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 }
 
-std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
-    if (options.width <= 0 || options.height <= 0) {
-        log("SdlBackend: bad size %dx%d", options.width, options.height);
+bool SdlBackend::isInvisibleDriver(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options, std::string* why) {
+    // Said once: to the caller when it asks, else to the log.
+    const auto fail = [why](const std::string& reason) {
+        if (why) {
+            *why = reason;
+        } else {
+            log("SdlBackend: %s", reason.c_str());
+        }
         return nullptr;
+    };
+    if (options.width <= 0 || options.height <= 0) {
+        return fail("bad size " + std::to_string(options.width) + "x" +
+                    std::to_string(options.height));
     }
     // Touches come as fingers; mouse events made up from them, or touches made up from the
     // mouse, would arrive twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("SdlBackend: cannot start video: %s", SDL_GetError());
-        return nullptr;
+        return fail(std::string("cannot start video: ") + SDL_GetError());
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (isInvisibleDriver(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return fail(
+            "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or run "
+            "with --headless)");
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                           SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!window) {
-        log("SdlBackend: cannot open a window: %s", SDL_GetError());
+        const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
+        return fail("cannot open a window: " + error);
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) {
@@ -42,10 +64,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        log("SdlBackend: cannot make a renderer: %s", SDL_GetError());
+        const std::string error = SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
+        return fail("cannot make a renderer: " + error);
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend(options, window, renderer));
     if (options.audio) {

@@ -29,8 +29,13 @@ public:
         bool audio = true;  // false: never open an audio device
     };
 
-    // nullptr (logged) when no window can be opened.
-    static std::unique_ptr<SdlBackend> create(const Options& options);
+    // nullptr (logged) when no window can be opened; `why`, if given, gets one line saying
+    // what is missing. A machine without a display is such a case: SDL would otherwise fall
+    // back to a driver that draws nowhere and leave an invisible game running. SDL's offscreen
+    // and dummy drivers are still used when SDL_VIDEODRIVER asks for them by name.
+    static std::unique_ptr<SdlBackend> create(const Options& options, std::string* why = nullptr);
+    // Whether `driver` (SDL's name of the video driver in use) shows nothing on a screen.
+    static bool isInvisibleDriver(const char* driver);
     ~SdlBackend() override;
 
     // Sleeps until 1/60 s after the previous frame; a loop that fell behind is not made to

@@ -68,6 +68,7 @@ int GameRunner::run() {
     std::unique_ptr<eng::SdlBackend> desktop;
     eng::Backend* backend = nullptr;
     std::function<void()> waitForNextFrame;
+    std::string why;
     if (o.headless) {
         headless = eng::HeadlessBackend::create(width, height);
         backend = headless.get();
@@ -75,7 +76,7 @@ int GameRunner::run() {
         eng::SdlBackend::Options sdl;
         sdl.width = width;
         sdl.height = height;
-        desktop = eng::SdlBackend::create(sdl);
+        desktop = eng::SdlBackend::create(sdl, &why);
         backend = desktop.get();
         if (desktop) {
             waitForNextFrame = [d = desktop.get()] { d->waitForNextFrame(); };
@@ -83,7 +84,7 @@ int GameRunner::run() {
     }
     if (!backend) {
         m_err << "orbit-warden: cannot open " << (o.headless ? "the offscreen surface" : "a window")
-              << '\n';
+              << (why.empty() ? "" : ": " + why) << '\n';
         return ExitStartupError;
     }
 

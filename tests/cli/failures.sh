@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Exit statuses and messages: bad options and script lines (2), a press of a caption that is
-# not on screen (3), a missing font (1).
+# not on screen (3), a missing font or display (1).
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -50,6 +50,15 @@ expect 2 "unknown option '--fullscreen'" "$bin" --fullscreen
 expect 2 "cannot read the script" "$bin" --headless --save-dir "$work/save" --script "$work/nope.txt"
 
 "$bin" --help | grep -q -- "--script"
+
+# A window with no display to show it on: one line that says what to do, status 1, instead of an
+# invisible game that never ends. (SDL's own offscreen driver stays usable when asked for.)
+expect 1 "run with --headless" \
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+    "$bin" --save-dir "$work/save" --script - <<<'frames 1'
+# (Display libraries may print a line of their own while SDL looks for a display.)
+[ "$(grep -c -e '^orbit-warden:' -e 'SdlBackend' "$work/err")" -eq 1 ] ||
+    { echo "said more than once:"; cat "$work/err"; exit 1; }
 
 # A script that ends, or quits early, exits 0 and saves the store.
 printf 'frames 1\nquit\nframes 1000000\n' | "${run[@]}"
