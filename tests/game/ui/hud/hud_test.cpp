@@ -17,7 +17,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBProjectile.h"
