@@ -59,7 +59,7 @@ void ensureArt() {
         }
     };
     standIn(QBBase::kBuildingImage, 128, 120);
-    standIn(QBBase::kStripImage, 413, 16);
+    standIn(QBBase::kStripImage, 470, 16);
     standIn(QBBase::kGapImage, 17, 16);
     standIn(QBBase::kRowStartImage, 64, 4);
     standIn(QBBase::kRowTileImage, 32, 4);

@@ -525,9 +525,20 @@ TEST(Palette, PngArtUsesAtMostThirtyTwoColoursAndHardEdges) {
 
 struct Screen {
     int w, h;
+    int levelScale;  // what the strip's width is chosen to give
 };
-const std::vector<Screen> kScreens = {{800, 480},   {960, 540},   {1280, 720},
-                                      {1920, 1080}, {2340, 1080}, {1024, 768}};
+// Scale 2 at 800 wide keeps the battlefield readable on the smallest screen; one step less than
+// the width alone would allow on the wide screens keeps the fifth mount clear of the
+// bottom-right buttons and tall ships clear of the base bar.
+const std::vector<Screen> kScreens = {{800, 480, 2},   {960, 540, 2},   {1280, 720, 3},
+                                      {1920, 1080, 4}, {2340, 1080, 5}, {1024, 768, 2}};
+
+TEST(Battlefield, StripWidthGivesTheChosenScales) {
+    const Image &S = image("base/base_part_2_1.png"), &G = image("base/base_part_2_2.png");
+    const int A = S.w - 5 * (G.w - 3);
+    for (auto& sc : kScreens)
+        EXPECT_EQ(sc.w / A, sc.levelScale) << sc.w << "x" << sc.h;
+}
 
 // Spawn bands (fraction of the lane) per ship type.
 const float kSpawnMin[12] = {0.0f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f,
@@ -598,6 +609,8 @@ TEST(Battlefield, GroundPiecesJoinWithoutSeams) {
         for (int y = 0; y < S.h; ++y)
             for (int x = 120 + 54 * i; x < 157 + 54 * i; ++x)
                 ASSERT_TRUE(S.opaque(x, y)) << "mount " << i << " at " << x << "," << y;
+    // Past the end piece (388 + 25) the strip is padding that is never drawn.
+    EXPECT_FALSE(anyInk(S, 413, 0, S.w - 413, S.h));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -103,7 +103,7 @@ assert d["level"]["turrets"] and d["level"]["slots"], d["level"]
 assert d["window"] == {"class": "QBNewTurretsWindow", "tag": 10}, d["window"]
 # Turret states: 0 Idle, 1 Upgrading, 2 Firing, 3 Appearing, 4 Reloading, 5 Moving, 6 Removing.
 assert [t["state"] for t in d["level"]["turrets"]] == [3], d["level"]["turrets"]
-game.send("frames 2", "press close", "press Start\\nwave", "press mines", "seconds 4")
+game.send("frames 2", "press close", "press Start\\nwave", "press mines", "seconds 6")
 d = game.dump()
 check_dump(d, "level in play")
 assert d["level"]["enemies"] and d["level"]["projectiles"], d["level"]

@@ -144,9 +144,16 @@ void plainColumns(Canvas& c, int x0, int x1) {
             c.set(x, y, kStripRows[y]);
 }
 
+// The strip's drawn columns end with the end piece (388 + 25). The texture runs on past them
+// as clear padding that is never drawn: the battlefield's pixel scale follows from the
+// texture's width, and the extra width keeps the fifth mount clear of the bottom-right buttons
+// and the lane tall enough at the widest screens.
+constexpr int kStripDrawnWidth = 413;
+constexpr int kStripWidth = 470;
+
 Canvas strip() {
-    const int w = 413, h = 16;
-    Canvas c(w, h);
+    const int w = kStripDrawnWidth, h = 16;
+    Canvas c(kStripWidth, h);
     plainColumns(c, 0, w);
     // Left piece: rivets and warning marks under the building; the last columns are plain so
     // the short 63-px left piece and the full one both meet the first mount cleanly.
@@ -274,7 +281,9 @@ void buildBase(AssetSet& set) {
     for (int i = 0; i < 5; ++i)
         s.regions.push_back({"mount " + std::to_string(i), 120 + 54 * i, 0, 37, 16});
     s.regions.push_back({"end piece", 388, 0, 25, 16});
-    s.note = "ground strip with five turret mounts; the gaps between mounts are never drawn";
+    s.note =
+        "ground strip with five turret mounts; the gaps between mounts and the clear columns "
+        "past the end piece are never drawn";
     set.add("base/base_part_2_2.png", gapFiller()).note = "gap filler, identical columns";
     set.add("base/base_part_3_1.png", groundRow(64, true)).note = "bottom row start";
     set.add("base/base_part_3_2.png", groundRow(32, false)).note = "bottom row tile";

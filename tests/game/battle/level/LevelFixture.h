@@ -1,8 +1,8 @@
 #pragma once
 // A battle level running in the director, frame by frame, on a fake backend of a chosen size.
-// The art is made in memory at known sizes (plain white), so the battlefield geometry is the
-// one the base-layout table gives: building 128 x 120, strip 413 x 24, gap 17 x 24, bottom
-// row 64 x 8 and 32 x 8, ships 36 x 48 sheets (36 x 16 frames).
+// The art is made in memory at known sizes (plain white), so the battlefield geometry is fixed
+// whatever the committed art: building 128 x 120, strip 413 x 24, gap 17 x 24, bottom row
+// 64 x 8 and 32 x 8, ships 36 x 48 sheets (36 x 16 frames).
 
 #include <gtest/gtest.h>
 

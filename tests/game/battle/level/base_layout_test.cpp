@@ -8,9 +8,10 @@
 
 namespace {
 
-// Building 128 x 120, strip 413 x 24, gap 17 x 24, bottom row 64 x 8 then 32 x 8 tiles:
-// the strip counts as 343 points wide and everything fits when 152 x scale <= height.
-const QBBaseArt kArt{{128, 120}, {413, 24}, {17, 24}, {64, 8}, {32, 8}};
+// The committed base art: building 128 x 120, strip 470 x 16 (drawn up to column 413), gap
+// 17 x 16, bottom row 64 x 4 then 32 x 4 tiles: the strip counts as 400 points wide and
+// everything fits when 140 x scale <= height.
+const QBBaseArt kArt{{128, 120}, {470, 16}, {17, 16}, {64, 4}, {32, 4}};
 
 struct LayoutCase {
     float w, h;
@@ -63,31 +64,33 @@ TEST_P(BaseLayoutTable, MatchesTheScreen) {
         x += p.width();
     }
     EXPECT_FLOAT_EQ(x, c.speedUnit);
-    EXPECT_EQ(l.strip[1].textureRect, eng::Rect(120, 0, 37, 24));
-    EXPECT_EQ(l.strip[9].textureRect, eng::Rect(336, 0, 37, 24));
-    EXPECT_EQ(l.strip[11].textureRect, eng::Rect(388, 0, 25, 24));
+    EXPECT_EQ(l.strip[1].textureRect, eng::Rect(120, 0, 37, 16));
+    EXPECT_EQ(l.strip[9].textureRect, eng::Rect(336, 0, 37, 16));
+    EXPECT_EQ(l.strip[11].textureRect, eng::Rect(388, 0, 25, 16));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, BaseLayoutTable,
     ::testing::Values(
         //        w     h   ls  row  strip  bldg  left gap  speed  first btw  lane  tiles
-        LayoutCase{800, 480, 2, true, 64, 304, 120, 22, 770, 278, 97, 224, 22},
-        LayoutCase{960, 540, 2, true, 64, 304, 120, 34, 830, 278, 109, 224, 27},
-        LayoutCase{1280, 720, 3, true, 96, 456, 120, 50, 1240, 417, 163, 336, 35},
-        LayoutCase{1920, 1080, 5, true, 160, 760, 120, 41, 1855, 695, 230, 560, 51},
-        LayoutCase{2340, 1080, 6, true, 192, 912, 120, 56, 2260, 834, 283, 672, 62},
-        LayoutCase{1024, 768, 2, true, 64, 304, 120, 34, 830, 278, 109, 224, 29},
+        // Scale 2 at 800 wide leaves no room for gaps: the mounts abut.
+        LayoutCase{800, 480, 2, true, 40, 280, 120, 0, 660, 278, 75, 200, 22},
+        LayoutCase{960, 540, 2, true, 40, 280, 120, 32, 820, 278, 107, 200, 27},
+        LayoutCase{1280, 720, 3, true, 60, 420, 120, 16, 1070, 417, 129, 300, 35},
+        LayoutCase{1920, 1080, 4, true, 80, 560, 120, 64, 1640, 556, 215, 400, 53},
+        LayoutCase{2340, 1080, 5, true, 100, 700, 120, 68, 1990, 695, 257, 500, 64},
+        // Gaps capped at the filler's width times the scale.
+        LayoutCase{1024, 768, 2, true, 40, 280, 120, 34, 830, 278, 109, 200, 29},
         // Too short for the bottom row: the strip sits on the bottom edge and, the strip
         // filling most of the width, the left piece is the short one. The building keeps its
         // top at the screen's top edge because its bottom is already below the strip's top.
-        LayoutCase{1280, 400, 3, false, 72, 400, 63, 50, 1069, 246, 163, 312, 0},
+        LayoutCase{1280, 400, 3, false, 48, 400, 63, 16, 899, 246, 129, 288, 0},
         // Too short again, but here the building would float above the strip: it is lowered.
-        LayoutCase{800, 300, 2, false, 48, 288, 63, 22, 656, 164, 97, 208, 0},
+        LayoutCase{800, 276, 2, false, 32, 272, 63, 0, 546, 164, 75, 192, 0},
         // Too short, with the strip well inside the width: the full left piece stays.
-        LayoutCase{960, 300, 2, false, 48, 288, 120, 34, 830, 278, 109, 208, 0},
+        LayoutCase{1024, 270, 2, false, 32, 270, 120, 34, 830, 278, 109, 192, 0},
         // Narrower than the strip: scale 1 rather than 0, and no negative gaps.
-        LayoutCase{320, 480, 1, true, 32, 152, 120, 0, 330, 139, 37, 112, 9}));
+        LayoutCase{320, 480, 1, true, 20, 140, 120, 0, 330, 139, 37, 100, 9}));
 
 TEST(BaseLayout, HealthBarSpansTheLeftOfTheTopEdge) {
     struct Bar {
@@ -96,7 +99,7 @@ TEST(BaseLayout, HealthBarSpansTheLeftOfTheTopEdge) {
     const Bar bars[] = {
         {800, 480, 5, 474, 360, 480.f / 27},  // 15 points further left at exactly 800 wide
         {1280, 720, 32, 711, 576, 720.f / 27},
-        {1920, 1080, 48, 1065, 864, 40},
+        {1920, 1080, 48, 1068, 864, 40},
         {1024, 768, 25.6f, 762, 460.8f, 768.f / 27},
     };
     for (const Bar& b : bars) {

@@ -1,17 +1,28 @@
 // The level's interface in a running level, through the touch dispatcher: the start-wave and
 // speed buttons, the one window slot, the super-weapon cooldown, the insufficient-funds flash
-// and the layout at two screen sizes.
+// and the layout on every screen we ship for.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBProjectile.h"
+#include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
+#include "game/catalog/QBTurretsDB.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBStateIconButton.h"
@@ -263,9 +274,77 @@ struct Screen {
     }
 };
 
+// What the player sees of a label: the union of its glyphs, on screen. A counter's box is
+// far wider than its digits, which are aligned to one end of it.
+eng::Rect inkBox(const eng::Label* label) {
+    float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
+    bool first = true;
+    for (const eng::GlyphQuad& glyph : label->layout().glyphs) {
+        const eng::Vec2 a = label->convertToWorldSpace({glyph.dest.minX(), glyph.dest.minY()});
+        const eng::Vec2 b = label->convertToWorldSpace({glyph.dest.maxX(), glyph.dest.maxY()});
+        left = first ? a.x : std::min(left, a.x);
+        bottom = first ? a.y : std::min(bottom, a.y);
+        right = first ? b.x : std::max(right, b.x);
+        top = first ? b.y : std::max(top, b.y);
+        first = false;
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+// "x 10-20, y 5-9", for failure messages.
+std::string spans(const eng::Rect& r) {
+    std::ostringstream out;
+    out << "x " << r.minX() << "-" << r.maxX() << ", y " << r.minY() << "-" << r.maxY();
+    return out.str();
+}
+
+// Puts the committed image `name` in the texture cache in place of the fixture's stand-in.
+void useCommittedArt(const std::string& name) {
+    std::ifstream in(std::string(OW_SOURCE_DIR) + "/assets/" + name, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    std::optional<eng::Image> image = eng::Image::decode(bytes);
+    ASSERT_TRUE(image) << name;
+    eng::TextureCache::instance().addTexture(name, eng::Texture::create(std::move(*image)));
+}
+
+// The level at a shipped screen size with the committed base and turret art, so the slots and
+// the turrets on them stand where and as large as the player sees them.
 class HudLayoutTest : public BattleTest, public ::testing::WithParamInterface<Screen> {
 protected:
     HudLayoutTest() : BattleTest(GetParam().size) {}
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        std::set<std::string> art = {QBBase::kBuildingImage,  QBBase::kStripImage,
+                                     QBBase::kGapImage,       QBBase::kRowStartImage,
+                                     QBBase::kRowTileImage,   QBTurretSlot::kPlatformImage,
+                                     QBTurretSlotArea::kImage};
+        for (const auto& [type, levels] : QBTurretsDB::instance()->rows()) {
+            for (const auto& [lvl, row] : levels) {
+                art.insert(row.headSprite);
+                if (!row.cannonSprite.empty()) {
+                    art.insert(row.cannonSprite);
+                }
+            }
+        }
+        for (const std::string& name : art) {
+            useCommittedArt(name);
+        }
+    }
+
+    // The widest and the tallest turret of the catalogue, in texture points.
+    static eng::Size largestTurret() {
+        eng::Size most;
+        for (const auto& [type, levels] : QBTurretsDB::instance()->rows()) {
+            for (const auto& [lvl, row] : levels) {
+                const QBTurret* turret = QBTurret::create(type, lvl);
+                most.width = std::max(most.width, turret->getWidth());
+                most.height = std::max(most.height, turret->getHeight());
+            }
+        }
+        return most;
+    }
 };
 
 TEST_P(HudLayoutTest, ControlsStayOnScreenApartFromEachOther) {
@@ -297,8 +376,76 @@ TEST_P(HudLayoutTest, ControlsStayOnScreenApartFromEachOther) {
     EXPECT_FALSE(gui()->freeSlotsCount()->isVisible());
 }
 
+TEST_P(HudLayoutTest, NoControlCoversASlotOrTheTurretStandingOnIt) {
+    start(0, 0);
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    for (auto stock : {QBPlayerInfoObserver::Meteors, QBPlayerInfoObserver::Mines,
+                       QBPlayerInfoObserver::Healths}) {
+        player->setStock(stock, 99);
+    }
+    gui()->updateMoney(99999);
+
+    // A turret is drawn bottom-centred on its slot; every slot gets the largest box any turret
+    // of the catalogue takes.
+    const float ls = static_cast<float>(level->levelScale());
+    const eng::Size turret = largestTurret();
+    ASSERT_GT(turret.width, 0.f);
+    struct Place {
+        std::string name;
+        eng::Rect box;
+    };
+    std::vector<Place> places;
+    for (int i = 0; i < QBLevelGui::kSlotsCount; ++i) {
+        const QBTurretSlot* slot = gui()->getSlot(i);
+        ASSERT_TRUE(slot);
+        const eng::Vec2 at = slot->parent()->convertToWorldSpace(slot->position());
+        places.push_back(
+            {"turret on slot " + std::to_string(i),
+             {at.x - turret.width * ls / 2.f, at.y, turret.width * ls, turret.height * ls}});
+    }
+    // The touch area's three looks do not stand at the same height.
+    const std::pair<QBTurretSlot::States, const char*> looks[] = {
+        {QBTurretSlot::Free, "free"},
+        {QBTurretSlot::ForSale, "for-sale"},
+        {QBTurretSlot::MoveTarget, "move-target"}};
+    for (const auto& [state, look] : looks) {
+        gui()->updateSlots(state);
+        for (int i = 0; i < QBLevelGui::kSlotsCount; ++i) {
+            const eng::TouchButton* area = gui()->getSlot(i)->area()->shownButton();
+            ASSERT_TRUE(area) << look << " slot " << i;
+            places.push_back({std::string(look) + " area of slot " + std::to_string(i),
+                              area->worldBoundingBox()});
+        }
+    }
+    gui()->updateSlots(0);
+
+    for (bool waveRunning : {false, true}) {
+        if (waveRunning) {
+            pressStartWave();
+        }
+        std::vector<Place> controls;
+        for (QBButton* b : hudButtons(gui())) {
+            controls.push_back({b->caption(), b->worldBoundingBox()});
+        }
+        controls.push_back({"money", inkBox(gui()->moneyLabel())});
+        controls.push_back({"meteor count", inkBox(gui()->meteorsCount())});
+        controls.push_back({"mine count", inkBox(gui()->minesCount())});
+        controls.push_back({"health count", inkBox(gui()->healthsCount())});
+        for (const Place& control : controls) {
+            for (const Place& place : places) {
+                EXPECT_FALSE(overlap(control.box, place.box))
+                    << control.name << " " << spans(control.box) << " covers the " << place.name
+                    << " " << spans(place.box)
+                    << (waveRunning ? " during a wave" : " between waves");
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(Screen{{800, 480}}, Screen{{1280, 720}}));
+                         ::testing::Values(Screen{{800, 480}}, Screen{{960, 540}},
+                                           Screen{{1280, 720}}, Screen{{1920, 1080}},
+                                           Screen{{2340, 1080}}, Screen{{1024, 768}}));
 
 }  // namespace
 }  // namespace battle_test
