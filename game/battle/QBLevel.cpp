@@ -347,7 +347,9 @@ void QBLevel::update(float dt) {
             }
         }
         steerHomingProjectiles();
-        if (m_freeModeManager) {
+        // A ship may have brought the base down in this very step: the run ended there, and
+        // the lose window has paused the level already.
+        if (m_freeModeManager && !m_paused && m_base->health() > 0.f) {
             m_freeModeManager->update(dt * m_gameSpeed);
         }
     }

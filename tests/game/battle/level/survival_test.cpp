@@ -114,5 +114,28 @@ TEST_F(SurvivalTest, WhenTheBaseFallsTheRecordKeepsTheBetterScore) {
     }
 }
 
+// The hit that brings the base down ends the run in the middle of a frame: the clock must not
+// count that frame's second after the score has gone to the record. Tried at every frame of a
+// second, so one of them is the frame in which the clock ticks.
+TEST_F(SurvivalTest, TheClockStopsInTheFrameTheBaseFalls) {
+    constexpr eng::Vec2 kOverTheBase{100, 300};
+    for (int offset = 0; offset < 60; ++offset) {
+        SCOPED_TRACE(offset);
+        SetUp();
+        startSurvival();
+        pressStartWave();
+        frames(60 + offset);
+        QBBase* base = level->base();
+        base->setDamage(base->health() - 1.f);
+        shipAt(*level, QBEnemy::AssaultEnemy1, kOverTheBase);
+        const int before = director->secondsSurvived();
+        frames(1);
+        ASSERT_EQ(base->health(), 0.f);
+        EXPECT_EQ(director->secondsSurvived(), before);
+        EXPECT_EQ(QBPlayerInfo::instance()->freeModeRecord(), director->score());
+        TearDown();
+    }
+}
+
 }  // namespace
 }  // namespace level_test
