@@ -10,6 +10,7 @@
 #include "battle/QBBase.h"
 #include "battle/QBBaseDamageExplosion.h"
 #include "battle/QBEnemy.h"
+#include "battle/QBFreeModeManager.h"
 #include "battle/QBLevelDump.h"
 #include "battle/QBLevelOutcome.h"
 #include "battle/QBProjectile.h"
@@ -209,7 +210,14 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
     scheduleUpdate();
     QBRandomSeed::seedGenerator();
 
-    if (!freeMode) {
+    if (freeMode) {
+        m_freeModeManager = QBFreeModeManager::create(m_gui->addTimer(),
+                                                      [this](int type) { addFreeModeEnemy(type); });
+        if (!m_freeModeManager) {
+            return false;
+        }
+        addChild(m_freeModeManager);
+    } else {
         m_waveManager = std::make_unique<QBWaveManager>(this, this);
         m_waveManager->start(m_info->waves());
     }
@@ -339,6 +347,11 @@ void QBLevel::update(float dt) {
             }
         }
         steerHomingProjectiles();
+        // A ship may have brought the base down in this very step: the run ended there, and
+        // the lose window has paused the level already.
+        if (m_freeModeManager && !m_paused && m_base->health() > 0.f) {
+            m_freeModeManager->update(dt * m_gameSpeed);
+        }
     }
     removePendingTurret();
 }
@@ -575,10 +588,9 @@ void QBLevel::onLevelWon() {
 
 void QBLevel::onBaseDestroyed() {
     if (m_freeMode) {
-        // The survival director keeps the time survived; with none running it is 0.
-        const int seconds = 0;
-        QBPlayerInfo::instance()->submitFreeModeScore(7 * seconds);
-        m_gui->showLevelLoseWindow(seconds);
+        // The base reports its fall once, so the run's score is offered to the record once.
+        QBPlayerInfo::instance()->submitFreeModeScore(m_freeModeManager->score());
+        m_gui->showLevelLoseWindow(m_freeModeManager->secondsSurvived());
         return;
     }
     const std::string key = levelKey(m_pack, m_levelIndex);
@@ -590,7 +602,7 @@ void QBLevel::onBaseDestroyed() {
 void QBLevel::startNextWave() {
     m_gui->hideNextWaveButton();
     if (m_freeMode) {
-        // The survival director starts here.
+        m_freeModeManager->start();
         return;
     }
     m_waveManager->startNextWave();
@@ -773,6 +785,9 @@ void QBLevel::pauseLevel() {
     if (m_waveManager) {
         m_waveManager->pauseManager();
     }
+    if (m_freeModeManager) {
+        m_freeModeManager->pauseManager();
+    }
     for (const eng::RefPtr<QBTurret>& t : m_turrets) {
         t->pauseTurret();
     }
@@ -783,6 +798,9 @@ void QBLevel::resumeLevel() {
     resume();
     if (m_waveManager) {
         m_waveManager->resumeManager();
+    }
+    if (m_freeModeManager) {
+        m_freeModeManager->resumeManager();
     }
     for (const eng::RefPtr<QBTurret>& t : m_turrets) {
         t->resumeTurret();

@@ -33,6 +33,7 @@ class Touch;
 
 class QBBase;
 class QBEnemy;
+class QBFreeModeManager;
 class QBLevelGui;
 class QBLevelInfo;
 class QBProjectile;
@@ -151,6 +152,8 @@ public:
     QBBase* base() const { return m_base.get(); }
     QBLevelGui* gui() const { return m_gui; }
     QBWaveManager* waveManager() const { return m_waveManager.get(); }
+    // The survival director; null in a catalogued level.
+    QBFreeModeManager* freeModeManager() const { return m_freeModeManager; }
     const QBLevelInfo* levelInfo() const { return m_info; }
     QBLevelWorld& world() { return *m_world; }
     eng::Node* actorsNode() const { return m_actorsNode; }
@@ -216,7 +219,8 @@ private:
     std::unique_ptr<QBLevelWorld> m_world;
     std::unique_ptr<QBBase> m_base;
     std::unique_ptr<QBWaveManager> m_waveManager;
-    QBLevelGui* m_gui = nullptr;  // a child of the level
+    QBFreeModeManager* m_freeModeManager = nullptr;  // survival only; a child of the level
+    QBLevelGui* m_gui = nullptr;                     // a child of the level
     QBMeteorStrike m_meteorStrike{*this};
     QBMinefield m_minefield{*this};
 

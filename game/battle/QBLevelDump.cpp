@@ -2,6 +2,7 @@
 
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
+#include "game/battle/QBFreeModeManager.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBTurret.h"
@@ -81,6 +82,7 @@ Json QBLevelDump::describe(QBLevel& level) {
     const QBPlayerInfo* player = QBPlayerInfo::instance();
     const QBWaveManager* waves = level.waveManager();
     const QBBase* base = level.base();
+    const QBFreeModeManager* director = level.freeModeManager();
     const auto waveCount = [waves](int value) { return waves ? Json(value) : Json(nullptr); };
     return {
         {"pack", level.pack()},
@@ -107,9 +109,8 @@ Json QBLevelDump::describe(QBLevel& level) {
         {"slotPrice", level.slotPrice()},
         {"minesOnField", level.minesOnField()},
         {"hudState", level.gui() ? Json(level.gui()->m_state) : Json(nullptr)},
-        // Survival keeps its clock in its director, which reports 0 until it runs.
-        {"secondsSurvived", level.freeMode() ? Json(0) : Json(nullptr)},
-        {"difficulty", level.freeMode() ? Json(0) : Json(nullptr)},
+        {"secondsSurvived", director ? Json(director->secondsSurvived()) : Json(nullptr)},
+        {"difficulty", director ? num(director->difficulty()) : Json(nullptr)},
         {"slots", slotsJson(level.gui())},
         {"turrets", turretsJson(level)},
         {"enemies", enemiesJson(level)},
