@@ -124,7 +124,8 @@ void QBLevelLoseWindow::addRestoreRow(float top) {
     m_healthCount = Kit::label(stockText(QBPlayerInfo::instance()->healths()), QBLevelGui::kWhite,
                                1, {0.f, 1.f});
     if (m_healthCount) {
-        m_healthCount->setPosition(0, (height - health.height) / 2.f);
+        // Under the whole row: it is wider than the health button.
+        m_healthCount->setPosition(0, 0);
         m_restoreRow->addChild(m_healthCount);
     }
     if (m_freeHealthButton) {
