@@ -267,6 +267,45 @@ TEST_F(OutcomeWindowsTest, TheHealthButtonRestoresTheBaseOnlyWithARepairInStock)
     EXPECT_FALSE(held->button(Lose::TagRestart));
 }
 
+TEST_F(OutcomeWindowsTest, RestoringTheBaseAfterTheLastShipWinsTheLevel) {
+    level->base()->setDamage(kMaxHealth - 1);  // any ship that arrives destroys it
+    QBWaveManager* waves = level->waveManager();
+    eng::RefPtr<QBEnemy> spared;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (gui()->nextWaveButton()) {
+                pressStartWave();
+            }
+            // One ship of the last wave, chosen once, is let through.
+            if (!spared && !waves->hasWavesLeft() && !level->enemies().empty()) {
+                spared = level->enemies().back();
+            }
+            for (const auto& e : std::vector(level->enemies())) {
+                if (e != spared && !e->isDestroyed()) {
+                    e->setDamage(1000.f, QBProjectile::Laser);
+                }
+            }
+            return open<Lose>() != nullptr;
+        },
+        kFramesPerSecond * 300));
+    // The rest of the last wave shot down, and the ship that hit the base gone.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (const auto& e : std::vector(level->enemies())) {
+                if (!e->isDestroyed()) {
+                    e->setDamage(1000.f, QBProjectile::Laser);
+                }
+            }
+            return level->enemies().empty() && waves->nEnemiesInQueue() == 0;
+        },
+        kFramesPerSecond * 60));
+    ASSERT_FALSE(level->isWon());
+    tap(open<Lose>()->healthButton());
+    EXPECT_TRUE(level->isWon());
+    EXPECT_TRUE(open<Complete>());
+    EXPECT_EQ(player()->levelStatus("level_0_0"), QBLevelInfo::Perfect);
+}
+
 TEST_F(OutcomeWindowsTest, AFreeRepairKeepsTheLevelPausedUntilTheVideoRewardsIt) {
     QBPlatformServices::init({true});
     Lose* window = loseTheLevel();
