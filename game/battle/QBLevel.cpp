@@ -258,8 +258,10 @@ QBLevel::~QBLevel() {
     }
     if (m_instance == this) {
         m_instance = nullptr;
-        player->saveAchievements();
     }
+    // A restart or the next level is built before this one goes, so m_instance may already
+    // name the new level: the kills of this one are saved all the same.
+    player->saveAchievements();
 }
 
 void QBLevel::initB2World() {
@@ -581,9 +583,8 @@ void QBLevel::onLevelWon() {
     logLevelEvent("Level Won", key, statusName(outcome.status));
     QBPlayerInfo* player = QBPlayerInfo::instance();
     player->saveGame(m_pack, m_levelIndex, outcome.status, outcome.score);
-    const int total = m_waveManager->enemiesTotal();
-    m_gui->showLevelFinalScreen(total > 0 ? static_cast<float>(m_killed) / total : 0.f,
-                                m_base->health() / m_base->maxHealth(), player->money());
+    // The window shows these very figures, so its total is the score just saved.
+    m_gui->showLevelFinalScreen(outcome);
 }
 
 void QBLevel::onBaseDestroyed() {

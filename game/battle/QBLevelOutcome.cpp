@@ -1,5 +1,7 @@
 #include "battle/QBLevelOutcome.h"
 
+#include <algorithm>
+
 int QBLevelOutcome::percent(float part, float whole) {
     if (whole <= 0.f) {
         return 0;
@@ -12,8 +14,12 @@ QBLevelOutcome QBLevelOutcome::compute(int killed, int enemiesTotal, float healt
                                        int levelGold) {
     QBLevelOutcome out;
     out.status = QBLevelInfo::statusForHealth(maxHealth > 0.f ? health / maxHealth : 0.f);
-    out.killPercent = percent(static_cast<float>(killed), static_cast<float>(enemiesTotal));
+    // More kills than the level listed (ships born on the field) still count as all of them.
+    constexpr int kAll = 100;
+    out.killPercent =
+        std::min(kAll, percent(static_cast<float>(killed), static_cast<float>(enemiesTotal)));
     out.healthPercent = percent(health, maxHealth);
+    out.levelGold = levelGold;
     out.score = out.killPercent + out.healthPercent + levelGold;
     return out;
 }

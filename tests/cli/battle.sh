@@ -79,7 +79,7 @@ won, store = play("won", {1, 2})
 seen, escaped = check_battle(won)
 end = won[-1]
 level = end["level"]
-assert end["window"] == {"class": "QBWindow", "tag": WINDOW_COMPLETE}, end["window"]
+assert end["window"] == {"class": "QBLevelCompleteWindow", "tag": WINDOW_COMPLETE}, end["window"]
 assert level["wavesStarted"] == level["wavesTotal"] == 3, level
 assert level["enemies"] == [] and level["enemiesInQueue"] == 0, level
 assert 0 < level["baseHealth"] < level["baseMaxHealth"], level
@@ -107,13 +107,14 @@ assert again == won, next((a, b) for a, b in zip(again, won) if a != b)
 lost, store = play("lost", set())
 check_battle(lost)
 end = lost[-1]
-assert end["window"] == {"class": "QBWindow", "tag": WINDOW_LOSE}, end["window"]
+assert end["window"] == {"class": "QBLevelLoseWindow", "tag": WINDOW_LOSE}, end["window"]
 assert end["level"]["baseHealth"] == 0 and end["level"]["killed"] == 0, end["level"]
 assert store.get("level_0_0", 1) == 1 and store.get("level_0_1", 0) == 0, store
 assert store.get("mines") == 2, store
 assert outcome_events(lost) == [
     {"kind": "engagement", "name": "level_0_0_lost", "params": {}},
-    {"kind": "logged", "name": "Level Lost", "params": {"level": "0_0"}},
+    {"kind": "logged", "name": "Level Lost",
+     "params": {"level": "0_0", "Free Health Available": "No"}},
 ], outcome_events(lost)
 PY
 echo ok

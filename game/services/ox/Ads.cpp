@@ -24,6 +24,14 @@ void Ads::logFlurryWithParams(const std::string& event) {
     call(kLogFlurryWithParams, {event});
 }
 
+void Ads::showRewardedVideo(int id) {
+    call(kShowRewardedVideo, {id});
+}
+
+void Ads::onEvent(const std::string& name, bool flag) {
+    call(kOnEvent, {name, flag ? 1 : 0});
+}
+
 void Ads::call(const Method& method, const std::vector<eng::BridgeValue>& args) {
     eng::NativeBridge::instance().callStaticMethod(kClassPath, method.name, method.signature, args);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The service kit's ads-and-analytics class: each operation is one static call on the platform
-// side's class through the engine's native bridge. Only the analytics operations exist so far.
+// side's class through the engine's native bridge: the analytics operations, the rewarded video
+// and the platform's named events.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
                                                "(Ljava/lang/String;Ljava/lang/String;)V"};
     static constexpr Method kLogFlurryWithParams = {"sharedLogFlurryWithParams",
                                                     "(Ljava/lang/String;)V"};
+    static constexpr Method kShowRewardedVideo = {"sharedShowRewardedVideo", "(I)V"};
+    static constexpr Method kOnEvent = {"sharedOnEvent", "(Ljava/lang/String;I)V"};
 
     static Ads* shared();
 
@@ -33,6 +36,12 @@ public:
     void putFlurryParam(const std::string& key, const std::string& value);
     // A logged event with the parameters put since the previous one.
     void logFlurryWithParams(const std::string& event);
+
+    // Plays a rewarded video of network `id`; its reward comes back later through
+    // QBPlatformServices::onVideoRewardReceived, or never when the player skips it.
+    void showRewardedVideo(int id);
+    // A named platform event ("OfferWall" opens the offer wall).
+    void onEvent(const std::string& name, bool flag);
 
 private:
     Ads() = default;

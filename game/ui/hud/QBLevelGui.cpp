@@ -23,7 +23,10 @@
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/QBWindow.h"
+#include "game/ui/hud/QBLevelCompleteWindow.h"
+#include "game/ui/hud/QBLevelLoseWindow.h"
 #include "game/ui/hud/QBLevelPauseWindow.h"
+#include "game/ui/hud/QBOutcomeWindowLayout.h"
 #include "game/ui/hud/QBShopWindow.h"
 #include "game/ui/hud/QBSlotBuyConfirmWindow.h"
 #include "game/ui/hud/QBTurretInfoWindow.h"
@@ -616,7 +619,7 @@ QBLevelGui* QBLevelGui::hostOf(const QBWindow* window) {
 }
 
 QBWindow* QBLevelGui::GetPauseWindow() {
-    if (!m_pauseWindow) {
+    if (!m_pauseWindow || m_pauseWindow->IsNeedToRecreate()) {
         m_pauseWindow = QBLevelPauseWindow::create();
     }
     return m_pauseWindow.get();
@@ -626,22 +629,24 @@ void QBLevelGui::pauseBtn_onPress(eng::Ref*, int) {
     openWindow(GetPauseWindow());
 }
 
-void QBLevelGui::showLevelFinalScreen(float killedFraction, float baseHealthFraction, int money) {
-    // The level-complete window with its rating and buttons takes these values.
-    (void)killedFraction;
-    (void)baseHealthFraction;
-    (void)money;
-    QBWindow* window = QBWindow::create();
-    window->setTag(QBWindow::WindowLevelComplete);
-    openWindow(window);
+void QBLevelGui::showLevelFinalScreen(const QBLevelOutcome& outcome) {
+    const QBLevel* level = ownLevel();
+    openOutcomeWindow(QBLevelCompleteWindow::create(outcome, level ? level->pack() : -1,
+                                                    level ? level->levelIndex() : -1),
+                      QBOutcomeWindowLayout::kCompletePanel);
 }
 
 void QBLevelGui::showLevelLoseWindow(int secondsSurvived) {
-    // The defeat window with its buttons takes this value.
-    (void)secondsSurvived;
-    QBWindow* window = QBWindow::create();
-    window->setTag(QBWindow::WindowLevelLose);
+    openOutcomeWindow(QBLevelLoseWindow::create(secondsSurvived),
+                      QBOutcomeWindowLayout::kLosePanel);
+}
+
+void QBLevelGui::openOutcomeWindow(QBWindow* window, eng::Size panel) {
     openWindow(window);
+    // Smaller screens get a smaller window rather than one running off the edges.
+    if (window && window == m_window.get()) {
+        window->setScale(QBOutcomeWindowLayout::fitScale(panel, m_visible, m_guiScale));
+    }
 }
 
 // ------------------------------------------------------------------------------- turrets

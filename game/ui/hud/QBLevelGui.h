@@ -20,6 +20,8 @@
 
 class QBIconButton;
 class QBLevel;
+class QBLevelPauseWindow;
+struct QBLevelOutcome;
 class QBStateIconButton;
 class QBTextButton;
 class QBTurret;
@@ -84,8 +86,11 @@ public:
     static QBLevelGui* hostOf(const QBWindow* window);
     QBWindow* currentWindow() const { return m_window.get(); }
     eng::Node* currentOverlay() const { return m_overlay.get(); }
+    // The pause window, made once and opened again each time.
     QBWindow* GetPauseWindow();
-    void showLevelFinalScreen(float killedFraction, float baseHealthFraction, int money);
+    // The level-complete window with the figures the level saved.
+    void showLevelFinalScreen(const QBLevelOutcome& outcome);
+    // The lose window; `secondsSurvived` is 0 in the campaign.
     void showLevelLoseWindow(int secondsSurvived);
 
     // ---- turrets and the shop (the turret windows call these)
@@ -170,6 +175,8 @@ private:
     // Black over everything but the turret's drawn box.
     eng::Node* makeSpotlight(const QBTurret& turret) const;
     void openNextWaiting();
+    // Opens an outcome window scaled down, if need be, so that its `panel` fits the screen.
+    void openOutcomeWindow(QBWindow* window, eng::Size panel);
     void startCooldown(SuperWeapon& weapon);
     void setAreasTouchEnabled(bool enabled);
     void setButtonsEnabled(bool enabled);
@@ -199,7 +206,7 @@ private:
     eng::RefPtr<eng::Node> m_overlay;
     eng::RefPtr<QBTurret> m_selectedTurret;
     QBTurretSlot* m_pressedSlot = nullptr;  // one of m_slots
-    eng::RefPtr<QBWindow> m_pauseWindow;
+    eng::RefPtr<QBLevelPauseWindow> m_pauseWindow;
     std::deque<eng::RefPtr<QBWindow>> m_waiting;  // to open in turn
     bool m_opening = false;                       // inside openWindow
 };

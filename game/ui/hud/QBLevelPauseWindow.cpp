@@ -1,11 +1,23 @@
 #include "game/ui/hud/QBLevelPauseWindow.h"
 
-#include "engine/text/Label.h"
 #include "game/app/QBAppSettings.h"
+#include "game/battle/QBLevel.h"
+#include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
+#include "game/ui/hud/QBOutcomeWindowKit.h"
+#include "game/ui/hud/QBOutcomeWindowLayout.h"
+#include "game/ui/hud/QBTurretWindowLayout.h"
 
 namespace {
-constexpr eng::Size kPanelSize{160, 60};
+
+using Kit = QBOutcomeWindowKit;
+using Layout = QBOutcomeWindowLayout;
+
+constexpr QBUiArt::Region kSoundOn{QBUiArt::kIcons, {111, 162, 26, 23}};
+constexpr QBUiArt::Region kSoundOff{QBUiArt::kIcons, {159, 162, 26, 23}};
+constexpr QBUiArt::Region kMusicOn{QBUiArt::kIcons, {106, 206, 38, 38}};
+constexpr QBUiArt::Region kMusicOff{QBUiArt::kIcons, {156, 206, 38, 38}};
+
 }  // namespace
 
 QBLevelPauseWindow* QBLevelPauseWindow::create() {
@@ -17,12 +29,99 @@ bool QBLevelPauseWindow::init() {
         return false;
     }
     setTag(WindowLevelPause);
-    eng::Node* panel = addPanel(kPanelSize);
-    if (eng::Label* caption = eng::Label::create("Paused", QBAppSettings::m_fontPath)) {
-        caption->setColor(QBLevelGui::kWhite);
-        caption->setPosition(0.f, 0.f);
-        addChild(caption);
+    eng::Node* panel = addPanel(Layout::kPausePanel);
+    const Layout::Pause at = Layout::pause(QBTurretWindowLayout::panel(Layout::kPausePanel));
+    const auto press = [this](eng::Ref* sender, int event) { btnCallback(sender, event); };
+
+    const struct {
+        const char* caption;
+        int tag;
+    } exits[] = {{Kit::kCaptionRestart, TagRestart},
+                 {Kit::kCaptionLevels, TagLevels},
+                 {Kit::kCaptionMainMenu, TagMainMenu}};
+    for (size_t i = 0; i < at.buttons.size(); ++i) {
+        if (QBTextButton* b =
+                Kit::textButton(exits[i].caption, Layout::kExitButton, exits[i].tag, press)) {
+            b->setAnchorPoint({0.5f, 0.5f});
+            b->setPosition(at.buttons[i]);
+            addChild(b);
+        }
     }
+    const struct {
+        eng::RefPtr<QBStateIconButton>* toggle;
+        QBUiArt::Region on, off;
+        int tag;
+        const char* caption;
+        eng::Vec2 at;
+    } toggles[] = {{&m_sound, kSoundOn, kSoundOff, TagSound, kCaptionSound, at.sound},
+                   {&m_music, kMusicOn, kMusicOff, TagMusic, kCaptionMusic, at.music}};
+    for (const auto& t : toggles) {
+        *t.toggle = QBStateIconButton::create(QBUiArt::sprite(t.on), QBUiArt::sprite(t.off),
+                                              Layout::kToggle.width, Layout::kToggle.height, press);
+        if (QBStateIconButton* b = t.toggle->get()) {
+            b->setTag(t.tag);
+            b->setCaption(t.caption);
+            b->setAnchorPoint({0.5f, 0.5f});
+            b->setPosition(t.at);
+            addChild(b);
+        }
+    }
+    showSwitches();
     addCloseButton(panel);
     return true;
+}
+
+void QBLevelPauseWindow::onEnter() {
+    QBWindow::onEnter();
+    showSwitches();
+}
+
+void QBLevelPauseWindow::showSwitches() {
+    const QBAppSettings* settings = QBAppSettings::instance();
+    if (m_sound) {
+        m_sound->setPushed(!settings->soundEnabled());
+    }
+    if (m_music) {
+        m_music->setPushed(!settings->musicEnabled());
+    }
+}
+
+QBButton* QBLevelPauseWindow::button(int tag) const {
+    return dynamic_cast<QBButton*>(getChildByTag(tag));
+}
+
+void QBLevelPauseWindow::btnCallback(eng::Ref* sender, int) {
+    const auto* pressed = dynamic_cast<QBButton*>(sender);
+    if (!pressed) {
+        return;
+    }
+    // The window may close under its own handler.
+    const eng::RefPtr<QBLevelPauseWindow> self(this);
+    QBAppSettings* settings = QBAppSettings::instance();
+    QBLevel* level = QBLevel::levelOf(this);
+    switch (pressed->tag()) {
+        case TagRestart:
+            // Closed first, while the level is still the running one, so it is resumed.
+            if (Kit::canLeave()) {
+                if (QBLevelGui* gui = QBLevelGui::hostOf(this)) {
+                    gui->closeWindow(this, true);
+                }
+                Kit::leave(Kit::ExitRestart, level);
+            }
+            break;
+        case TagLevels:
+            Kit::leave(Kit::ExitLevelSelect, level);
+            break;
+        case TagMainMenu:
+            Kit::leave(Kit::ExitMainMenu, level);
+            break;
+        case TagSound:
+            settings->soundEnabled(!settings->soundEnabled());
+            break;
+        case TagMusic:
+            settings->musicEnabled(!settings->musicEnabled());
+            break;
+        default:
+            break;
+    }
 }

@@ -1,4 +1,4 @@
-// ox::Ads's analytics operations reach the platform side as the phone's class expects them:
+// ox::Ads's operations reach the platform side as the phone's class expects them:
 // the class path, the method name and a signature the bridge accepts for the arguments given.
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     void TearDown() override { eng::NativeBridge::instance().unregisterAll(); }
 };
 
-TEST_F(AdsTest, EachAnalyticsOperationCallsItsPlatformMethodWithItsArguments) {
+TEST_F(AdsTest, EachOperationCallsItsPlatformMethodWithItsArguments) {
     using S = std::string;
     const Case cases[] = {
         {"engage",
@@ -60,6 +60,19 @@ TEST_F(AdsTest, EachAnalyticsOperationCallsItsPlatformMethodWithItsArguments) {
          "sharedLogFlurryWithParams",
          "(Ljava/lang/String;)V",
          {S("Level Won")}},
+        {"rewarded video",
+         [](ox::Ads& a) { a.showRewardedVideo(11); },
+         ox::Ads::kShowRewardedVideo,
+         "sharedShowRewardedVideo",
+         "(I)V",
+         {11}},
+        // The flag crosses as the integer the platform's signature asks for.
+        {"event",
+         [](ox::Ads& a) { a.onEvent("OfferWall", false); },
+         ox::Ads::kOnEvent,
+         "sharedOnEvent",
+         "(Ljava/lang/String;I)V",
+         {S("OfferWall"), 0}},
     };
     eng::NativeBridge& bridge = eng::NativeBridge::instance();
     for (const Case& c : cases) {
@@ -68,8 +81,9 @@ TEST_F(AdsTest, EachAnalyticsOperationCallsItsPlatformMethodWithItsArguments) {
         EXPECT_STREQ(c.method.signature, c.signature);
         // Every method of the class answers, so a call to the wrong one is seen as such.
         std::vector<std::pair<std::string, std::vector<eng::BridgeValue>>> calls;
-        for (const char* m : {"sharedApptentiveEngage", "sharedLogFlurry", "putFlurryParams",
-                              "sharedLogFlurryWithParams"}) {
+        for (const char* m :
+             {"sharedApptentiveEngage", "sharedLogFlurry", "putFlurryParams",
+              "sharedLogFlurryWithParams", "sharedShowRewardedVideo", "sharedOnEvent"}) {
             bridge.registerHandler("com/marrowind/oxads/Ads", m,
                                    [&calls, m](const std::vector<eng::BridgeValue>& args) {
                                        calls.emplace_back(m, args);

@@ -25,6 +25,7 @@ TEST(LevelOutcome, StatusAndScore) {
         {29, 100, 1, 0, QBLevelInfo::OneStar, 29, 29 + 2},
         {1471, 1471, 50, 0, QBLevelInfo::Perfect, 100, 200},
         {0, 0, 50, 0, QBLevelInfo::Perfect, 0, 100},  // no enemies: no division by zero
+        {12, 10, 29, 7, QBLevelInfo::TwoStars, 100, 100 + 58 + 7},  // never above 100 % killed
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.killed << "/" << c.total << " health " << c.health);
@@ -32,6 +33,7 @@ TEST(LevelOutcome, StatusAndScore) {
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(o.killPercent, c.killPercent);
         EXPECT_EQ(o.score, c.score);
+        EXPECT_EQ(o.score, o.killPercent + o.healthPercent + o.levelGold);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "game/app/StateDump.h"
 #include "game/battle/BattleFixture.h"
+#include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/catalog/QBTurretsDB.h"
@@ -584,6 +585,9 @@ TEST_F(TurretWindowsTest, RepeatedAndStrayTapsNeverPayTwiceNorLeaveTheLevelPause
             for (float x = 10; x < 800; x += 60) {
                 const int before = gold();
                 tapAt({x, y});
+                if (QBLevel::m_instance != level.get()) {
+                    return;  // a way out of the level (the pause window's Restart) was taken
+                }
                 expectPausedOnlyUnderAWindow("after a tap at " + std::to_string(x) + ", " +
                                              std::to_string(y));
                 EXPECT_LE(gold(), before) << "nothing is sold without an answer";
@@ -594,7 +598,7 @@ TEST_F(TurretWindowsTest, RepeatedAndStrayTapsNeverPayTwiceNorLeaveTheLevelPause
 }
 
 TEST_F(TurretWindowsTest, TapsDuringTheOutcomeWindowChangeNothing) {
-    gui()->showLevelFinalScreen(1.f, 1.f, 60);
+    gui()->showLevelFinalScreen(QBLevelOutcome::compute(12, 12, 50, 50, 60));
     const QBWindow* outcome = window();
     ASSERT_TRUE(outcome);
     const int before = gold();

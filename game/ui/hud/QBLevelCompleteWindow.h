@@ -1,0 +1,70 @@
+#pragma once
+// The window of a won level: its rating (one to three stars, or the perfect picture), the score
+// table and the ways on (Restart, Levels, and Next level while the pack has one), with three
+// share icons.
+//
+// The table shows the figures the level computed when it saved the win (the QBLevelOutcome),
+// never a second computation of its own, so its total is always the score that was stored.
+// Every way on is taken at most once (QBOutcomeWindowKit::leave).
+
+#include <array>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/text/Label.h"
+#include "game/battle/QBLevelOutcome.h"
+#include "game/ui/QBButton.h"
+#include "game/ui/QBWindow.h"
+
+class QBLevelCompleteWindow : public QBWindow {
+public:
+    enum ButtonTag : int {
+        TagRestart = 0,
+        TagLevels = 1,
+        TagNextLevel = 2,
+        TagShareFacebook = 3,
+        TagShareTwitter = 4,
+        TagShareEmail = 5,
+    };
+    static constexpr const char* kCaptionFacebook = "share facebook";
+    static constexpr const char* kCaptionTwitter = "share twitter";
+    static constexpr const char* kCaptionEmail = "share email";
+    static constexpr int kTableRows = 4;
+
+    // The share post for a player whose best scores add up to `scoreTotal`.
+    static std::string shareText(int scoreTotal);
+
+    // `pack` and `index` name the level won (whether a next one follows in its pack).
+    static QBLevelCompleteWindow* create(const QBLevelOutcome& outcome, int pack, int index);
+    bool init(const QBLevelOutcome& outcome, int pack, int index);
+    const char* className() const override { return "QBLevelCompleteWindow"; }
+
+    bool isPerfect() const { return m_perfect; }
+    int starsShown() const { return m_stars; }
+    // A button by its tag, or nullptr.
+    QBButton* button(int tag) const;
+    // Row 0 to 3 of the table: kills, base, gold, total.
+    eng::Label* tableCaption(int row) const;
+    eng::Label* tableValue(int row) const;
+
+    void btnCallback(eng::Ref* sender, int controlEvent);
+    void shareBtnCallback(eng::Ref* sender, int controlEvent);
+
+protected:
+    QBLevelCompleteWindow() = default;
+    template <typename T, typename... Args>
+    friend T* eng::makeAutoreleased(Args&&... args);
+
+private:
+    struct Placement;
+    void addPerfectDecorations(const eng::Rect& panel);
+    void addResult(const Placement& layout);
+    void addShareIcons(const Placement& layout);
+    void addTable(const Placement& layout, const QBLevelOutcome& outcome);
+    void addButtons(const eng::Rect& panel, bool hasNextLevel);
+
+    bool m_perfect = false;
+    int m_stars = 0;
+    std::array<eng::RefPtr<eng::Label>, kTableRows> m_captions;
+    std::array<eng::RefPtr<eng::Label>, kTableRows> m_values;
+};

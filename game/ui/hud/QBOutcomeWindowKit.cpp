@@ -1,0 +1,78 @@
+#include "game/ui/hud/QBOutcomeWindowKit.h"
+
+#include "engine/scene/Director.h"
+#include "game/app/QBAppSettings.h"
+#include "game/app/StartScenes.h"
+#include "game/battle/QBLevel.h"
+#include "game/ui/hud/QBLevelGui.h"
+
+namespace {
+constexpr float kCaptionScale = 1;
+}  // namespace
+
+QBTextButton* QBOutcomeWindowKit::textButton(const char* caption, eng::Size size, int tag,
+                                             QBButton::Handler action) {
+    QBTextButton* button =
+        QBTextButton::create(caption, size.width, size.height, std::move(action), kCaptionScale,
+                             QBLevelGui::kCaptionInk, QBLevelGui::kWhite);
+    if (button) {
+        button->setTag(tag);
+    }
+    return button;
+}
+
+eng::Label* QBOutcomeWindowKit::label(const std::string& text, eng::Color3B colour, float scale,
+                                      eng::Vec2 anchor, eng::TextAlignment alignment) {
+    eng::Label* label = eng::Label::create(text, QBAppSettings::m_fontPath, 0, alignment);
+    if (label) {
+        label->setColor(colour);
+        label->setScale(scale);
+        label->setAnchorPoint(anchor);
+    }
+    return label;
+}
+
+float QBOutcomeWindowKit::lineHeight() {
+    const eng::Label* probe = eng::Label::create("0", QBAppSettings::m_fontPath);
+    return probe ? probe->contentSize().height : 0.f;
+}
+
+bool QBOutcomeWindowKit::canLeave() {
+    return eng::Director::instance().pendingScene() == nullptr;
+}
+
+StartTarget::Kind QBOutcomeWindowKit::menuOf(Exit exit) {
+    switch (exit) {
+        case ExitLevelSelect:
+            return StartTarget::Kind::Levels;
+        case ExitBestiary:
+            return StartTarget::Kind::Bestiary;
+        default:
+            return StartTarget::Kind::Menu;
+    }
+}
+
+bool QBOutcomeWindowKit::leave(Exit exit, QBLevel* level) {
+    if (!canLeave()) {
+        return false;
+    }
+    switch (exit) {
+        case ExitRestart:
+            if (level) {
+                level->restart();
+            }
+            break;
+        case ExitNextLevel:
+            if (level) {
+                level->gotoNextLevel();
+            }
+            break;
+        default: {
+            StartTarget target;
+            target.kind = menuOf(exit);
+            eng::Director::instance().replaceScene(StartScenes::create(target));
+            break;
+        }
+    }
+    return !canLeave();
+}
