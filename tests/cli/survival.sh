@@ -69,7 +69,7 @@ def check_run(trace, after):
         elapsed = (d["frame"] - press) / FPS
         assert abs(level["secondsSurvived"] - elapsed) < 1.02, (d["frame"], level["secondsSurvived"])
         assert clock(level["secondsSurvived"]) in d["labels"], (level["secondsSurvived"], d["labels"])
-    assert end["window"] == {"class": "QBWindow", "tag": WINDOW_LOSE}, end["window"]
+    assert end["window"] == {"class": "QBLevelLoseWindow", "tag": WINDOW_LOSE}, end["window"]
     assert end["level"]["baseHealth"] == 0 and end["level"]["paused"], end["level"]
     # The lose window holds the run: the clock no longer moves.
     assert after["level"]["secondsSurvived"] == end["level"]["secondsSurvived"], after["level"]
