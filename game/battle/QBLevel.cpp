@@ -39,6 +39,7 @@
 #include "services/ox/Ads.h"
 #include "ui/hud/QBLevelGui.h"
 #include "ui/hud/QBNewTurretsWindow.h"
+#include "ui/hud/QBTutorialWindow.h"
 
 QBLevel* QBLevel::m_instance = nullptr;
 
@@ -316,10 +317,16 @@ void QBLevel::addBlackAreasOutBorders() {
 }
 
 void QBLevel::openStartWindows() {
-    // The banner shows at once; the tutorial pages of the first pack, which show it when they
-    // close, open here once they exist.
-    showLevelInfoOnStart();
-    // One notice for each turret the level makes available, one after the other.
+    // A level that teaches opens its tutorial page first, and the page's last one shows the
+    // banner as it closes; any other level shows the banner at once.
+    const int page = QBTutorialWindow::pageOnStart(m_pack, m_levelIndex);
+    if (QBTutorialWindow* tutorial = page ? QBTutorialWindow::createPage(page) : nullptr) {
+        m_gui->openInTurn(tutorial);
+    } else {
+        showLevelInfoOnStart();
+    }
+    // One notice for each turret the level makes available, one after the other, after the
+    // tutorial: they speak of this level's turrets, which the tutorial teaches to use.
     for (const auto& [type, level] : m_info->newTurrets()) {
         m_gui->openInTurn(QBNewTurretsWindow::create(type, level));
     }
@@ -551,8 +558,12 @@ void QBLevel::checkAliveEnemies() {
     const bool standing = m_base->health() > 0.f;
     if (m_waveManager->hasWavesLeft() && standing) {
         m_gui->showNextWaveButton();
-        // The tutorial's fourth window, after the first wave of the first level, opens here
-        // once the tutorial windows exist.
+        // Once only: a base repair between the waves checks again and must not teach again.
+        const int page = QBTutorialWindow::pageAfterFirstWave(m_pack, m_levelIndex);
+        if (page && m_waveManager->wavesStarted() == 1 && !m_firstWavePageShown) {
+            m_firstWavePageShown = true;
+            m_gui->openInTurn(QBTutorialWindow::createPage(page));
+        }
     } else if (standing) {
         onLevelWon();
     }
