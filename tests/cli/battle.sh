@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A campaign level played end to end with a fixed seed: each tutorial page is pressed on as it
-# opens, waves are started from the HUD as soon as the button shows, the ships fly to the base
-# (no turrets stand yet) and hurt it by their base damage, and the level ends. With a minefield laid at the start of the first two waves
-# the base survives and the win is saved; without, the base falls. The same seed plays the same
-# game twice.
+# opens, waves are started from the HUD as soon as the button shows, the ships fly to the base (no
+# turrets stand yet) and hurt it by their base damage, and the level ends. With a minefield laid at
+# the start of the first two waves the base survives and the win is saved; without, the base falls.
+# The same seed plays the same game twice.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
