@@ -317,16 +317,16 @@ void QBLevel::addBlackAreasOutBorders() {
 }
 
 void QBLevel::openStartWindows() {
-    // A level that teaches opens its tutorial page first, and the page's last one shows the
-    // banner as it closes; any other level shows the banner at once.
+    // A level that teaches opens its first tutorial page, and the page that ends the lesson
+    // shows the banner as it closes; any other level shows the banner at once.
     const int page = QBTutorialWindow::pageOnStart(m_pack, m_levelIndex);
     if (QBTutorialWindow* tutorial = page ? QBTutorialWindow::createPage(page) : nullptr) {
         m_gui->openInTurn(tutorial);
     } else {
         showLevelInfoOnStart();
     }
-    // One notice for each turret the level makes available, one after the other, after the
-    // tutorial: they speak of this level's turrets, which the tutorial teaches to use.
+    // One notice for each turret the level makes available, one after the other and after
+    // the tutorial, which teaches what the notices take for granted (building turrets).
     for (const auto& [type, level] : m_info->newTurrets()) {
         m_gui->openInTurn(QBNewTurretsWindow::create(type, level));
     }
