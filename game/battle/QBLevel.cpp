@@ -40,6 +40,7 @@
 #include "services/ox/Ads.h"
 #include "ui/hud/QBLevelGui.h"
 #include "ui/hud/QBNewTurretsWindow.h"
+#include "ui/hud/QBTutorialWindow.h"
 
 QBLevel* QBLevel::m_instance = nullptr;
 
@@ -326,10 +327,16 @@ void QBLevel::addBlackAreasOutBorders() {
 }
 
 void QBLevel::openStartWindows() {
-    // The banner shows at once; the tutorial pages of the first pack, which show it when they
-    // close, open here once they exist.
-    showLevelInfoOnStart();
-    // One notice for each turret the level makes available, one after the other.
+    // A level that teaches opens its first tutorial page, and the page that ends the lesson
+    // shows the banner as it closes; any other level shows the banner at once.
+    const int page = QBTutorialWindow::pageOnStart(m_pack, m_levelIndex);
+    if (QBTutorialWindow* tutorial = page ? QBTutorialWindow::createPage(page) : nullptr) {
+        m_gui->openInTurn(tutorial);
+    } else {
+        showLevelInfoOnStart();
+    }
+    // One notice for each turret the level makes available, one after the other and after
+    // the tutorial, which teaches what the notices take for granted (building turrets).
     for (const auto& [type, level] : m_info->newTurrets()) {
         m_gui->openInTurn(QBNewTurretsWindow::create(type, level));
     }
@@ -566,8 +573,12 @@ void QBLevel::checkAliveEnemies() {
     const bool standing = m_base->health() > 0.f;
     if (m_waveManager->hasWavesLeft() && standing) {
         m_gui->showNextWaveButton();
-        // The tutorial's fourth window, after the first wave of the first level, opens here
-        // once the tutorial windows exist.
+        // Once only: a base repair between the waves checks again and must not teach again.
+        const int page = QBTutorialWindow::pageAfterFirstWave(m_pack, m_levelIndex);
+        if (page && m_waveManager->wavesStarted() == 1 && !m_firstWavePageShown) {
+            m_firstWavePageShown = true;
+            m_gui->openInTurn(QBTutorialWindow::createPage(page));
+        }
     } else if (standing) {
         onLevelWon();
     }

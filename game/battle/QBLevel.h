@@ -209,7 +209,8 @@ private:
     bool m_paused = false;
     bool m_turretsTouchDisabled = false;
     bool m_levelInfoShown = false;
-    bool m_won = false;  // the victory has been handled
+    bool m_won = false;                 // the victory has been handled
+    bool m_firstWavePageShown = false;  // the tutorial page after the first wave
     int m_slotPrice = 0;
     int m_freeSlots = 0;
     int m_killed = 0;

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# A campaign level played end to end with a fixed seed: waves are started from the HUD as soon
-# as the button shows, the ships fly to the base (no turrets stand yet) and hurt it by their
-# base damage, and the level ends. With a minefield laid at the start of the first two waves
-# the base survives and the win is saved; without, the base falls. The same seed plays the same
-# game twice.
+# A campaign level played end to end with a fixed seed: each tutorial page is pressed on as it
+# opens, waves are started from the HUD as soon as the button shows, the ships fly to the base (no
+# turrets stand yet) and hurt it by their base damage, and the level ends. With a minefield laid at
+# the start of the first two waves the base survives and the win is saved; without, the base falls.
+# The same seed plays the same game twice.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game, captions, read_store
+from driver import Game, TUTORIAL_ONWARD, captions, read_store, tutorial_page
 
 binary, work = sys.argv[1:]
 START_WAVE = "Start\nwave"
@@ -23,10 +23,12 @@ def play(name, mined_waves):
     save = os.path.join(work, name)
     game = Game(binary, save, "--start", "level:0:0", "--seed", "1")
     trace = [game.dump()]
-    while trace[-1]["window"] is None:
+    while trace[-1]["window"] is None or tutorial_page(trace[-1]):
         d = trace[-1]
         assert d["frame"] < 20000, "the level never ended"
-        if START_WAVE in captions(d):
+        if tutorial_page(d):
+            game.send("press " + TUTORIAL_ONWARD[tutorial_page(d)], "frames 1")
+        elif START_WAVE in captions(d):
             game.send("press Start\\nwave")
             if d["level"]["wavesStarted"] + 1 in mined_waves:
                 game.send("press mines")
@@ -43,6 +45,9 @@ def check_battle(trace):
     first, last = trace[0]["level"], trace[-1]["level"]
     assert (first["pack"], first["index"], first["freeMode"]) == (0, 0, False), first
     assert first["wavesStarted"] == 0 and first["enemies"] == [], first
+    # The tutorial's three pages at the start and its fourth after the first wave, once each.
+    pages = [tutorial_page(d) for d in trace if tutorial_page(d)]
+    assert pages == ["QBTutorialWindow%d" % n for n in (1, 2, 3, 4)], pages
     waves = [first["wavesStarted"]]
     seen, escaped = {}, set()
     for a, b in zip(trace, trace[1:]):

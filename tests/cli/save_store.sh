@@ -9,16 +9,18 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import json, os, sys
-from driver import Game, read_store
+from driver import Game, past_tutorial, read_store
 
 binary, work = sys.argv[1:]
 FREE_MINES = 2  # the stock a new player is granted
 
 
 def start_level(save, *commands):
-    """Opens level 0:0, runs the commands, quits; returns the first dump and the log."""
+    """Opens level 0:0, closes its tutorial, runs the commands, quits; returns the first dump
+    and the log."""
     game = Game(binary, save, "--start", "level:0:0")
     first = game.dump()
+    past_tutorial(game, first)
     game.send(*commands)
     status = game.quit()
     assert status == 0, (status, game.log())

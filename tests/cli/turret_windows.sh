@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game
+from driver import Game, past_tutorial
 
 binary, work = sys.argv[1:]
 
@@ -20,7 +20,7 @@ def control(d, caption):
 
 
 game = Game(binary, os.path.join(work, "save"), "--start", "level:0:0", "--seed", "2")
-d = game.dump()
+d = past_tutorial(game, game.dump())
 assert control(d, "slot 0")["kind"] == "QBTurretSlotArea", d["controls"]
 assert control(d, "pause")["kind"] == "QBIconButton", d["controls"]
 assert control(d, "Start\nwave")["kind"] == "QBTextButton", d["controls"]

@@ -42,6 +42,31 @@ class Game:
             return f.read()
 
 
+# The button that moves each tutorial page on: the first two turn the page, the others close it.
+TUTORIAL_ONWARD = {
+    "QBTutorialWindow1": "Next",
+    "QBTutorialWindow2": "Next",
+    "QBTutorialWindow3": "To battle",
+    "QBTutorialWindow4": "Ok",
+    "QBTutorialWindow5": "Ok",
+}
+
+
+def tutorial_page(dump):
+    """The class of the tutorial page open in dump, or None."""
+    window = dump["window"]
+    return window["class"] if window and window["class"] in TUTORIAL_ONWARD else None
+
+
+def past_tutorial(game, dump):
+    """Presses on through the tutorial pages open in dump, a frame after each press; returns
+    the dump taken once none is open."""
+    while tutorial_page(dump):
+        game.send("press " + TUTORIAL_ONWARD[tutorial_page(dump)], "frames 1")
+        dump = game.dump()
+    return dump
+
+
 def captions(dump, enabled_only=True):
     return [c["caption"] for c in dump["controls"] if c["enabled"] or not enabled_only]
 
