@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game, captions, read_store
+from driver import Game, captions, read_store, past_tutorial, tutorial_page
 
 binary, work = sys.argv[1:]
 START_WAVE = "Start\nwave"
@@ -23,8 +23,9 @@ def play_to_the_end(name, mined_waves, *options):
     named hold the base. Returns the game and the dump with the outcome window."""
     save = os.path.join(work, name)
     game = Game(binary, save, "--start", "level:0:0", "--seed", "1", *options)
-    d = game.dump()
-    while d["window"] is None:
+    d = past_tutorial(game, game.dump())
+    while d["window"] is None or tutorial_page(d):
+        d = past_tutorial(game, d)
         assert d["frame"] < 20000, "the level never ended"
         if START_WAVE in captions(d):
             game.send("press Start\\nwave")
@@ -75,6 +76,8 @@ assert [c for c in captions(d) if c in WAYS_OUT] == WAYS_OUT, captions(d)
 assert "restore" not in captions(d, False), captions(d)
 game.send("press Restart", "frames 2")
 d = game.dump()
+assert tutorial_page(d) == "QBTutorialWindow1", "the level starts anew, with its first tutorial page"
+d = past_tutorial(game, d)
 assert d["window"] is None and (d["level"]["index"], d["level"]["wavesStarted"]) == (0, 0), d
 assert d["level"]["baseHealth"] == d["level"]["baseMaxHealth"], d["level"]
 assert game.quit() == 0
