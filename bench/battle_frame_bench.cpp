@@ -12,10 +12,12 @@
 // per ship in a big crowd than in a small one.
 //
 // The firing field: five level-5 turrets (laser, plasma, rocket, laser, plasma) firing for real
-// into 150 ships, with 270 more shots and 30 homing rockets in flight. One iteration is a whole
-// frame short of drawing: the actions (salvos, shot and smoke animations, explosions) and the
-// level's update, then the autorelease pool. Between frames, outside the timing, the field is
+// into 150 ships, with about 300 shots in flight, 30 of them homing rockets. One iteration is a
+// whole frame short of drawing: the actions (salvos, shot and smoke animations, explosions), the
+// level's update and the autorelease pool. Between frames, outside the timing, the field is
 // refilled to its counts: a ship for each one destroyed, a shot for each one that hit or left.
+// Its bare world follows the battle's bodies frame by frame (BareMirror), and one iteration is
+// one step of it from where the battle's next frame starts.
 
 #include <benchmark/benchmark.h>
 
