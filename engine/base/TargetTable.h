@@ -5,6 +5,7 @@
 // many targets stays linear, and records never move while callers loop over them by index
 // (a deque keeps references stable when it grows). Record needs `target`, `paused` and `dead`.
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <unordered_map>
@@ -35,12 +36,30 @@ public:
         record.dead = true;
         m_index.erase(record.target);
     }
+    // Records before the first dead one stay where they are and keep their index entries;
+    // the later live ones move up and have theirs updated in place, so a sweep allocates
+    // nothing and costs nothing while no record is dead.
     void sweep() {
-        std::erase_if(m_records, [](const Record& record) { return record.dead; });
-        m_index.clear();
-        for (size_t i = 0; i < m_records.size(); ++i) {
-            m_index.emplace(m_records[i].target, i);
+        const auto firstDead = std::find_if(m_records.begin(), m_records.end(),
+                                            [](const Record& record) { return record.dead; });
+        size_t kept = static_cast<size_t>(firstDead - m_records.begin());
+        for (size_t i = kept; i < m_records.size(); ++i) {
+            Record& record = m_records[i];
+            const auto it = m_index.find(record.target);
+            if (record.dead) {
+                // Marked dead without kill(), it is still indexed (a killed target that was
+                // added again is indexed at its newer record).
+                if (it != m_index.end() && it->second == i) {
+                    m_index.erase(it);
+                }
+                continue;
+            }
+            if (it != m_index.end() && it->second == i) {
+                it->second = kept;
+            }
+            m_records[kept++] = std::move(record);
         }
+        m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
     }
     // Empties the table and hands the records over, for a caller that must still finish them
     // off (and may be called back into meanwhile).

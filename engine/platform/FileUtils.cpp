@@ -54,11 +54,16 @@ void FileUtils::addSearchPath(std::string dir) {
 
 void FileUtils::setSearchPaths(std::vector<std::string> dirs) {
     m_searchPaths = std::move(dirs);
+    m_found.clear();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {
         return {};
+    }
+    // A path added later cannot take the place of one found under an earlier path.
+    if (const auto it = m_found.find(name); it != m_found.end()) {
+        return it->second;
     }
     const fs::path path(name);
     if (path.is_absolute()) {
@@ -70,7 +75,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     for (const std::string& dir : m_searchPaths) {
         const fs::path candidate = (fs::path(dir) / path).lexically_normal();
         if (isRegularFile(candidate)) {
-            return candidate.string();
+            return m_found.emplace(name, candidate.string()).first->second;
         }
     }
     return {};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -19,7 +20,9 @@ public:
     void setSearchPaths(std::vector<std::string> dirs);
 
     // The path of an existing regular file for `name`, or "" when there is none. A relative
-    // name that climbs out of its search path ("..") is never resolved.
+    // name that climbs out of its search path ("..") is never resolved. A relative name once
+    // found is remembered until the search paths are replaced (the game's files do not move
+    // while it runs); one not found is looked for again next time.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
@@ -33,6 +36,9 @@ public:
 
 private:
     std::vector<std::string> m_searchPaths;
+    // Every sprite made by name and every sound played resolves its file: looking it up on
+    // disk each time would cost a file-system query each time.
+    mutable std::unordered_map<std::string, std::string> m_found;
 };
 
 }  // namespace eng

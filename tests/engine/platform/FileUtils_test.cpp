@@ -38,6 +38,21 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInTheOrderTheyWereAdded) {
     EXPECT_EQ(files.fullPathForFilename("both.txt"), dir.path("first/both.txt"));
 }
 
+TEST_F(FileUtilsTest, NewFilesAndNewSearchPathsAreSeenByLaterLookups) {
+    // Not found is not remembered: a file written afterwards is found.
+    EXPECT_EQ(files.fullPathForFilename("later.txt"), "");
+    writeFile(dir.path("second/later.txt"), "late");
+    EXPECT_EQ(files.fullPathForFilename("later.txt"), dir.path("second/later.txt"));
+    writeFile(dir.path("first/later.txt"), "earlier");
+    // New search paths resolve afresh.
+    files.setSearchPaths({dir.path("first")});
+    EXPECT_EQ(files.fullPathForFilename("later.txt"), dir.path("first/later.txt"));
+    EXPECT_EQ(files.readText("later.txt"), "earlier");
+    files.setSearchPaths({dir.path("third")});
+    EXPECT_EQ(files.fullPathForFilename("later.txt"), "");
+    EXPECT_EQ(files.fullPathForFilename("both.txt"), "");
+}
+
 TEST_F(FileUtilsTest, NamesThatAreNotFilesUnderASearchPathResolveToNothing) {
     const char* names[] = {
         "missing.txt",
