@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/autoplay/AutoPlayCaptions.h"
+#include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBTurretsDB.h"
 
 namespace {
@@ -32,7 +33,8 @@ struct ShopItem {
     int type;
     const char* caption;
 };
-constexpr ShopItem kShopItems[] = {{1, "Laser"}, {2, "Plasma"}, {3, "Rocket"}};
+constexpr ShopItem kShopItems[] = {
+    {TurretLaser, "Laser"}, {TurretPlasma, "Plasma"}, {TurretRocket, "Rocket"}};
 constexpr const char* kPricedButton = "QBIconButtonWithPrice";
 
 bool selectable(const AutoPlayView::Turret& t) {
@@ -54,6 +56,34 @@ void AutoPlayStrategy::startLevel() {
     m_allowedTypes.reset();
     m_cappedAt.clear();
     m_refusedSlots.clear();
+    m_shipsSeen.clear();
+    m_shipTypes.clear();
+}
+
+void AutoPlayStrategy::noteShips(const Level& level) {
+    for (const AutoPlayView::Enemy& e : level.enemies) {
+        if (m_shipsSeen.insert(e.tag).second) {
+            ++m_shipTypes[e.type];
+        }
+    }
+}
+
+float AutoPlayStrategy::effectiveness(int turretType) const {
+    float taken = 0.f;
+    int ships = 0;
+    for (const auto& [type, count] : m_shipTypes) {
+        const QBEnemyRecord* ship = QBEnemyCatalog::record(type);
+        if (!ship) {
+            continue;
+        }
+        // Each turret type fires its own kind of projectile.
+        const float resist = turretType == TurretLaser    ? ship->laserResistance
+                             : turretType == TurretPlasma ? ship->plasmaResistance
+                                                          : ship->rocketResistance;
+        taken += (1.f - resist) * static_cast<float>(count);
+        ships += count;
+    }
+    return ships > 0 ? taken / static_cast<float>(ships) : 1.f;
 }
 
 float AutoPlayStrategy::firepower(int type, int level) {
@@ -89,10 +119,10 @@ int AutoPlayStrategy::bestBuildType(int gold) const {
         if (!typeAllowed(item.type) || price > gold || price <= 0) {
             continue;
         }
-        const float worth = firepower(item.type, 1) / static_cast<float>(price);
-        if (worth > bestWorth) {
+        const float perGold = worth(item.type, 1) / static_cast<float>(price);
+        if (perGold > bestWorth) {
             best = item.type;
-            bestWorth = worth;
+            bestWorth = perGold;
         }
     }
     return best;
@@ -121,14 +151,14 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
     const int freeSlot = rightmostSlot(level, SlotFree);
     if (freeSlot >= 0 && !m_refusedSlots.count(freeSlot)) {
         if (const int type = bestBuildType(gold)) {
-            consider({Plan::Build, freeSlot, firepower(type, 1) / buildPrice(type)});
+            consider({Plan::Build, freeSlot, worth(type, 1) / buildPrice(type)});
         }
     }
     const int saleSlot = rightmostSlot(level, SlotForSale);
     if (freeSlot < 0 && saleSlot >= 0 && !m_refusedSlots.count(saleSlot)) {
         if (const int type = bestBuildType(gold - level.slotPrice)) {
             const float cost = static_cast<float>(buildPrice(type) + level.slotPrice);
-            consider({Plan::BuySlot, saleSlot, firepower(type, 1) / cost});
+            consider({Plan::BuySlot, saleSlot, worth(type, 1) / cost});
         }
     }
     for (const AutoPlayView::Turret& t : level.turrets) {
@@ -144,7 +174,7 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
         if (price <= 0 || price > gold) {
             continue;
         }
-        const float gain = firepower(t.type, t.level + 1) - firepower(t.type, t.level);
+        const float gain = worth(t.type, t.level + 1) - worth(t.type, t.level);
         consider({Plan::Upgrade, t.slot, gain / static_cast<float>(price)});
     }
     return best;
@@ -237,6 +267,7 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
     if (level.paused) {
         return AutoPlayMove::wait(kThinkFrames);
     }
+    noteShips(level);
     if (auto move = emergency(view, level)) {
         return *move;
     }

@@ -6,9 +6,10 @@
 // whether to play it at double speed.
 //
 // Spending goes to the option that adds the most firepower for its gold among those the player
-// can afford now; firepower is the turret catalogue's damage rate, weighted by range and by how
-// sure a shot is to hit (homing rockets always do). New turrets go on the rightmost slot: ships
-// come in from the right, so a turret there has them in range longest.
+// can afford now; firepower is the turret catalogue's damage rate, weighted by range, by how
+// sure a shot is to hit (homing rockets always do) and by how much of it the ships met so far
+// in the level let through (the resistances the enemy cards show). New turrets go on the rightmost
+// slot: ships come in from the right, so a turret there has them in range longest.
 
 #include <map>
 #include <optional>
@@ -30,8 +31,11 @@ public:
     // battle's own interface opened (shop, turret info, slot purchase, move, pause).
     AutoPlayMove next(const AutoPlayView& view);
 
-    // Firepower of a turret type at a level, as the strategy weighs it.
+    // Firepower of a turret type at a level against ships that do not resist it.
     static float firepower(int type, int level);
+    // The share of a turret type's damage that the ships met in this level take, on average
+    // over the ships (all of them alike before the first is seen).
+    float effectiveness(int turretType) const;
 
 private:
     enum class Plan { None, Build, Upgrade, BuySlot };
@@ -45,6 +49,8 @@ private:
     AutoPlayMove inShop(const AutoPlayView& view, const AutoPlayView::Level& level);
     std::optional<AutoPlayMove> emergency(const AutoPlayView& view,
                                           const AutoPlayView::Level& level) const;
+    void noteShips(const AutoPlayView::Level& level);
+    float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
     std::optional<Option> bestOption(const AutoPlayView::Level& level) const;
     // The allowed type that is the best buy for `gold`, or 0.
     int bestBuildType(int gold) const;
@@ -60,4 +66,6 @@ private:
     std::optional<std::set<int>> m_allowedTypes;  // learned from the shop
     std::map<int, int> m_cappedAt;                // slot -> turret level found capped
     std::set<int> m_refusedSlots;                 // slots whose tap opened nothing
+    std::set<int> m_shipsSeen;                    // tags of the ships met in this level
+    std::map<int, int> m_shipTypes;               // ship type -> how many were met
 };

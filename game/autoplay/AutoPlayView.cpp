@@ -49,8 +49,9 @@ AutoPlayView::Level levelFrom(const Json& l) {
                                  value<int>(t, "state"), value<int>(t, "slot", -1), point(t)});
     }
     for (const Json& e : value<Json>(l, "enemies", Json::array())) {
-        level.enemies.push_back({value<int>(e, "type"), point(e), value<float>(e, "hp"),
-                                 value<float>(e, "maxHp"), value<bool>(e, "destroyed")});
+        level.enemies.push_back({value<int>(e, "tag"), value<int>(e, "type"), point(e),
+                                 value<float>(e, "hp"), value<float>(e, "maxHp"),
+                                 value<bool>(e, "destroyed")});
     }
     return level;
 }

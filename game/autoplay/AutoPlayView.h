@@ -30,6 +30,7 @@ struct AutoPlayView {
         eng::Vec2 position;
     };
     struct Enemy {
+        int tag = 0;
         int type = 0;
         eng::Vec2 position;
         float hp = 0.f;

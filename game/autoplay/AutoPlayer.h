@@ -29,7 +29,7 @@ class GameLoop;
 
 class AutoPlayer {
 public:
-    static constexpr int kMaxAttempts = 3;
+    static constexpr int kMaxAttempts = 2;
     // An hour of game at 60 frames a second.
     static constexpr long long kMaxPlayFrames = 60LL * 60 * 60;
 
