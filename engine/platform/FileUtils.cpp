@@ -50,10 +50,12 @@ FileUtils& FileUtils::instance() {
 
 void FileUtils::addSearchPath(std::string dir) {
     m_searchPaths.push_back(std::move(dir));
+    m_found.clear();
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> dirs) {
     m_searchPaths = std::move(dirs);
+    m_found.clear();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -67,10 +69,13 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (climbsOut(path)) {
         return {};
     }
+    if (const auto known = m_found.find(name); known != m_found.end()) {
+        return known->second;
+    }
     for (const std::string& dir : m_searchPaths) {
         const fs::path candidate = (fs::path(dir) / path).lexically_normal();
         if (isRegularFile(candidate)) {
-            return candidate.string();
+            return m_found.emplace(name, candidate.string()).first->second;
         }
     }
     return {};

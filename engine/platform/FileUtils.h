@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -33,6 +34,10 @@ public:
 
 private:
     std::vector<std::string> m_searchPaths;
+    // Relative names already found, with their full paths: sprites and sounds ask for the same
+    // few files every frame, and a look at the disk each time was a tenth of a battle's time.
+    // Emptied whenever the search paths change; names not found are looked for again each time.
+    mutable std::unordered_map<std::string, std::string> m_found;
 };
 
 }  // namespace eng

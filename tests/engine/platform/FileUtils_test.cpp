@@ -38,6 +38,16 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInTheOrderTheyWereAdded) {
     EXPECT_EQ(files.fullPathForFilename("both.txt"), dir.path("first/both.txt"));
 }
 
+TEST_F(FileUtilsTest, ANameFoundOnceFollowsNewSearchPathsAndAMissingOneIsLookedForAgain) {
+    EXPECT_EQ(files.fullPathForFilename("both.txt"), dir.path("first/both.txt"));
+    files.setSearchPaths({dir.path("second")});
+    EXPECT_EQ(files.fullPathForFilename("both.txt"), dir.path("second/both.txt"));
+
+    EXPECT_EQ(files.fullPathForFilename("late.txt"), "");
+    writeFile(dir.path("second/late.txt"), "arrives later");
+    EXPECT_EQ(files.fullPathForFilename("late.txt"), dir.path("second/late.txt"));
+}
+
 TEST_F(FileUtilsTest, NamesThatAreNotFilesUnderASearchPathResolveToNothing) {
     const char* names[] = {
         "missing.txt",
