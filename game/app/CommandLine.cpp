@@ -19,10 +19,14 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", true},      {"--save-dir", true},       {"--assets", true},
-    {"--headless", false}, {"--script", true},         {"--seed", true},
-    {"--start", true},     {"--rewarded-video", true}, {"--help", false},
+    {"--size", true},   {"--save-dir", true}, {"--assets", true}, {"--headless", false},
+    {"--script", true}, {"--seed", true},     {"--start", true},  {"--rewarded-video", true},
+    {"--help", false},  {"--autoplay", true}, {"--speed", true},
 };
+
+// The game speeds the autoplayer may choose.
+constexpr int kMinSpeed = 1;
+constexpr int kMaxSpeed = 2;
 
 // The words of --start; a level adds ":PACK:INDEX" to its word.
 constexpr std::pair<const char*, StartTarget::Kind> kStartWords[] = {
@@ -85,6 +89,32 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
         o.rewardedVideo = value == "on";
     } else if (name == "--help") {
         o.help = true;
+    } else if (name == "--autoplay") {
+        const auto target = CommandLine::parseAutoplayTarget(value);
+        if (!target) {
+            return "--autoplay wants level:PACK:INDEX, campaign or survival (got '" + value + "')";
+        }
+        o.autoplay = *target;
+    } else if (name == "--speed") {
+        const auto speed = textparsing::integer(value, kMinSpeed, kMaxSpeed);
+        if (!speed) {
+            return "--speed wants 1 or 2 (got '" + value + "')";
+        }
+        o.speed = static_cast<int>(*speed);
+    }
+    return {};
+}
+
+// The options that only make sense together; an error message, or empty when they fit.
+std::string checkCombinations(const LaunchOptions& o, bool speedGiven) {
+    if (o.autoplay && !o.headless) {
+        return "--autoplay needs --headless";
+    }
+    if (o.autoplay && o.scriptPath) {
+        return "--autoplay and --script cannot be used together";
+    }
+    if (speedGiven && !o.autoplay) {
+        return "--speed needs --autoplay";
     }
     return {};
 }
@@ -129,6 +159,33 @@ std::optional<StartTarget> CommandLine::parseStartTarget(const std::string& text
     return StartTarget{Kind::Level, static_cast<int>(*pack), static_cast<int>(*index)};
 }
 
+std::optional<AutoplayTarget> CommandLine::parseAutoplayTarget(const std::string& text) {
+    using Kind = AutoplayTarget::Kind;
+    if (text == "campaign") {
+        return AutoplayTarget{Kind::Campaign, 0, 0};
+    }
+    const auto start = parseStartTarget(text);
+    if (start && start->kind == StartTarget::Kind::Survival) {
+        return AutoplayTarget{Kind::Survival, 0, 0};
+    }
+    if (start && start->kind == StartTarget::Kind::Level) {
+        return AutoplayTarget{Kind::Level, start->pack, start->index};
+    }
+    return std::nullopt;
+}
+
+StartTarget CommandLine::startOf(const AutoplayTarget& target) {
+    switch (target.kind) {
+        case AutoplayTarget::Kind::Level:
+            return {StartTarget::Kind::Level, target.pack, target.index};
+        case AutoplayTarget::Kind::Survival:
+            return {StartTarget::Kind::Survival, 0, 0};
+        case AutoplayTarget::Kind::Campaign:
+            break;
+    }
+    return {StartTarget::Kind::Level, 0, 0};
+}
+
 std::string CommandLine::startTargetText(const StartTarget& target) {
     std::string text;
     for (const auto& [word, kind] : kStartWords) {
@@ -169,6 +226,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
                                        const DirExists& dirExists) {
     Result result;
     LaunchOptions& o = result.options;
+    bool speedGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // Both "--name value" and "--name=value" are accepted.
@@ -198,8 +256,16 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
         if (!result.ok()) {
             return result;
         }
+        speedGiven = speedGiven || name == "--speed";
     }
-    if (o.saveDir.empty()) {
+    result.error = checkCombinations(o, speedGiven);
+    if (!result.ok()) {
+        return result;
+    }
+    if (o.autoplay) {
+        o.start = startOf(*o.autoplay);
+    }
+    if (o.saveDir.empty() && !o.autoplay) {
         o.saveDir = defaultSaveDir(env);
     }
     if (o.assetsDir.empty()) {
@@ -239,6 +305,9 @@ std::string CommandLine::usage() {
            "                           or level:PACK:INDEX\n"
            "  --rewarded-video on|off  whether a rewarded video is reported available (default "
            "off)\n"
+           "  --autoplay TARGET        (with --headless) the built-in player plays level:P:I,\n"
+           "                           campaign or survival and prints one JSON line a level\n"
+           "  --speed 1|2              (with --autoplay) the game speed the player chooses\n"
            "  --help                   show this text\n"
            "\n"
            "Script commands: frames N, seconds S, tap X Y, down X Y, move X Y, up X Y,\n"

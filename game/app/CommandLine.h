@@ -28,8 +28,20 @@ struct StartTarget {
     bool operator==(const StartTarget&) const = default;
 };
 
+// What --autoplay plays: one campaign level, the whole campaign in order, or survival.
+struct AutoplayTarget {
+    enum class Kind { Level, Campaign, Survival };
+    Kind kind = Kind::Campaign;
+    int pack = 0;   // only for Level
+    int index = 0;  // only for Level
+
+    bool operator==(const AutoplayTarget&) const = default;
+};
+
 struct LaunchOptions {
     eng::Size size{1280.f, 720.f};
+    // Empty only for --autoplay without --save-dir: the player then plays on a fresh store of
+    // its own, so a run is repeatable and never touches the player's progress.
     std::string saveDir;
     std::string assetsDir;
     bool headless = false;
@@ -38,6 +50,8 @@ struct LaunchOptions {
     StartTarget start;
     bool rewardedVideo = false;
     bool help = false;
+    std::optional<AutoplayTarget> autoplay;
+    int speed = 1;  // the game speed the autoplayer chooses: 1, or 2 (x2 at every wave)
 };
 
 class CommandLine {
@@ -67,4 +81,7 @@ public:
     // The --start text for `target`, as parseStartTarget reads it.
     static std::string startTargetText(const StartTarget& target);
     static std::optional<eng::Size> parseSize(const std::string& text);
+    static std::optional<AutoplayTarget> parseAutoplayTarget(const std::string& text);
+    // The first scene an autoplay run opens.
+    static StartTarget startOf(const AutoplayTarget& target);
 };

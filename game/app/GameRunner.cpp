@@ -1,5 +1,7 @@
 #include "game/app/GameRunner.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "game/app/GameLoop.h"
 #include "game/app/QBTextureLoader.h"
 #include "game/app/ScriptRunner.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/catalog/QBLevelsHelper.h"
 #include "game/services/ox/AdsAnalyticsHandlers.h"
 #include "game/services/ox/HelperDialogHandlers.h"
 
@@ -36,6 +40,35 @@ public:
     BackendInstallation(const BackendInstallation&) = delete;
     BackendInstallation& operator=(const BackendInstallation&) = delete;
 };
+
+// A store of its own for a run that names none (an autoplay): made empty, removed afterwards.
+class FreshSaveDir {
+public:
+    FreshSaveDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orbit-warden-XXXXXX");
+        if (const char* made = mkdtemp(pattern.data())) {
+            m_path = made;
+        }
+    }
+    ~FreshSaveDir() {
+        if (!m_path.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_path, ec);
+        }
+    }
+    FreshSaveDir(const FreshSaveDir&) = delete;
+    FreshSaveDir& operator=(const FreshSaveDir&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Whether the catalogue has the level an autoplay target names.
+bool targetExists(const AutoplayTarget& target) {
+    return target.kind != AutoplayTarget::Kind::Level ||
+           QBLevelsHelper::instance()->isValidPosition(target.pack, target.index);
+}
 
 }  // namespace
 
@@ -59,6 +92,22 @@ int GameRunner::run() {
                 return ExitUsageError;
             }
             script = &scriptFile;
+        }
+    }
+
+    if (o.autoplay && !targetExists(*o.autoplay)) {
+        m_err << "orbit-warden: there is no level "
+              << CommandLine::startTargetText(CommandLine::startOf(*o.autoplay)) << " to play\n";
+        return ExitUsageError;
+    }
+    std::optional<FreshSaveDir> freshStore;
+    std::string saveDir = o.saveDir;
+    if (saveDir.empty()) {
+        freshStore.emplace();
+        saveDir = freshStore->path();
+        if (saveDir.empty()) {
+            m_err << "orbit-warden: cannot make a temporary folder for the store\n";
+            return ExitStartupError;
         }
     }
 
@@ -99,7 +148,7 @@ int GameRunner::run() {
     const ox::AdsAnalyticsHandlers analytics(analyticsSink);
     // Native dialogs: a message box of the installed backend.
     const ox::HelperDialogHandlers dialogs;
-    eng::KeyValueStore::instance().open(o.saveDir);
+    eng::KeyValueStore::instance().open(saveDir);
 
     AppDelegate delegate;
     if (const auto error = delegate.applicationDidFinishLaunching(o)) {
@@ -109,7 +158,10 @@ int GameRunner::run() {
 
     GameLoop loop(*backend, waitForNextFrame);
     int status = ExitOk;
-    if (script) {
+    if (o.autoplay) {
+        AutoPlayer player(loop, headless.get(), *o.autoplay, o.speed, m_out);
+        status = player.run();
+    } else if (script) {
         ScriptRunner runner(loop, *backend, headless.get(), m_out, m_err);
         status = runner.run(*script);
     } else if (!o.headless) {

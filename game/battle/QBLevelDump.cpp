@@ -79,7 +79,7 @@ Json QBLevelDump::capture() {
 }
 
 Json QBLevelDump::describe(QBLevel& level) {
-    const QBPlayerInfo* player = QBPlayerInfo::instance();
+    QBPlayerInfo* player = QBPlayerInfo::instance();
     const QBWaveManager* waves = level.waveManager();
     const QBBase* base = level.base();
     const QBFreeModeManager* director = level.freeModeManager();
@@ -115,6 +115,10 @@ Json QBLevelDump::describe(QBLevel& level) {
         {"turrets", turretsJson(level)},
         {"enemies", enemiesJson(level)},
         {"projectiles", projectilesJson(level)},
+        // The stocks the HUD counts beside the super-weapon and repair buttons.
+        {"meteors", player->meteors()},
+        {"mines", player->mines()},
+        {"healths", player->healths()},
     };
 }
 

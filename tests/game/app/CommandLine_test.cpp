@@ -93,6 +93,13 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--headless=1"}, "--headless"},
         {{"--script", ""}, "--script"},
         {{"--save-dir="}, "--save-dir"},
+        {{"--headless", "--autoplay", "menu"}, "--autoplay"},
+        {{"--headless", "--autoplay", "level:0"}, "--autoplay"},
+        {{"--autoplay", "campaign"}, "--headless"},
+        {{"--headless", "--autoplay", "campaign", "--script", "-"}, "--script"},
+        {{"--headless", "--autoplay", "campaign", "--speed", "3"}, "--speed"},
+        {{"--headless", "--autoplay", "campaign", "--speed", "0"}, "--speed"},
+        {{"--headless", "--speed", "2"}, "--autoplay"},
     };
     for (const Case& c : cases) {
         const auto r = parse(c.args);
@@ -122,6 +129,32 @@ TEST(CommandLine, SaveDirFollowsXdgThenHome) {
     EXPECT_FALSE(CommandLine::defaultSaveDir(envOf({})).empty());
 }
 
+TEST(CommandLine, AutoplayTargetsChooseTheFirstSceneAndAFreshStore) {
+    using Auto = AutoplayTarget::Kind;
+    struct Case {
+        std::string text;
+        AutoplayTarget target;
+        StartTarget start;
+    };
+    const Case cases[] = {
+        {"campaign", {Auto::Campaign, 0, 0}, {Kind::Level, 0, 0}},
+        {"survival", {Auto::Survival, 0, 0}, {Kind::Survival, 0, 0}},
+        {"level:1:7", {Auto::Level, 1, 7}, {Kind::Level, 1, 7}},
+    };
+    for (const Case& c : cases) {
+        const auto r = parse({"--headless", "--autoplay", c.text, "--speed", "2"});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.autoplay, c.target) << c.text;
+        EXPECT_EQ(r.options.start, c.start) << c.text;
+        EXPECT_EQ(r.options.speed, 2);
+        // No --save-dir: the player's own store is not the one played on.
+        EXPECT_EQ(r.options.saveDir, "") << c.text;
+    }
+    const auto kept = parse({"--headless", "--autoplay", "campaign", "--save-dir", "/tmp/s"});
+    EXPECT_EQ(kept.options.saveDir, "/tmp/s");
+    EXPECT_EQ(kept.options.speed, 1);
+}
+
 TEST(CommandLine, AssetsDefaultPrefersTheSourceTree) {
     const auto r = CommandLine::parse({}, envOf({}), [](const std::string&) { return true; });
     EXPECT_EQ(r.options.assetsDir, std::string(OW_SOURCE_DIR) + "/assets");
@@ -130,7 +163,7 @@ TEST(CommandLine, AssetsDefaultPrefersTheSourceTree) {
 TEST(CommandLine, HelpIsAcceptedAndUsageListsEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
     for (const char* name : {"--size", "--save-dir", "--assets", "--headless", "--script", "--seed",
-                             "--start", "--rewarded-video", "--help"}) {
+                             "--start", "--rewarded-video", "--autoplay", "--speed", "--help"}) {
         EXPECT_NE(CommandLine::usage().find(name), std::string::npos) << name;
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The captions the autoplayer presses, as docs/command-line.md lists them for tools.
+
+namespace autoplay {
+
+inline constexpr const char* kStartWave = "Start\nwave";
+inline constexpr const char* kSpeed = "x2";
+inline constexpr const char* kMeteors = "meteors";
+inline constexpr const char* kMines = "mines";
+inline constexpr const char* kHealth = "health";
+inline constexpr const char* kClose = "close";
+inline constexpr const char* kUpgrade = "Upgrade";
+inline constexpr const char* kYes = "Yes";
+inline constexpr const char* kNo = "No";
+inline constexpr const char* kRestart = "Restart";
+inline constexpr const char* kNextLevel = "Next\nlevel";
+inline constexpr const char* kRestore = "restore";
+
+// The window tags of the dump.
+enum WindowTag : int {
+    TurretInfoWindow = 0,
+    TurretMoveWindow = 1,
+    ShopWindow = 3,
+    PauseWindow = 4,
+    LevelCompleteWindow = 5,
+    SlotPurchaseWindow = 6,
+    DefeatWindow = 7,
+};
+
+// Turret slot states of the dump.
+enum SlotState : int { SlotFree = 1, SlotOccupied = 2, SlotForSale = 3, SlotMoveTarget = 4 };
+
+}  // namespace autoplay

@@ -1,0 +1,295 @@
+#include "game/autoplay/AutoPlayStrategy.h"
+
+#include <algorithm>
+
+#include "game/autoplay/AutoPlayCaptions.h"
+#include "game/catalog/QBEnemyCatalog.h"
+#include "game/catalog/QBTurretsDB.h"
+
+namespace {
+
+using namespace autoplay;
+using Level = AutoPlayView::Level;
+
+// Frames between two looks at the field while nothing needs doing: a tenth of a second.
+constexpr int kThinkFrames = 6;
+// A turret is picked by a tap a little above its foot, inside the platform.
+constexpr float kTurretTapLift = 6.f;
+// Turret states in which a tap opens its info window (idle, firing, reloading).
+constexpr int kSelectableStates[] = {0, 2, 4};
+constexpr int kTopTurretLevel = 5;
+// How likely a straight shot is to hit a moving ship; homing rockets always do.
+constexpr float kStraightShotAccuracy = 0.7f;
+
+// When the base is this low, with ships still coming at it, a stock is spent.
+constexpr float kRepairBelow = 0.4f;
+constexpr float kMeteorsBelow = 0.55f;
+constexpr int kMeteorsMinShips = 3;
+constexpr float kMinesBelow = 0.7f;
+constexpr int kMinesMinShips = 2;
+
+// Shop captions by turret type (tag in the shop).
+struct ShopItem {
+    int type;
+    const char* caption;
+};
+constexpr ShopItem kShopItems[] = {
+    {TurretLaser, "Laser"}, {TurretPlasma, "Plasma"}, {TurretRocket, "Rocket"}};
+constexpr const char* kPricedButton = "QBIconButtonWithPrice";
+
+bool selectable(const AutoPlayView::Turret& t) {
+    return std::find(std::begin(kSelectableStates), std::end(kSelectableStates), t.state) !=
+           std::end(kSelectableStates);
+}
+
+int buildPrice(int type) {
+    return QBTurretsDB::instance()->buildPrice(type);
+}
+
+}  // namespace
+
+AutoPlayStrategy::AutoPlayStrategy(int speed) : m_speed(speed) {}
+
+void AutoPlayStrategy::startLevel() {
+    m_plan = Plan::None;
+    m_planSlot = -1;
+    m_allowedTypes.reset();
+    m_cappedAt.clear();
+    m_refusedSlots.clear();
+    m_shipsSeen.clear();
+    m_shipTypes.clear();
+}
+
+void AutoPlayStrategy::noteShips(const Level& level) {
+    for (const AutoPlayView::Enemy& e : level.enemies) {
+        if (m_shipsSeen.insert(e.tag).second) {
+            ++m_shipTypes[e.type];
+        }
+    }
+}
+
+float AutoPlayStrategy::effectiveness(int turretType) const {
+    float taken = 0.f;
+    int ships = 0;
+    for (const auto& [type, count] : m_shipTypes) {
+        const QBEnemyRecord* ship = QBEnemyCatalog::record(type);
+        if (!ship) {
+            continue;
+        }
+        // Each turret type fires its own kind of projectile.
+        const float resist = turretType == TurretLaser    ? ship->laserResistance
+                             : turretType == TurretPlasma ? ship->plasmaResistance
+                                                          : ship->rocketResistance;
+        taken += (1.f - resist) * static_cast<float>(count);
+        ships += count;
+    }
+    return ships > 0 ? taken / static_cast<float>(ships) : 1.f;
+}
+
+float AutoPlayStrategy::firepower(int type, int level) {
+    const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(type, level);
+    const float cycle = row.reloadTime + row.shotDelay * static_cast<float>(row.shots);
+    if (cycle <= 0.f) {
+        return 0.f;
+    }
+    const float rate = row.damage * static_cast<float>(row.shots * row.cannons) / cycle;
+    return rate * row.range * (row.homing ? 1.f : kStraightShotAccuracy);
+}
+
+AutoPlayMove AutoPlayStrategy::press(const AutoPlayView& view, const char* caption) {
+    if (const AutoPlayView::Control* c = view.enabledControl(caption)) {
+        return AutoPlayMove::tap(c->centre);
+    }
+    return AutoPlayMove::wait(kThinkFrames);
+}
+
+AutoPlayMove AutoPlayStrategy::tapTurret(const AutoPlayView::Turret& turret) {
+    return AutoPlayMove::tap({turret.position.x, turret.position.y + kTurretTapLift});
+}
+
+bool AutoPlayStrategy::typeAllowed(int type) const {
+    return !m_allowedTypes || m_allowedTypes->count(type) != 0;
+}
+
+int AutoPlayStrategy::bestBuildType(int gold) const {
+    int best = 0;
+    float bestWorth = 0.f;
+    for (const ShopItem& item : kShopItems) {
+        const int price = buildPrice(item.type);
+        if (!typeAllowed(item.type) || price > gold || price <= 0) {
+            continue;
+        }
+        const float perGold = worth(item.type, 1) / static_cast<float>(price);
+        if (perGold > bestWorth) {
+            best = item.type;
+            bestWorth = perGold;
+        }
+    }
+    return best;
+}
+
+int AutoPlayStrategy::rightmostSlot(const Level& level, int state) {
+    int best = -1;
+    float bestX = 0.f;
+    for (const AutoPlayView::Slot& s : level.slots) {
+        if (s.state == state && (best < 0 || s.position.x > bestX)) {
+            best = s.tag;
+            bestX = s.position.x;
+        }
+    }
+    return best;
+}
+
+std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level& level) const {
+    std::optional<Option> best;
+    const auto consider = [&best](Option option) {
+        if (!best || option.worth > best->worth) {
+            best = option;
+        }
+    };
+    const int gold = level.gold;
+    const int freeSlot = rightmostSlot(level, SlotFree);
+    if (freeSlot >= 0 && !m_refusedSlots.count(freeSlot)) {
+        if (const int type = bestBuildType(gold)) {
+            consider({Plan::Build, freeSlot, worth(type, 1) / buildPrice(type)});
+        }
+    }
+    const int saleSlot = rightmostSlot(level, SlotForSale);
+    if (freeSlot < 0 && saleSlot >= 0 && !m_refusedSlots.count(saleSlot)) {
+        if (const int type = bestBuildType(gold - level.slotPrice)) {
+            const float cost = static_cast<float>(buildPrice(type) + level.slotPrice);
+            consider({Plan::BuySlot, saleSlot, worth(type, 1) / cost});
+        }
+    }
+    for (const AutoPlayView::Turret& t : level.turrets) {
+        if (t.slot < 0 || t.level >= kTopTurretLevel || !selectable(t) ||
+            m_refusedSlots.count(t.slot)) {
+            continue;
+        }
+        const auto capped = m_cappedAt.find(t.slot);
+        if (capped != m_cappedAt.end() && capped->second == t.level) {
+            continue;
+        }
+        const int price = QBTurretsDB::instance()->upgradePrice(t.type, t.level);
+        if (price <= 0 || price > gold) {
+            continue;
+        }
+        const float gain = worth(t.type, t.level + 1) - worth(t.type, t.level);
+        consider({Plan::Upgrade, t.slot, gain / static_cast<float>(price)});
+    }
+    return best;
+}
+
+std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view,
+                                                        const Level& level) const {
+    const int ships = level.enemiesAlive();
+    if (ships == 0) {
+        return std::nullopt;
+    }
+    const float health = level.healthFraction();
+    if (level.healths > 0 && health < kRepairBelow && view.enabledControl(kHealth)) {
+        return press(view, kHealth);
+    }
+    if (level.meteors > 0 && health < kMeteorsBelow && ships >= kMeteorsMinShips &&
+        view.enabledControl(kMeteors)) {
+        return press(view, kMeteors);
+    }
+    if (level.mines > 0 && health < kMinesBelow && ships >= kMinesMinShips &&
+        view.enabledControl(kMines)) {
+        return press(view, kMines);
+    }
+    return std::nullopt;
+}
+
+AutoPlayMove AutoPlayStrategy::inShop(const AutoPlayView& view, const Level& level) {
+    std::set<int> allowed;
+    for (const AutoPlayView::Control& c : view.controls) {
+        for (const ShopItem& item : kShopItems) {
+            if (c.caption == item.caption && c.kind == kPricedButton) {
+                allowed.insert(item.type);
+            }
+        }
+    }
+    m_allowedTypes = allowed;
+    const bool buying = m_plan == Plan::Build || m_plan == Plan::BuySlot;
+    m_plan = Plan::None;
+    const int type = buying ? bestBuildType(level.gold) : 0;
+    for (const ShopItem& item : kShopItems) {
+        if (item.type == type && view.enabledControl(item.caption)) {
+            return press(view, item.caption);
+        }
+    }
+    return press(view, kClose);
+}
+
+AutoPlayMove AutoPlayStrategy::inWindow(const AutoPlayView& view, const Level& level) {
+    switch (view.windowTag) {
+        case ShopWindow:
+            return inShop(view, level);
+        case TurretInfoWindow: {
+            const AutoPlayView::Turret* turret = level.turretOn(m_planSlot);
+            const bool upgrading = m_plan == Plan::Upgrade && turret;
+            m_plan = Plan::None;
+            if (upgrading) {
+                const int price =
+                    QBTurretsDB::instance()->upgradePrice(turret->type, turret->level);
+                if (view.enabledControl(kUpgrade) && level.gold >= price) {
+                    return press(view, kUpgrade);
+                }
+                // Absent at the type's top level, disabled at the level's cap.
+                m_cappedAt[m_planSlot] = turret->level;
+            }
+            return press(view, kClose);
+        }
+        case SlotPurchaseWindow:
+            if (m_plan == Plan::BuySlot && level.gold >= level.slotPrice) {
+                // The shop opens next, for the slot just bought.
+                return press(view, kYes);
+            }
+            m_plan = Plan::None;
+            return press(view, kNo);
+        default:
+            m_plan = Plan::None;
+            return press(view, kClose);
+    }
+}
+
+AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
+    const Level& level = *view.level;
+    if (view.hasWindow()) {
+        return inWindow(view, level);
+    }
+    if (m_plan != Plan::None) {
+        // The last tap should have opened a window and did not: leave that slot alone.
+        m_refusedSlots.insert(m_planSlot);
+        m_plan = Plan::None;
+    }
+    if (level.paused) {
+        return AutoPlayMove::wait(kThinkFrames);
+    }
+    noteShips(level);
+    if (auto move = emergency(view, level)) {
+        return *move;
+    }
+    if (const auto option = bestOption(level)) {
+        m_plan = option->plan;
+        m_planSlot = option->slot;
+        if (option->plan == Plan::Upgrade) {
+            return tapTurret(*level.turretOn(option->slot));
+        }
+        for (const AutoPlayView::Slot& s : level.slots) {
+            if (s.tag == option->slot) {
+                return press(view, ("slot " + std::to_string(s.tag)).c_str());
+            }
+        }
+        m_plan = Plan::None;
+    }
+    if (m_speed > 1 && level.gameSpeed < static_cast<float>(m_speed) &&
+        view.enabledControl(kSpeed)) {
+        return press(view, kSpeed);
+    }
+    if (view.enabledControl(kStartWave)) {
+        return press(view, kStartWave);
+    }
+    return AutoPlayMove::wait(kThinkFrames);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The autoplayer's way of fighting a battle, decided from what it sees (AutoPlayView) one move
+// at a time: what to build on which slot, what to upgrade, when to buy a slot, when the base is
+// in enough danger to spend a repair, a meteor strike or mines (stocks last the whole campaign
+// and are not refilled, so they are kept for emergencies), when to start the next wave and
+// whether to play it at double speed.
+//
+// Spending goes to the option that adds the most firepower for its gold among those the player
+// can afford now; firepower is the turret catalogue's damage rate, weighted by range, by how
+// sure a shot is to hit (homing rockets always do) and by how much of it the ships met so far
+// in the level let through (the resistances the enemy cards show). New turrets go on the rightmost
+// slot: ships come in from the right, so a turret there has them in range longest.
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "game/autoplay/AutoPlayMove.h"
+#include "game/autoplay/AutoPlayView.h"
+
+class AutoPlayStrategy {
+public:
+    // `speed` 2 presses x2 whenever a wave runs at normal speed.
+    explicit AutoPlayStrategy(int speed);
+
+    // Forgets what the last level taught (which turret types it allows, which turrets were
+    // found at their cap).
+    void startLevel();
+
+    // The next move in a battle: `view` has a level, and the window open (if any) is one the
+    // battle's own interface opened (shop, turret info, slot purchase, move, pause).
+    AutoPlayMove next(const AutoPlayView& view);
+
+    // Firepower of a turret type at a level against ships that do not resist it.
+    static float firepower(int type, int level);
+    // The share of a turret type's damage that the ships met in this level take, on average
+    // over the ships (all of them alike before the first is seen).
+    float effectiveness(int turretType) const;
+
+private:
+    enum class Plan { None, Build, Upgrade, BuySlot };
+    struct Option {
+        Plan plan = Plan::None;
+        int slot = -1;
+        float worth = 0.f;  // firepower added per gold
+    };
+
+    AutoPlayMove inWindow(const AutoPlayView& view, const AutoPlayView::Level& level);
+    AutoPlayMove inShop(const AutoPlayView& view, const AutoPlayView::Level& level);
+    std::optional<AutoPlayMove> emergency(const AutoPlayView& view,
+                                          const AutoPlayView::Level& level) const;
+    void noteShips(const AutoPlayView::Level& level);
+    float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
+    std::optional<Option> bestOption(const AutoPlayView::Level& level) const;
+    // The allowed type that is the best buy for `gold`, or 0.
+    int bestBuildType(int gold) const;
+    bool typeAllowed(int type) const;
+    // The rightmost slot in `state`, or -1.
+    static int rightmostSlot(const AutoPlayView::Level& level, int state);
+    static AutoPlayMove press(const AutoPlayView& view, const char* caption);
+    AutoPlayMove tapTurret(const AutoPlayView::Turret& turret);
+
+    int m_speed;
+    Plan m_plan = Plan::None;
+    int m_planSlot = -1;
+    std::optional<std::set<int>> m_allowedTypes;  // learned from the shop
+    std::map<int, int> m_cappedAt;                // slot -> turret level found capped
+    std::set<int> m_refusedSlots;                 // slots whose tap opened nothing
+    std::set<int> m_shipsSeen;                    // tags of the ships met in this level
+    std::map<int, int> m_shipTypes;               // ship type -> how many were met
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The built-in player of --autoplay: plays a level, the campaign or survival through the same
+// taps a player makes, looking at the game only through the state a dump reports. It presses on
+// through the tutorial pages and new-turret notices, leaves the battle to AutoPlayStrategy,
+// spends a repair from the defeat window while it has one, and after each outcome prints the
+// play's line (AutoPlayReport) and goes on:
+//  - a won campaign level leads to the next by the level-complete window's Next level; where
+//    that window has none (the last level of a pack) the next level's scene is started the way
+//    --start level:P:I starts it, keeping the store;
+//  - a lost level is restarted by the defeat window's Restart up to kMaxAttempts plays in all,
+//    then the campaign goes on to the next level as above (there is no level select to pick it);
+//  - survival is played once, until the base falls.
+// A play that neither wins nor loses within kMaxPlayFrames is stopped and reported as timed out.
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+
+#include "game/app/CommandLine.h"
+#include "game/autoplay/AutoPlayMove.h"
+#include "game/autoplay/AutoPlayReport.h"
+#include "game/autoplay/AutoPlayStrategy.h"
+#include "game/autoplay/AutoPlayView.h"
+
+namespace eng {
+class HeadlessBackend;
+}
+class GameLoop;
+
+class AutoPlayer {
+public:
+    static constexpr int kMaxAttempts = 2;
+    // An hour of game at 60 frames a second.
+    static constexpr long long kMaxPlayFrames = 60LL * 60 * 60;
+
+    // The game must already run the target's first scene (CommandLine::startOf).
+    AutoPlayer(GameLoop& loop, eng::HeadlessBackend* recorder, const AutoplayTarget& target,
+               int speed, std::ostream& out);
+
+    // Plays to the end of the target; returns the exit status (0 whatever was won).
+    int run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Play {
+        int pack = 0;
+        int index = 0;
+        int attempt = 1;
+        long long startFrame = 0;
+        Clock::time_point wallStart;
+        int wonStatus = 0;  // from the "Level Won" event, once it came
+    };
+
+    AutoPlayMove decide(const AutoPlayView& view);
+    AutoPlayMove onLevelComplete(const AutoPlayView& view);
+    AutoPlayMove onDefeat(const AutoPlayView& view);
+    // Leaves the current level after its outcome: on to the next one, a restart, or the end.
+    AutoPlayMove goOn(const AutoPlayView& view, bool won);
+    void beginPlay(const AutoPlayView& view);
+    void reportLevel(const AutoPlayView& view, bool won, bool timedOut);
+    void reportSurvival(const AutoPlayView& view, bool timedOut);
+    // Starts a level's scene as --start level:P:I does; the store stays as it is.
+    void startLevelScene(int pack, int index);
+    void tap(eng::Vec2 point);
+    double wallSince(Clock::time_point start) const;
+
+    GameLoop& m_loop;
+    eng::HeadlessBackend* m_recorder;
+    AutoplayTarget m_target;
+    AutoPlayStrategy m_strategy;
+    AutoPlayReport m_report;
+    std::optional<Play> m_play;  // the play under way; empty between an outcome and the next
+    int m_nextAttempt = 1;
+    bool m_finished = false;
+};

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
+# byte for byte apart from the wall-clock figures, the player's own store left untouched when
+# no --save-dir is given, and bad targets refused with status 2.
+set -euo pipefail
+# shellcheck source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
+
+for target in level:0:0 level:0:6; do
+  for speed in 1 2; do
+    name="${target//:/_}_x$speed"
+    "$bin" --headless --seed 1 --save-dir "$work/$name" --autoplay "$target" --speed "$speed" \
+      >"$work/$name.jsonl" 2>"$work/$name.log"
+  done
+done
+"$bin" --headless --seed 1 --save-dir "$work/again" --autoplay level:0:6 --speed 2 \
+  >"$work/again.jsonl" 2>/dev/null
+HOME="$work/home" XDG_DATA_HOME="" "$bin" --headless --seed 1 --autoplay level:0:0 \
+  >"$work/fresh.jsonl" 2>/dev/null
+
+python3 - "$work" <<'PY'
+import json, os, sys
+from driver import read_store
+
+work = sys.argv[1]
+WALL = ("wallSeconds", "ratio")
+
+
+def lines(name):
+    with open(os.path.join(work, name + ".jsonl")) as f:
+        return [json.loads(line) for line in f]
+
+
+def without_wall(value):
+    if isinstance(value, dict):
+        return {k: without_wall(v) for k, v in value.items() if k not in WALL}
+    return value
+
+
+for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
+    for speed in (1, 2):
+        name = "%s_x%d" % (target, speed)
+        *plays, summary = lines(name)
+        assert [p["level"] for p in plays] == [level], (name, plays)
+        play = plays[0]
+        assert play["won"] and play["attempt"] == 1, (name, play)
+        assert 2 <= play["status"] <= 5 and play["score"] > 0, (name, play)
+        assert 0 < play["baseHealth"] and play["killed"] <= play["enemiesTotal"], (name, play)
+        assert abs(play["gameSeconds"] - play["frames"] / 60) < 0.001, (name, play)
+        s = summary["summary"]
+        assert (s["levels"], s["won"], s["plays"]) == (1, 1, 1), (name, s)
+        assert s["ratio"] > 0 and s["gameSeconds"] == play["gameSeconds"], (name, s)
+        # The win is saved as a player's would be.
+        store = read_store(os.path.join(work, name))
+        assert store[level] == play["status"], (name, store)
+
+# Double speed plays the same level in fewer frames.
+assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
+assert [without_wall(l) for l in lines("again")] == [without_wall(l) for l in lines("level_0_6_x2")]
+# Without --save-dir the run plays on a store of its own and leaves none behind.
+assert lines("fresh")[0]["won"]
+assert not os.path.exists(os.path.join(work, "home")), os.listdir(os.path.join(work, "home"))
+PY
+
+refused() {  # the player refuses these before playing, with status 2
+  local status=0
+  "$bin" "$@" >"$work/refused.out" 2>"$work/refused.err" || status=$?
+  [[ $status -eq 2 ]] || { echo "status $status for $*"; cat "$work/refused.err"; exit 1; }
+  [[ ! -s "$work/refused.out" ]] || { echo "output for $*"; exit 1; }
+}
+refused --headless --autoplay level:9:0
+refused --headless --autoplay level:0:10
+refused --headless --autoplay menu
+refused --autoplay campaign
+refused --headless --autoplay campaign --speed 3
+refused --headless --speed 2
+echo ok
