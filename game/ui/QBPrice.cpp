@@ -9,7 +9,10 @@ QBPrice* QBPrice::create(int amount, bool framed, bool gain) {
 }
 
 std::string QBPrice::textFor(int amount, bool gain) {
-    return (gain ? "+" : "") + std::to_string(amount);
+    // Appended rather than `"+" + number`, which g++ 12 warns about wrongly (-Wrestrict).
+    std::string text = gain ? "+" : "";
+    text += std::to_string(amount);
+    return text;
 }
 
 eng::Color3B QBPrice::colourFor(int amount, bool gain, int moneyTotal) {
