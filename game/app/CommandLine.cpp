@@ -19,9 +19,9 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", true},      {"--save-dir", true},       {"--assets", true},
-    {"--headless", false}, {"--script", true},         {"--seed", true},
-    {"--start", true},     {"--rewarded-video", true}, {"--help", false},
+    {"--size", true},     {"--save-dir", true}, {"--assets", true}, {"--headless", false},
+    {"--script", true},   {"--seed", true},     {"--start", true},  {"--rewarded-video", true},
+    {"--services", true}, {"--help", false},
 };
 
 // The words of --start; a level adds ":PACK:INDEX" to its word.
@@ -83,6 +83,11 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
             return "--rewarded-video wants on or off (got '" + value + "')";
         }
         o.rewardedVideo = value == "on";
+    } else if (name == "--services") {
+        if (value.empty()) {
+            return "--services wants a file name";
+        }
+        o.servicesPath = value;
     } else if (name == "--help") {
         o.help = true;
     }
@@ -239,6 +244,8 @@ std::string CommandLine::usage() {
            "                           or level:PACK:INDEX\n"
            "  --rewarded-video on|off  whether a rewarded video is reported available (default "
            "off)\n"
+           "  --services FILE          the services' settings (default: services.json in the\n"
+           "                           save directory; without one the services run empty)\n"
            "  --help                   show this text\n"
            "\n"
            "Script commands: frames N, seconds S, tap X Y, down X Y, move X Y, up X Y,\n"

@@ -37,6 +37,8 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;
     StartTarget start;
     bool rewardedVideo = false;
+    // The services' settings; nullopt means services.json in saveDir.
+    std::optional<std::string> servicesPath;
     bool help = false;
 };
 
