@@ -1,5 +1,7 @@
 #include "game/services/QBPlatformServices.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "game/services/QBVideoRewardObserver.h"
 #include "game/services/ox/Ads.h"
@@ -55,6 +57,15 @@ void QBPlatformServices::initFromFile(const std::string& path) {
             path.c_str(), loaded.problem.c_str());
     } else {
         eng::log("services: settings read from %s", path.c_str());
+        std::error_code error;
+        const auto perms = std::filesystem::status(path, error).permissions();
+        using P = std::filesystem::perms;
+        if (!error && (perms & (P::group_read | P::others_read)) != P::none) {
+            eng::log(
+                "services: %s holds account keys and others may read it; make it readable "
+                "by its owner only",
+                path.c_str());
+        }
     }
     init(loaded.config);
 }

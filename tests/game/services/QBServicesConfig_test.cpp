@@ -43,6 +43,8 @@ protected:
     std::string write(const std::string& text) {
         const std::string path = QBServicesConfig::defaultPath(m_dir.string());
         std::ofstream(path) << text;
+        std::filesystem::permissions(
+            path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         return path;
     }
     std::filesystem::path m_dir;
@@ -136,6 +138,18 @@ TEST_F(QBServicesConfigTest, StartingFromAFileSaysWhereTheSettingsCameFromButNot
         EXPECT_EQ(capture.count(path), 1u);
         EXPECT_EQ(capture.count("s3cret"), 0u);
         EXPECT_EQ(QBPlatformServices::config().ratingPage, c.ratingPage);
+    }
+}
+
+TEST_F(QBServicesConfigTest, AFileOthersMayReadIsStillUsedWithAWarning) {
+    const std::string path = write(kFull);
+    using P = std::filesystem::perms;
+    for (const P readable : {P::group_read, P::others_read}) {
+        std::filesystem::permissions(path, P::owner_read | P::owner_write | readable);
+        const eng::ScopedLogCapture capture;
+        QBPlatformServices::initFromFile(path);
+        EXPECT_EQ(capture.count("others may read it"), 1u);
+        EXPECT_EQ(QBPlatformServices::config().ratingPage, "https://store.example/rate");
     }
 }
 
