@@ -9,7 +9,11 @@
 #include "game/app/QBRandomSeed.h"
 #include "game/app/QBTextureLoader.h"
 #include "game/app/StartScenes.h"
+#include "game/battle/QBLevel.h"
 #include "game/services/QBPlatformServices.h"
+#include "game/services/QBRewards.h"
+#include "game/services/QBServicesConfig.h"
+#include "game/services/ox/Ads.h"
 
 AppDelegate::AppDelegate() {
     eng::Director& director = eng::Director::instance();
@@ -26,9 +30,11 @@ AppDelegate::AppDelegate() {
                 break;
         }
     });
+    ox::Ads::shared()->addObserver(this);
 }
 
 AppDelegate::~AppDelegate() {
+    ox::Ads::shared()->removeObserver(this);
     eng::Director::instance().setLifecycleHandler(nullptr);
 }
 
@@ -39,7 +45,8 @@ std::optional<std::string> AppDelegate::applicationDidFinishLaunching(const Laun
     QBRandomSeed::seedGenerator();
 
     // 1. Platform services.
-    QBPlatformServices::init({o.rewardedVideo});
+    QBPlatformServices::initFromFile(
+        o.servicesPath.value_or(QBServicesConfig::defaultPath(o.saveDir)));
     // 2. The window or offscreen surface is the backend's, made before we get here.
     // 3. Assets are found under one appended search path.
     eng::FileUtils::instance().addSearchPath(o.assetsDir);
@@ -71,4 +78,34 @@ void AppDelegate::applicationWillTerminate() {
         eng::KeyValueStore::instance().flush();
     }
     eng::Director::instance().end();
+}
+
+void AppDelegate::onVideoRewardReceived(int id, int amount) {
+    if (!QBRewards::acceptable(amount)) {
+        eng::log("video reward of network %d refused: %d is not a whole amount from 1 to %d", id,
+                 amount, QBRewards::kMaxReward);
+        return;
+    }
+    if (id != QBPlatformServices::kFreeHealthVideo) {
+        QBRewards::addReserveGold(amount, "video reward");
+        return;
+    }
+    if (QBPlatformServices::onVideoRewardReceived(id, amount)) {
+        return;  // the lose window had it
+    }
+    if (QBLevel* level = QBLevel::m_instance) {
+        level->useFreeHealth();
+    } else {
+        eng::log("free repair's reward: no level to repair");
+    }
+}
+
+void AppDelegate::onOfferWallSuccess(int network, double amount) {
+    const std::optional<int> gold = QBRewards::offerWallGold(amount);
+    if (!gold) {
+        eng::log("offer-wall reward of network %d refused: %g is not an amount from 1 to %d",
+                 network, amount, QBRewards::kMaxReward);
+        return;
+    }
+    QBRewards::addReserveGold(*gold, "offer-wall reward");
 }

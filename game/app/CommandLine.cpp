@@ -19,9 +19,9 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", true},   {"--save-dir", true}, {"--assets", true}, {"--headless", false},
-    {"--script", true}, {"--seed", true},     {"--start", true},  {"--rewarded-video", true},
-    {"--help", false},  {"--autoplay", true}, {"--speed", true},
+    {"--size", true},     {"--save-dir", true}, {"--assets", true}, {"--headless", false},
+    {"--script", true},   {"--seed", true},     {"--start", true},  {"--rewarded-video", true},
+    {"--services", true}, {"--help", false},    {"--autoplay", true}, {"--speed", true},
 };
 
 // The game speeds the autoplayer may choose.
@@ -87,6 +87,11 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
             return "--rewarded-video wants on or off (got '" + value + "')";
         }
         o.rewardedVideo = value == "on";
+    } else if (name == "--services") {
+        if (value.empty()) {
+            return "--services wants a file name";
+        }
+        o.servicesPath = value;
     } else if (name == "--help") {
         o.help = true;
     } else if (name == "--autoplay") {
@@ -308,6 +313,8 @@ std::string CommandLine::usage() {
            "  --autoplay TARGET        (with --headless) the built-in player plays level:P:I,\n"
            "                           campaign or survival and prints one JSON line a level\n"
            "  --speed 1|2              (with --autoplay) the game speed the player chooses\n"
+           "  --services FILE          the services' settings (default: services.json in the\n"
+           "                           save directory; without one the services run empty)\n"
            "  --help                   show this text\n"
            "\n"
            "Script commands: frames N, seconds S, tap X Y, down X Y, move X Y, up X Y,\n"

@@ -49,6 +49,8 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;
     StartTarget start;
     bool rewardedVideo = false;
+    // The services' settings; nullopt means services.json in saveDir.
+    std::optional<std::string> servicesPath;
     bool help = false;
     std::optional<AutoplayTarget> autoplay;
     int speed = 1;  // the game speed the autoplayer chooses: 1, or 2 (x2 at every wave)

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
+#include "game/services/ox/PlatformEvents.h"
 
 namespace {
 // A frame time longer than this (a debugger stop, a dragged window) is clamped so that the
@@ -24,9 +25,19 @@ void GameLoop::pace() {
     }
 }
 
-void GameLoop::step() {
-    eng::Director::instance().mainLoop(kFixedFrame);
+void GameLoop::frame(float dt) {
+    eng::Director& director = eng::Director::instance();
+    // The platform's answers of the past frame, before this frame's touches and updates; none
+    // while the loop is stopped in the background.
+    if (director.isAnimating()) {
+        ox::PlatformEvents::instance().deliver();
+    }
+    director.mainLoop(dt);
     pace();
+}
+
+void GameLoop::step() {
+    frame(kFixedFrame);
 }
 
 void GameLoop::runFixedFrames(long long count) {
@@ -42,7 +53,6 @@ void GameLoop::runUntilEnd() {
         const double now = m_backend.now();
         const double dt = std::clamp(now - previous, 0.0, kMaxFrameTime);
         previous = now;
-        director.mainLoop(static_cast<float>(dt));
-        pace();
+        frame(static_cast<float>(dt));
     }
 }

@@ -2,6 +2,8 @@
 // Drives the director's frames. Two clocks: real time for play on the desktop (the frame time
 // is what the wall clock measured, paced to the frame interval), and fixed frames of exactly
 // 1/60 s for scripts, which on the desktop are still paced so that a watcher sees them.
+// Each frame starts by delivering the platform's answers reported since the previous one
+// (ox::PlatformEvents), so rewards and dialog answers land between frames.
 
 #include <functional>
 
@@ -27,6 +29,7 @@ public:
     bool ending() const;
 
 private:
+    void frame(float dt);
     void pace();
 
     eng::Backend& m_backend;

@@ -20,8 +20,14 @@
 #include "game/app/ScriptRunner.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/catalog/QBLevelsHelper.h"
+#include "game/services/QBPlatformServices.h"
 #include "game/services/ox/AdsAnalyticsHandlers.h"
+#include "game/services/ox/AdsRewardHandlers.h"
+#include "game/services/ox/AnalyticsLogFile.h"
 #include "game/services/ox/HelperDialogHandlers.h"
+#include "game/services/ox/KitStartHandlers.h"
+#include "game/services/ox/PlatformEvents.h"
+#include "game/services/ox/WebPageHandlers.h"
 
 namespace {
 
@@ -138,8 +144,13 @@ int GameRunner::run() {
     }
 
     const BackendInstallation installation(backend);
-    // The platform side of the analytics: recorded for the dump when headless, logged otherwise.
-    ox::AdsAnalyticsHandlers::Sink analyticsSink = ox::AdsAnalyticsHandlers::logLine;
+    // The platform side of the analytics: recorded for the dump when headless, appended to a
+    // file in the save directory on the desktop.
+    ox::AnalyticsLogFile analyticsFile(ox::AnalyticsLogFile::defaultPath(saveDir));
+    ox::AdsAnalyticsHandlers::Sink analyticsSink = [&analyticsFile](auto& kind, auto& name,
+                                                                    auto& params) {
+        analyticsFile.append(kind, name, params);
+    };
     if (headless) {
         analyticsSink = [h = headless.get()](auto& kind, auto& name, auto& params) {
             h->recordAnalytics(kind, name, params);
@@ -148,10 +159,20 @@ int GameRunner::run() {
     const ox::AdsAnalyticsHandlers analytics(analyticsSink);
     // Native dialogs: a message box of the installed backend.
     const ox::HelperDialogHandlers dialogs;
+    // No video network here: a video is ready only when the options say so.
+    const ox::AdsRewardHandlers rewards(o.rewardedVideo);
+    // Posts, rating and more games: web pages of the installed backend.
+    const ox::WebPageHandlers pages(QBPlatformServices::config());
+    const ox::KitStartHandlers kitStart;
+    // Nothing a platform reported before this run is delivered in it.
+    ox::PlatformEvents::instance().clear();
     eng::KeyValueStore::instance().open(saveDir);
 
     AppDelegate delegate;
-    if (const auto error = delegate.applicationDidFinishLaunching(o)) {
+    // The start-up reads its settings from the store's folder, a temporary one included.
+    LaunchOptions launch = o;
+    launch.saveDir = saveDir;
+    if (const auto error = delegate.applicationDidFinishLaunching(launch)) {
         m_err << "orbit-warden: " << *error << '\n';
         return ExitStartupError;
     }

@@ -8,7 +8,7 @@
 #include "game/app/ScriptParser.h"
 #include "game/app/StateDump.h"
 #include "game/app/TextParsing.h"
-#include "game/services/QBPlatformServices.h"
+#include "game/services/ox/NativeCallbacks.h"
 
 namespace {
 
@@ -108,11 +108,14 @@ int ScriptRunner::execute(const ScriptCommand& command) {
                 return ExitTargetMissing;
             }
             return kGoOn;
+        // Through the platform's own entry points: delivered at the start of the next frame.
         case Kind::RewardVideo:
-            QBPlatformServices::onVideoRewardReceived(command.id, static_cast<int>(command.amount));
+            Java_com_marrowind_oxads_Ads_sharedOnVideoRewardReceived(
+                nullptr, nullptr, command.id, static_cast<int>(command.amount));
             return kGoOn;
         case Kind::RewardOfferWall:
-            QBPlatformServices::onOfferWallSuccess(command.id, command.amount);
+            Java_com_marrowind_oxads_Ads_sharedOnOfferWallSuccess(nullptr, nullptr, command.id,
+                                                                  command.amount);
             return kGoOn;
         case Kind::Background:
             dispatch(eng::InputEvent::Kind::Background);

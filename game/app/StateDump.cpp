@@ -106,10 +106,12 @@ Json StateDump::capture(eng::HeadlessBackend* recorder) {
 
     Json sounds = Json::array();
     Json analytics = Json::array();
+    Json urls = Json::array();
     Json dialog = nullptr;
     if (recorder) {
         eng::HeadlessBackend::Events events = recorder->takeEvents();
         sounds = events.sounds;
+        urls = events.urls;
         for (const auto& event : events.analytics) {
             analytics.push_back(
                 {{"kind", event.kind}, {"name", event.name}, {"params", event.params}});
@@ -135,7 +137,7 @@ Json StateDump::capture(eng::HeadlessBackend* recorder) {
         {"window", provided(windowProvider())},
         {"dialog", dialog},
         {"level", provided(levelProvider())},
-        {"events", {{"sounds", sounds}, {"analytics", analytics}}},
+        {"events", {{"sounds", sounds}, {"analytics", analytics}, {"urls", urls}}},
     };
 }
 

@@ -1,14 +1,18 @@
 #pragma once
-// The game's side of the platform services (dialogs, rewarded video, offer wall, analytics).
-// For now the start-up step, the configuration the game reads and the entry points through
-// which the platform delivers rewards; the services themselves are filled in with their
-// bridges.
+// The game's side of the platform services: the start-up step that hands the deployment's
+// settings to the service kit and the ad networks, the settings themselves for whoever needs
+// an address or an identifier, and the free repair's reward for whoever waits for it.
 //
-// A video reward goes to every registered observer, over a copy of the set taken when it
-// arrives, so an observer may unregister (or be destroyed after unregistering) while it is told.
+// The free repair: a video reward of network kFreeHealthVideo goes to every registered
+// QBVideoRewardObserver (the lose window while it is open), over a copy of the set taken when
+// it arrives, so an observer may unregister (or be destroyed after unregistering) while it is
+// told.
 
 #include <string>
 #include <vector>
+
+#include "game/services/ObserverList.h"
+#include "game/services/QBServicesConfig.h"
 
 class QBVideoRewardObserver;
 
@@ -17,26 +21,27 @@ public:
     // The rewarded-video network of the lose window's free repair.
     static constexpr int kFreeHealthVideo = 11;
 
-    struct Config {
-        // Whether the rewarded-video network reports a video as ready.
-        bool rewardedVideoAvailable = false;
-        // The game's page and picture, linked from score posts.
-        std::string pageLink = "https://orbitwarden.example/";
-        std::string pictureLink = "https://orbitwarden.example/icon.png";
+    // An ad network: its id on the platform side and its name in the settings.
+    struct Network {
+        int id;
+        const char* name;
     };
+    // Every network, in the order they are started.
+    static const std::vector<Network>& networks();
 
-    // Start-up step 1: initialise the service kit and the networks.
-    static void init(const Config& config);
-    static const Config& config();
+    // Start-up step 1: keeps `config` and starts the kit's core, game-data, profile and level
+    // services, then every network, each with its keys.
+    static void init(const QBServicesConfig& config);
+    // The same with the settings of the file at `path` (QBServicesConfig::load), saying in the
+    // log where they came from or why there are none, never what they hold.
+    static void initFromFile(const std::string& path);
+    static const QBServicesConfig& config();
 
     static void addVideoRewardObserver(QBVideoRewardObserver* observer);
     static void removeVideoRewardObserver(QBVideoRewardObserver* observer);
-
-    // Called by the platform side (and by scripts) when a reward arrives; run on the frame
-    // thread.
-    static void onVideoRewardReceived(int id, int amount);
-    static void onOfferWallSuccess(int network, double amount);
+    // Tells the observers of a video reward; false when none was registered to be told.
+    static bool onVideoRewardReceived(int id, int amount);
 
 private:
-    static std::vector<QBVideoRewardObserver*>& observers();
+    static ObserverList<QBVideoRewardObserver>& observers();
 };

@@ -23,7 +23,7 @@ assert not bad, bad
 assert isinstance(d["guiScale"], int), d["guiScale"]
 for key in ("controls", "labels", "window", "dialog", "events"):
     assert key in d, key
-assert set(d["events"]) == {"sounds", "analytics"}, d["events"]
+assert set(d["events"]) == {"sounds", "analytics", "urls"}, d["events"]
 PY
 }
 

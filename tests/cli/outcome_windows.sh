@@ -100,7 +100,9 @@ d = game.dump()
 assert d["window"] == LOSE and d["level"]["paused"] is True, d
 assert [c for c in captions(d) if c in WAYS_OUT] == WAYS_OUT, captions(d)
 assert d["level"]["baseHealth"] == 0, d["level"]
-game.send("reward video 11 1", "frames 1")
+game.send("reward video 11 1")
+assert game.dump()["window"] == LOSE, "the reward waits for the next frame"
+game.send("frames 1")
 d = game.dump()
 assert d["window"] is None and d["level"]["paused"] is False, d
 assert d["level"]["baseHealth"] == d["level"]["baseMaxHealth"], d["level"]

@@ -14,9 +14,7 @@ void Helper::showDialogBox(const std::string& title, const std::string& message,
                            const std::string& button3, DialogBoxCallback callback) {
     // Stored first: a platform side that answers at once finds it.
     m_callback = std::move(callback);
-    eng::NativeBridge::instance().callStaticMethod(kClassPath, kShowDialogBox.name,
-                                                   kShowDialogBox.signature,
-                                                   {title, message, button1, button2, button3});
+    callPlatform(kClassPath, kShowDialogBox, {title, message, button1, button2, button3});
 }
 
 void Helper::showDialogBox(const std::string& title, const std::string& message,

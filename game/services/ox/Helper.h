@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/NativeBridge.h"
+#include "game/services/ox/PlatformMethod.h"
 
 namespace ox {
 
@@ -22,10 +22,7 @@ public:
     };
     using DialogBoxCallback = std::function<void(DialogBoxButtons)>;
 
-    struct Method {
-        const char* name;
-        const char* signature;
-    };
+    using Method = PlatformMethod;
     static constexpr const char* kClassPath = "com/marrowind/oxhelper/Helper";
     static constexpr Method kShowDialogBox = {
         "sharedShowDialogBox",

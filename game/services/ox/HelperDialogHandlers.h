@@ -4,14 +4,16 @@
 // desktop, a recorded one when headless) and the backend's answer goes back to
 // Helper::onDialogBoxCallback. The handler stays registered for the object's lifetime.
 
+#include "game/services/ox/HandlerRegistrations.h"
+
 namespace ox {
 
 class HelperDialogHandlers {
 public:
     HelperDialogHandlers();
-    ~HelperDialogHandlers();
-    HelperDialogHandlers(const HelperDialogHandlers&) = delete;
-    HelperDialogHandlers& operator=(const HelperDialogHandlers&) = delete;
+
+private:
+    HandlerRegistrations m_handlers;
 };
 
 }  // namespace ox

@@ -1,18 +1,22 @@
 #include "game/services/ox/SWProfile.h"
 
-#include "engine/base/Log.h"
-
 namespace ox {
+
+void SWProfile::init(const std::string& consumerKey, const std::string& consumerSecret) {
+    callPlatform(kClassPath, kInit, {consumerKey, consumerSecret});
+}
 
 void SWProfile::postFacebook(const std::string& message, const std::string& link,
                              const std::string& picture) {
-    eng::log("share: not connected yet; facebook post '%s' (%s, %s) dropped", message.c_str(),
-             link.c_str(), picture.c_str());
+    callPlatform(kClassPath, kPostFacebook, {message, link, picture});
 }
 
 void SWProfile::postTwitter(const std::string& message, const std::string& link, bool withLink) {
-    eng::log("share: not connected yet; twitter post '%s' (%s%s) dropped", message.c_str(),
-             link.c_str(), withLink ? "" : ", without the link");
+    callPlatform(kClassPath, kPostTwitter, {message, link, withLink});
+}
+
+void SWProfile::openAppRatingPage() {
+    callPlatform(kClassPath, kOpenAppRatingPage, {});
 }
 
 }  // namespace ox

@@ -260,14 +260,14 @@ void QBLevelCompleteWindow::shareBtnCallback(eng::Ref* sender, int) {
     if (!pressed) {
         return;
     }
-    const QBPlatformServices::Config& config = QBPlatformServices::config();
+    const QBServicesConfig& config = QBPlatformServices::config();
     const std::string text = shareText(QBPlayerInfo::instance()->getScoreTotal());
     switch (pressed->tag()) {
         case TagShareFacebook:
-            ox::SWProfile::postFacebook(text, config.pageLink, config.pictureLink);
+            ox::SWProfile::postFacebook(text, config.storePage, config.iconPicture);
             break;
         case TagShareTwitter:
-            ox::SWProfile::postTwitter(text, config.pageLink, true);
+            ox::SWProfile::postTwitter(text, config.storePage, true);
             break;
         case TagShareEmail:
             // The third icon opens the offer wall.

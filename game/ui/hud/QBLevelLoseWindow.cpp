@@ -103,7 +103,8 @@ void QBLevelLoseWindow::addRestoreRow(float top) {
     }
     m_healthButton->setCaption(kCaptionRestore);
     const eng::Size health = m_healthButton->contentSize();
-    const bool video = QBPlatformServices::config().rewardedVideoAvailable;
+    const bool video =
+        ox::Ads::shared()->isRewardedVideoAvailable(QBPlatformServices::kFreeHealthVideo);
     ox::Ads::shared()->putFlurryParam(kFreeHealthParam, video ? "Yes" : "No");
     if (video) {
         m_freeHealthButton =

@@ -30,6 +30,7 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_FALSE(r.options.seed);
     EXPECT_EQ(r.options.start, StartTarget{});
     EXPECT_FALSE(r.options.rewardedVideo);
+    EXPECT_FALSE(r.options.servicesPath);
     EXPECT_EQ(r.options.saveDir, "/home/p/.local/share/orbit-warden");
     EXPECT_EQ(r.options.assetsDir, "assets");
 }
@@ -53,6 +54,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
         add("--seed", "4294967295");
         add("--start", "level:2:10");
         add("--rewarded-video", "on");
+        add("--services", "/etc/ow.json");
         const auto r = parse(args);
         ASSERT_TRUE(r.ok()) << r.error;
         EXPECT_EQ(r.options.size, eng::Size(1280, 900));
@@ -63,6 +65,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
         EXPECT_EQ(r.options.seed, 4294967295u);
         EXPECT_EQ(r.options.start, (StartTarget{Kind::Level, 2, 10}));
         EXPECT_TRUE(r.options.rewardedVideo);
+        EXPECT_EQ(r.options.servicesPath, "/etc/ow.json");
     }
 }
 
@@ -100,6 +103,7 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--headless", "--autoplay", "campaign", "--speed", "3"}, "--speed"},
         {{"--headless", "--autoplay", "campaign", "--speed", "0"}, "--speed"},
         {{"--headless", "--speed", "2"}, "--autoplay"},
+        {{"--services", ""}, "--services"},
     };
     for (const Case& c : cases) {
         const auto r = parse(c.args);
@@ -163,7 +167,8 @@ TEST(CommandLine, AssetsDefaultPrefersTheSourceTree) {
 TEST(CommandLine, HelpIsAcceptedAndUsageListsEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
     for (const char* name : {"--size", "--save-dir", "--assets", "--headless", "--script", "--seed",
-                             "--start", "--rewarded-video", "--autoplay", "--speed", "--help"}) {
+                             "--start", "--rewarded-video", "--services", "--autoplay", "--speed",
+                             "--help"}) {
         EXPECT_NE(CommandLine::usage().find(name), std::string::npos) << name;
     }
 }

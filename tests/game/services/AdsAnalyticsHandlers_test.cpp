@@ -81,7 +81,7 @@ TEST_F(AdsAnalyticsHandlersTest, TheHandlersLeaveTheBridgeWithTheirOwner) {
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(AdsAnalyticsHandlersTest, TheDesktopLogsOneLineAnEvent) {
+TEST_F(AdsAnalyticsHandlersTest, TheLogSinkWritesOneLineAnEvent) {
     const eng::ScopedLogCapture capture;
     const ox::AdsAnalyticsHandlers handlers(ox::AdsAnalyticsHandlers::logLine);
     ads.apptentiveEngage("meteor_used");

@@ -148,7 +148,7 @@ protected:
     }
 
     testing_support::FakeBackend backend;
-    // Analytics reach the log as on the desktop, where logged() counts them.
+    // Analytics reach the log, where logged() counts them.
     ox::AdsAnalyticsHandlers analytics{ox::AdsAnalyticsHandlers::logLine};
     eng::RefPtr<QBLevel> level;
     std::vector<std::string> log;

@@ -14,6 +14,7 @@
 #include "game/battle/QBWaveManager.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/QBPlatformServices.h"
+#include "game/services/ox/AdsRewardHandlers.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/hud/QBLevelCompleteWindow.h"
 #include "game/ui/hud/QBLevelGui.h"
@@ -307,7 +308,7 @@ TEST_F(OutcomeWindowsTest, RestoringTheBaseAfterTheLastShipWinsTheLevel) {
 }
 
 TEST_F(OutcomeWindowsTest, AFreeRepairKeepsTheLevelPausedUntilTheVideoRewardsIt) {
-    QBPlatformServices::init({true});
+    const ox::AdsRewardHandlers video(true);
     Lose* window = loseTheLevel();
     ASSERT_TRUE(window);
     ASSERT_TRUE(window->freeHealthButton());
@@ -339,7 +340,7 @@ TEST_F(OutcomeWindowsTest, AFreeRepairKeepsTheLevelPausedUntilTheVideoRewardsIt)
 }
 
 TEST_F(OutcomeWindowsTest, ARewardAfterTheCountdownRanOutIsIgnored) {
-    QBPlatformServices::init({true});
+    const ox::AdsRewardHandlers video(true);
     Lose* window = loseTheLevel();
     ASSERT_TRUE(window);
     seconds(5.1);
