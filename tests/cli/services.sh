@@ -11,7 +11,7 @@ scripts="$(dirname "$0")/scripts"
 python3 - "$bin" "$work" "$scripts/level_0_0_win.txt" <<'PY'
 import json, os, sys
 from urllib.parse import quote
-from driver import Game, captions, read_store
+from driver import Game, captions, past_tutorial, read_store
 
 binary, work, win_script = sys.argv[1:]
 save = os.path.join(work, "save")
@@ -52,6 +52,7 @@ os.makedirs(broken)
 with open(os.path.join(broken, "services.json"), "w") as f:
     f.write('{"storePage": ')
 game = Game(binary, broken, "--seed", "1", "--start", "level:0:0")
+past_tutorial(game, game.dump())
 game.send("press Start\\nwave", "frames 30")
 d = game.dump()
 assert d["level"]["wavesStarted"] == 1, d["level"]
