@@ -32,6 +32,10 @@ void Ads::onEvent(const std::string& name, bool flag) {
     call(kOnEvent, {name, flag ? 1 : 0});
 }
 
+void Ads::chartboostMoreApps(const std::string& location) {
+    call(kChartboostMoreApps, {location});
+}
+
 void Ads::call(const Method& method, const std::vector<eng::BridgeValue>& args) {
     eng::NativeBridge::instance().callStaticMethod(kClassPath, method.name, method.signature, args);
 }

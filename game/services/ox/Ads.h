@@ -25,6 +25,8 @@ public:
                                                     "(Ljava/lang/String;)V"};
     static constexpr Method kShowRewardedVideo = {"sharedShowRewardedVideo", "(I)V"};
     static constexpr Method kOnEvent = {"sharedOnEvent", "(Ljava/lang/String;I)V"};
+    static constexpr Method kChartboostMoreApps = {"sharedChartboostMoreApps",
+                                                   "(Ljava/lang/String;)V"};
 
     static Ads* shared();
 
@@ -42,6 +44,8 @@ public:
     void showRewardedVideo(int id);
     // A named platform event ("OfferWall" opens the offer wall).
     void onEvent(const std::string& name, bool flag);
+    // The network's page of more games, shown for the named location.
+    void chartboostMoreApps(const std::string& location);
 
 private:
     Ads() = default;

@@ -15,4 +15,8 @@ void SWProfile::postTwitter(const std::string& message, const std::string& link,
              link.c_str(), withLink ? "" : ", without the link");
 }
 
+void SWProfile::openAppRatingPage() {
+    eng::log("rating: not connected yet; the rating page was not opened");
+}
+
 }  // namespace ox

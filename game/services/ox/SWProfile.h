@@ -12,6 +12,8 @@ public:
     static void postFacebook(const std::string& message, const std::string& link,
                              const std::string& picture);
     static void postTwitter(const std::string& message, const std::string& link, bool withLink);
+    // The platform store's page where the player rates the game.
+    static void openAppRatingPage();
 };
 
 }  // namespace ox
