@@ -102,17 +102,29 @@ void QBLevelSelectMenu::addTitles() {
         return;
     }
     const float titleScale = g + 1;
-    const float titleHeight = m_title->contentSize().height;
     m_title->setScale(titleScale);
-    m_title->setPosition(v.width / 2,
-                         v.height - (kTitleTopMargin + titleHeight / 2.f) * titleScale);
     addChild(m_title);
-    if (eng::Label* hint = eng::Label::create(kHint, QBAppSettings::m_fontPath)) {
-        hint->setScale(g);
-        hint->setAnchorPoint({0.5f, 1.f});
-        hint->setPosition(v.width / 2,
-                          m_title->position().y - (titleHeight + kHintGap) * titleScale);
-        addChild(hint);
+    m_hint = eng::Label::create(kHint, QBAppSettings::m_fontPath);
+    if (m_hint) {
+        // At the buttons' scale: on a 480-high screen the full scale reaches the grid.
+        m_hint->setScale(QBMenuKit::buttonScale(v, g));
+        m_hint->setAnchorPoint({0.5f, 1.f});
+        addChild(m_hint);
+    }
+    placeTitle(v.height - (kTitleTopMargin + m_title->contentSize().height / 2.f) * titleScale);
+}
+
+void QBLevelSelectMenu::placeTitle(float y) {
+    if (!m_title) {
+        return;
+    }
+    const eng::Size v = QBAppSettings::visibleSize();
+    m_title->setPosition(v.width / 2, y);
+    // The hint hangs under the title wherever the page puts it, so the two never overlap.
+    if (m_hint) {
+        const float titleScale = m_title->scale();
+        m_hint->setPosition(v.width / 2,
+                            y - (m_title->contentSize().height / 2.f + kHintGap) * titleScale);
     }
 }
 
@@ -265,8 +277,8 @@ void QBLevelSelectMenu::drawLevels() {
     const eng::Size v = QBAppSettings::visibleSize();
     if (m_title) {
         m_title->setString(kTitlePrefix + std::to_string(m_pack + 1));
-        m_title->setPosition(v.width / 2, v.height - m_rowSpacing / 3);
     }
+    placeTitle(v.height - m_rowSpacing / 3);
     const float scale = QBMenuKit::buttonScale(v, QBAppSettings::guiScale());
     const int levels = static_cast<int>(QBLevelsHelper::instance()->getLevelsInPack(m_pack).size());
     std::vector<eng::MenuItem*> items;

@@ -65,6 +65,7 @@ public:
     int packShown() const { return m_pack; }
     bool isRatingPage() const;
     eng::Label* title() const { return m_title.get(); }
+    eng::Label* hint() const { return m_hint.get(); }
     eng::Menu* levelMenu() const { return m_levelMenu.get(); }
     eng::Node* ratingPage() const { return m_ratingPage.get(); }
     QBIconButton* previousPackButton() const { return m_previous.get(); }
@@ -83,6 +84,8 @@ private:
 
     void addBackground();
     void addTitles();
+    // The title's centre at height `y`, the hint under it.
+    void placeTitle(float y);
     void addCornerButtons();
     void addPageButtons();
     void addSurvivalButton();
@@ -100,6 +103,7 @@ private:
     int m_pack = 0;
     float m_rowSpacing = 0;
     eng::RefPtr<eng::Label> m_title;
+    eng::RefPtr<eng::Label> m_hint;
     eng::RefPtr<eng::Menu> m_levelMenu;
     eng::RefPtr<eng::Node> m_ratingPage;
     eng::RefPtr<QBIconButton> m_previous;
