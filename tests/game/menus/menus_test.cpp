@@ -44,10 +44,10 @@ protected:
         BattleTest::SetUp();
         ox::Helper::shared()->onDialogBoxCallback(ox::Helper::DialogBoxButton2);
         auto& cache = eng::TextureCache::instance();
-        for (const char* name : {"title/bg.jpg", "title/star.png", "title/mothership.png",
-                                 "title/ships.png", "title/turrets.png", "title/title.png",
-                                 "bg_blue.jpg", "background_down.png", "gui/perfect.png",
-                                 "gui/new.png"}) {
+        for (const char* name :
+             {"title/bg.jpg", "title/star.png", "title/mothership.png", "title/ships.png",
+              "title/turrets.png", "title/title.png", "bg_blue.jpg", "background_down.png",
+              "gui/perfect.png", "gui/new.png"}) {
             cache.addTexture(name, ui_test::whiteTexture(64, 32));
         }
         cache.addTexture("gui/level_select.png", ui_test::whiteTexture(105, 28));
@@ -141,11 +141,12 @@ TEST(MenuPlacement, TheBackgroundCoversTheScreenByAWholeFactor) {
     const struct {
         eng::Size picture, screen;
         int factor;
-    } cases[] = {
-        {{480, 320}, {480, 320}, 1},  {{480, 320}, {1280, 720}, 3},
-        {{480, 320}, {800, 480}, 2},  {{1000, 100}, {800, 480}, 5},
-        {{2000, 1500}, {800, 480}, 2},  // already larger: the smaller ratio's whole part
-    };
+    } cases[] =
+        {
+            {{480, 320}, {480, 320}, 1},   {{480, 320}, {1280, 720}, 3},
+            {{480, 320}, {800, 480}, 2},   {{1000, 100}, {800, 480}, 5},
+            {{2000, 1500}, {800, 480}, 2},  // already larger: the smaller ratio's whole part
+        };
     for (const auto& c : cases) {
         EXPECT_EQ(Layout::backgroundScale(c.picture, c.screen), c.factor)
             << c.picture.width << "x" << c.picture.height;
@@ -314,8 +315,7 @@ TEST_F(MenuTest, PagesShowTheRecordUnlockAcrossPacksAndEndOnTheRatingPage) {
     };
     const auto badge = [](eng::Node* n) {
         const auto* s = dynamic_cast<eng::Sprite*>(n);
-        return s && s->texture() ==
-                        eng::TextureCache::instance().textureForKey("gui/perfect.png");
+        return s && s->texture() == eng::TextureCache::instance().textureForKey("gui/perfect.png");
     };
     const struct {
         int index;
@@ -401,9 +401,7 @@ TEST_F(MenuTest, SurvivalOpensOnceTheTenthLevelIsUnlocked) {
 // ------------------------------------------------------------------------------- bestiary
 
 TEST_F(MenuTest, TheBestiaryShowsOnlyTheTypesMetAndTheirCards) {
-    const struct {
-        int known;
-    } cases[] = {{-1}, {4}};
+    const struct { int known; } cases[] = {{-1}, {4}};
     for (const auto& c : cases) {
         SCOPED_TRACE("known " + std::to_string(c.known));
         if (c.known >= 0) {

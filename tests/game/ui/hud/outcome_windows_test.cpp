@@ -406,7 +406,7 @@ TEST_F(OutcomeWindowsTest, ThePauseWindowsWaysOutOpenTheirMenus) {
         {QBLevelPauseWindow::TagMainMenu, "QBMainMenu"},
     };
     for (const auto& [tag, scene] : cases) {
-        start(0, 2);
+        start(0, 0);
         tap(gui()->pauseButton());
         auto* pause = open<QBLevelPauseWindow>();
         ASSERT_TRUE(pause);
