@@ -79,10 +79,6 @@ bool QBLevelSelectMenu::init() {
     return true;
 }
 
-QBButton::Handler QBLevelSelectMenu::handler(void (QBLevelSelectMenu::*callback)(eng::Ref*, int)) {
-    return [this, callback](eng::Ref* sender, int event) { (this->*callback)(sender, event); };
-}
-
 void QBLevelSelectMenu::addBackground() {
     eng::Sprite* background = QBUiArt::sprite(kBackground);
     if (!background) {
@@ -131,8 +127,8 @@ void QBLevelSelectMenu::placeTitle(float y) {
 void QBLevelSelectMenu::addCornerButtons() {
     const eng::Size v = QBAppSettings::visibleSize();
     const float g = QBAppSettings::guiScale();
-    m_reset = QBMenuKit::textButton(kCaptionReset, {0, 0}, 1,
-                                    handler(&QBLevelSelectMenu::menuResetCallback));
+    m_reset = QBMenuKit::textButton(
+        kCaptionReset, {0, 0}, 1, QBMenuKit::handler(this, &QBLevelSelectMenu::menuResetCallback));
     if (!m_reset) {
         return;
     }
@@ -140,8 +136,8 @@ void QBLevelSelectMenu::addCornerButtons() {
     m_reset->setScale(g);
     m_reset->setPosition(v.width - size.width * g, size.height * g);
     addChild(m_reset);
-    m_back =
-        QBMenuKit::textButton(kCaptionBack, size, 1, handler(&QBLevelSelectMenu::menuBackCallback));
+    m_back = QBMenuKit::textButton(kCaptionBack, size, 1,
+                                   QBMenuKit::handler(this, &QBLevelSelectMenu::menuBackCallback));
     if (m_back) {
         m_back->setScale(g);
         m_back->setPosition(size.width * g, size.height * g);
@@ -167,8 +163,9 @@ void QBLevelSelectMenu::addPageButtons() {
          4 * v.width / 5},
     };
     for (const auto& page : pages) {
-        *page.button = QBIconButton::create(QBUiArt::sprite(page.icon), nullptr, kPageButton.width,
-                                            kPageButton.height, handler(page.callback));
+        *page.button =
+            QBIconButton::create(QBUiArt::sprite(page.icon), nullptr, kPageButton.width,
+                                 kPageButton.height, QBMenuKit::handler(this, page.callback));
         if (QBIconButton* button = page.button->get()) {
             button->setCaption(page.caption);
             button->setScale(g);
@@ -180,8 +177,9 @@ void QBLevelSelectMenu::addPageButtons() {
 
 void QBLevelSelectMenu::addSurvivalButton() {
     const float g = QBAppSettings::guiScale();
-    m_survival = QBMenuKit::textButton(kCaptionSurvival, {0, 0}, 1,
-                                       handler(&QBLevelSelectMenu::freeModeCallback));
+    m_survival =
+        QBMenuKit::textButton(kCaptionSurvival, {0, 0}, 1,
+                              QBMenuKit::handler(this, &QBLevelSelectMenu::freeModeCallback));
     if (!m_survival) {
         return;
     }
@@ -246,8 +244,9 @@ void QBLevelSelectMenu::drawRatingPage() {
         plea->setPosition(0, pleaHeight * scale / 2);
         m_ratingPage->addChild(plea);
     }
-    if (QBTextButton* rate = QBMenuKit::textButton(kCaptionRate, kRateButton, 1,
-                                                   handler(&QBLevelSelectMenu::rateBtn_onPress))) {
+    if (QBTextButton* rate =
+            QBMenuKit::textButton(kCaptionRate, kRateButton, 1,
+                                  QBMenuKit::handler(this, &QBLevelSelectMenu::rateBtn_onPress))) {
         rate->setScale(g);
         rate->setPosition(0, -(pleaHeight / 2 + kRateButton.height) * g);
         m_ratingPage->addChild(rate);

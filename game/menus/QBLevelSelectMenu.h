@@ -96,7 +96,6 @@ private:
     int shownStatus(int index) const;
     eng::MenuItem* makeLevelItem(int index, int status);
     void showPageButton(QBIconButton* button, bool shown);
-    QBButton::Handler handler(void (QBLevelSelectMenu::*callback)(eng::Ref*, int));
     // The answer to the reset question.
     static void resetAnswered(int button);
 

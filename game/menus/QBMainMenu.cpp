@@ -168,14 +168,11 @@ void QBMainMenu::addButtons() {
                                at.buttonScale, &QBMainMenu::bestiaryCallback);
 }
 
-QBButton::Handler QBMainMenu::handler(void (QBMainMenu::*callback)(eng::Ref*, int)) {
-    return [this, callback](eng::Ref* sender, int event) { (this->*callback)(sender, event); };
-}
-
 QBTextButton* QBMainMenu::addTextButton(const char* caption, eng::Size size, float captionScale,
                                         eng::Vec2 anchor, eng::Vec2 at, float scale,
                                         void (QBMainMenu::*callback)(eng::Ref*, int)) {
-    QBTextButton* button = QBMenuKit::textButton(caption, size, captionScale, handler(callback));
+    QBTextButton* button =
+        QBMenuKit::textButton(caption, size, captionScale, QBMenuKit::handler(this, callback));
     if (button) {
         button->setScale(scale);
         button->setAnchorPoint(anchor);
@@ -191,7 +188,7 @@ QBStateIconButton* QBMainMenu::addSwitch(const QBUiArt::Region& on, const QBUiAr
                                          void (QBMainMenu::*callback)(eng::Ref*, int)) {
     QBStateIconButton* toggle =
         QBStateIconButton::create(QBUiArt::sprite(on), QBUiArt::sprite(off), kSwitch.width,
-                                  kSwitch.height, handler(callback));
+                                  kSwitch.height, QBMenuKit::handler(this, callback));
     if (toggle) {
         toggle->setCaption(caption);
         toggle->setPushed(pushed);
@@ -215,7 +212,8 @@ void QBMainMenu::menuPlayCallback(eng::Ref*, int) {
         return;
     }
     const eng::Size panel{window->getWindowWidth(), window->getWindowHeight()};
-    if (m_playWindow.open(this, window, panel, false, handler(&QBMainMenu::menuCloseCallback))) {
+    if (m_playWindow.open(this, window, panel, false,
+                          QBMenuKit::handler(this, &QBMainMenu::menuCloseCallback))) {
         disableMenu();
     }
 }

@@ -80,7 +80,6 @@ private:
                                  void (QBMainMenu::*callback)(eng::Ref*, int));
     // A title picture scaled to the screen height, added now.
     eng::Sprite* addPicture(const char* file, eng::Vec2 anchor, eng::Vec2 at);
-    QBButton::Handler handler(void (QBMainMenu::*callback)(eng::Ref*, int));
 
     eng::RefPtr<eng::Sprite> m_mothership;
     eng::RefPtr<eng::Sprite> m_title;

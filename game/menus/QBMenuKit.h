@@ -18,4 +18,9 @@ public:
     // A text button of `size` (a side of 0 is automatic) with its caption at `captionScale`.
     static QBTextButton* textButton(const std::string& caption, eng::Size size, float captionScale,
                                     QBButton::Handler action);
+    // A button handler that calls `callback` on `menu`.
+    template <typename Menu>
+    static QBButton::Handler handler(Menu* menu, void (Menu::*callback)(eng::Ref*, int)) {
+        return [menu, callback](eng::Ref* sender, int event) { (menu->*callback)(sender, event); };
+    }
 };
