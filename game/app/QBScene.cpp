@@ -1,5 +1,6 @@
 #include "game/app/QBScene.h"
 
+#include "engine/scene/Director.h"
 #include "game/app/QBSoundManager.h"
 
 void QBScene::enterSceneType(QBAppSettings::SceneType type) {
@@ -35,4 +36,20 @@ QBScene* QBScene::contentOf(const eng::Scene* scene) {
         }
     }
     return nullptr;
+}
+
+bool QBScene::canChangeScene() {
+    return eng::Director::instance().pendingScene() == nullptr;
+}
+
+bool QBScene::changeScene(const std::function<eng::Scene*()>& factory) {
+    if (!canChangeScene()) {
+        return false;
+    }
+    eng::Scene* next = factory ? factory() : nullptr;
+    if (!next) {
+        return false;
+    }
+    eng::Director::instance().replaceScene(next);
+    return true;
 }

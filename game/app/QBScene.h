@@ -2,6 +2,8 @@
 // The base of every content layer (main menu, level select, bestiary, level): a plain engine
 // layer. Every scene on screen is an engine scene holding exactly one of these.
 
+#include <functional>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "game/app/QBAppSettings.h"
@@ -22,4 +24,12 @@ public:
     static eng::Scene* sceneWith(QBScene* content);
     // The content layer of a scene, or nullptr.
     static QBScene* contentOf(const eng::Scene* scene);
+
+    // Replaces the running scene with the one `factory` makes. Refused (and the factory not
+    // called, so no scene type or music is registered) while a scene change is already
+    // pending: a double tap, or two buttons pressed in one frame, change the scene once.
+    // True when the change was made.
+    static bool changeScene(const std::function<eng::Scene*()>& factory);
+    // Whether a scene change may still be asked for in this frame.
+    static bool canChangeScene();
 };

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/QBLevel.h"
+#include "game/menus/QBBestiaryMenu.h"
+#include "game/menus/QBLevelSelectMenu.h"
 #include "game/menus/QBMainMenu.h"
 
 namespace {
@@ -17,8 +19,8 @@ struct Entry {
 // Fill in a factory here when its scene exists.
 constexpr Entry kTargets[] = {
     {Kind::Menu, [](const StartTarget&) { return QBMainMenu::scene(); }},
-    {Kind::Levels, nullptr},
-    {Kind::Bestiary, nullptr},
+    {Kind::Levels, [](const StartTarget&) { return QBLevelSelectMenu::scene(); }},
+    {Kind::Bestiary, [](const StartTarget&) { return QBBestiaryMenu::scene(); }},
     {Kind::Survival, [](const StartTarget&) { return QBLevel::freeModeScene(); }},
     {Kind::Level, [](const StartTarget& t) { return QBLevel::scene(t.pack, t.index); }},
 };

@@ -1,12 +1,43 @@
 #pragma once
-// The first scene and the hub the other menus return to. For now it shows the title picture
-// and the game's name; the buttons arrive with the menus.
+// The first scene and the hub the other menus return to: the animated title picture (blinking
+// stars, the mothership fading in and bobbing, the game's title rising into place), "Play",
+// which opens the play window (campaign or survival), "Bestiary", the sound and music
+// switches and the more-games button.
+//
+// Two states: browsing, and choosing a mode while the play window and its close button are
+// shown and the menu's own buttons are off. The switches show the settings when the menu is
+// built (pushed means off) and toggle them on every press.
 
+#include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/app/QBScene.h"
+#include "game/menus/QBMenuWindowSlot.h"
+#include "game/ui/QBStateIconButton.h"
+#include "game/ui/QBTextButton.h"
+#include "game/ui/QBUiArt.h"
 
 class QBMainMenu : public QBScene {
 public:
+    static constexpr const char* kCaptionPlay = "Play";
+    static constexpr const char* kCaptionMoreGames = "  MORE   \n  GAMES   ";
+    static constexpr const char* kCaptionBestiary = "Bestiary";
+    static constexpr const char* kCaptionSound = "sound";
+    static constexpr const char* kCaptionMusic = "music";
+    // Where the more-games page is asked for, as the ads account names it.
+    static constexpr const char* kMoreGamesLocation = "Main Menu";
+    static constexpr const char* kShownEngagement = "main_menu_displayed";
+    static constexpr const char* kShownEvent = "Main_Menu";
+
+    // Where the buttons go on a screen of `visible` points at GUI scale `g`: every button is
+    // drawn at `buttonScale` (g, or 0.65 g on a screen exactly 480 high, where g x 1 would not
+    // leave room for the title).
+    struct Layout {
+        float buttonScale;
+        eng::Vec2 play, moreGames, sound, music, bestiary;
+    };
+    static Layout layout(eng::Size visible, float g);
+
     static QBMainMenu* create();
     // Registers the menu scene type and asks for the menu music before building the layer.
     static eng::Scene* scene();
@@ -14,8 +45,48 @@ public:
     bool init() override;
     const char* className() const override { return "QBMainMenu"; }
 
+    void menuPlayCallback(eng::Ref* sender, int controlEvent);
+    void menuCloseCallback(eng::Ref* sender, int controlEvent);
+    void bestiaryCallback(eng::Ref* sender, int controlEvent);
+    void soundCallback(eng::Ref* sender, int controlEvent);
+    void musicCallback(eng::Ref* sender, int controlEvent);
+    void moreGamesCallback(eng::Ref* sender, int controlEvent);
+    // The play, more-games and bestiary buttons and the two switches, together.
+    void disableMenu();
+    void enableMenu();
+
+    QBTextButton* playButton() const { return m_play.get(); }
+    QBTextButton* moreGamesButton() const { return m_moreGames.get(); }
+    QBTextButton* bestiaryButton() const { return m_bestiary.get(); }
+    QBStateIconButton* soundSwitch() const { return m_sound.get(); }
+    QBStateIconButton* musicSwitch() const { return m_music.get(); }
+    const QBMenuWindowSlot& playWindow() const { return m_playWindow; }
+    eng::Sprite* mothership() const { return m_mothership.get(); }
+    eng::Sprite* title() const { return m_title.get(); }
+
 private:
     template <typename T, typename... Args>
     friend T* eng::makeAutoreleased(Args&&... args);
     QBMainMenu() = default;
+
+    void setMenuEnabled(bool enabled);
+    void addTitle();
+    void addButtons();
+    QBTextButton* addTextButton(const char* caption, eng::Size size, float captionScale,
+                                eng::Vec2 anchor, eng::Vec2 at, float scale,
+                                void (QBMainMenu::*callback)(eng::Ref*, int));
+    QBStateIconButton* addSwitch(const QBUiArt::Region& on, const QBUiArt::Region& off,
+                                 const char* caption, bool pushed, eng::Vec2 at, float scale,
+                                 void (QBMainMenu::*callback)(eng::Ref*, int));
+    // A title picture scaled to the screen height, added now.
+    eng::Sprite* addPicture(const char* file, eng::Vec2 anchor, eng::Vec2 at);
+
+    eng::RefPtr<eng::Sprite> m_mothership;
+    eng::RefPtr<eng::Sprite> m_title;
+    eng::RefPtr<QBTextButton> m_play;
+    eng::RefPtr<QBTextButton> m_moreGames;
+    eng::RefPtr<QBTextButton> m_bestiary;
+    eng::RefPtr<QBStateIconButton> m_sound;
+    eng::RefPtr<QBStateIconButton> m_music;
+    QBMenuWindowSlot m_playWindow;
 };

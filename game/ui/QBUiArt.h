@@ -42,6 +42,14 @@ public:
     static constexpr Region kSellNormal{kIcons, {293, 130, 22, 23}};
     static constexpr Region kSellHighlighted{kIcons, {266, 130, 22, 23}};
     static constexpr Region kPadlock{kIcons, {221, 21, 14, 20}};
+    // The sound and music switches: the "on" look, and the crossed-out "off" look.
+    static constexpr Region kSoundOn{kIcons, {111, 162, 26, 23}};
+    static constexpr Region kSoundOff{kIcons, {159, 162, 26, 23}};
+    static constexpr Region kMusicOn{kIcons, {106, 206, 38, 38}};
+    static constexpr Region kMusicOff{kIcons, {156, 206, 38, 38}};
+    static constexpr Region kStar{kIcons, {226, 0, 16, 16}};
+    static constexpr Region kPreviousPage{kIcons, {212, 127, 25, 25}};
+    static constexpr Region kNextPage{kIcons, {235, 127, 25, 25}};
 
     // A sprite of the region with pixel-art (nearest-neighbour) filtering; nullptr when the
     // atlas is missing.

@@ -30,8 +30,8 @@ assert d["previousSceneType"] == 0, d
 PY
 done <<'TABLE'
 menu       1 -         no
-levels     1 -         may
-bestiary   3 -         may
+levels     1 -         no
+bestiary   3 -         no
 survival   2 1:9:true  no
 level:0:0  2 0:0:false no
 level:1:9  2 1:9:false no

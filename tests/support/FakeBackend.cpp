@@ -42,6 +42,7 @@ void FakeBackend::playEffect(const std::string& path, float pitch, float pan, fl
 void FakeBackend::playMusic(const std::string& path, bool loop) {
     (void)loop;
     m_music = path;
+    ++m_musicStarts;
 }
 
 void FakeBackend::showMessageBox(const eng::MessageBox& box, std::function<void(int)> onAnswer) {

@@ -52,6 +52,8 @@ public:
     const std::vector<eng::TextureId>& destroyedTextures() const { return m_destroyed; }
     const std::vector<std::string>& effects() const { return m_effects; }
     const std::string& music() const { return m_music; }
+    // How often a track was started (a track that goes on across scenes is started once).
+    int musicStarts() const { return m_musicStarts; }
     const std::vector<std::string>& urls() const { return m_urls; }
     // Answers the last message box shown (if any) with `button`.
     bool answerMessageBox(int button);
@@ -70,6 +72,7 @@ private:
     std::vector<eng::TextureId> m_destroyed;
     std::vector<std::string> m_effects;
     std::string m_music;
+    int m_musicStarts = 0;
     std::vector<std::string> m_urls;
     std::function<void(int)> m_answer;
     eng::MessageBox m_box;

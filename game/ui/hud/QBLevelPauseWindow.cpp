@@ -13,11 +13,6 @@ namespace {
 using Kit = QBOutcomeWindowKit;
 using Layout = QBOutcomeWindowLayout;
 
-constexpr QBUiArt::Region kSoundOn{QBUiArt::kIcons, {111, 162, 26, 23}};
-constexpr QBUiArt::Region kSoundOff{QBUiArt::kIcons, {159, 162, 26, 23}};
-constexpr QBUiArt::Region kMusicOn{QBUiArt::kIcons, {106, 206, 38, 38}};
-constexpr QBUiArt::Region kMusicOff{QBUiArt::kIcons, {156, 206, 38, 38}};
-
 }  // namespace
 
 QBLevelPauseWindow* QBLevelPauseWindow::create() {
@@ -53,8 +48,9 @@ bool QBLevelPauseWindow::init() {
         int tag;
         const char* caption;
         eng::Vec2 at;
-    } toggles[] = {{&m_sound, kSoundOn, kSoundOff, TagSound, kCaptionSound, at.sound},
-                   {&m_music, kMusicOn, kMusicOff, TagMusic, kCaptionMusic, at.music}};
+    } toggles[] = {
+        {&m_sound, QBUiArt::kSoundOn, QBUiArt::kSoundOff, TagSound, kCaptionSound, at.sound},
+        {&m_music, QBUiArt::kMusicOn, QBUiArt::kMusicOff, TagMusic, kCaptionMusic, at.music}};
     for (const auto& t : toggles) {
         *t.toggle = QBStateIconButton::create(QBUiArt::sprite(t.on), QBUiArt::sprite(t.off),
                                               Layout::kToggle.width, Layout::kToggle.height, press);

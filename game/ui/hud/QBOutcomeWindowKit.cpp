@@ -1,7 +1,7 @@
 #include "game/ui/hud/QBOutcomeWindowKit.h"
 
-#include "engine/scene/Director.h"
 #include "game/app/QBAppSettings.h"
+#include "game/app/QBScene.h"
 #include "game/app/StartScenes.h"
 #include "game/battle/QBLevel.h"
 #include "game/ui/hud/QBLevelGui.h"
@@ -38,7 +38,7 @@ float QBOutcomeWindowKit::lineHeight() {
 }
 
 bool QBOutcomeWindowKit::canLeave() {
-    return eng::Director::instance().pendingScene() == nullptr;
+    return QBScene::canChangeScene();
 }
 
 StartTarget::Kind QBOutcomeWindowKit::menuOf(Exit exit) {
@@ -70,7 +70,7 @@ bool QBOutcomeWindowKit::leave(Exit exit, QBLevel* level) {
         default: {
             StartTarget target;
             target.kind = menuOf(exit);
-            eng::Director::instance().replaceScene(StartScenes::create(target));
+            QBScene::changeScene([&target] { return StartScenes::create(target); });
             break;
         }
     }

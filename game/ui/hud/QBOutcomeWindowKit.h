@@ -44,8 +44,7 @@ public:
     // Whether a way out may still be taken (no scene change is pending).
     static bool canLeave();
     // Takes `exit` for `level` (the level the window belongs to); false, and nothing done,
-    // when a scene change is already pending or there is no level to restart or follow. A
-    // menu that does not exist yet is replaced by the main menu (the log says so).
+    // when a scene change is already pending or there is no level to restart or follow.
     static bool leave(Exit exit, QBLevel* level);
 
 private:

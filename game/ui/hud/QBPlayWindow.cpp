@@ -1,10 +1,10 @@
 #include "game/ui/hud/QBPlayWindow.h"
 
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/app/QBAppSettings.h"
-#include "game/app/StartScenes.h"
+#include "game/app/QBScene.h"
 #include "game/battle/QBLevel.h"
+#include "game/menus/QBLevelSelectMenu.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
@@ -117,23 +117,17 @@ void QBPlayWindow::btnCallback(eng::Ref* sender, int) {
     if (!button) {
         return;
     }
-    eng::Scene* next = nullptr;
+    // Each refuses while a scene change is pending: a double tap builds one scene.
     switch (button->tag()) {
         case TagCampaign:
-            // The level select once it exists; until then the start targets' own fallback,
-            // the main menu, which says so in the log.
-            next = StartScenes::create({StartTarget::Kind::Levels});
+            QBScene::changeScene(&QBLevelSelectMenu::scene);
             break;
         case TagSurvival:
-            if (!QBPlayerInfo::instance()->isSurvivalUnlocked()) {
-                return;  // padlocked
+            if (QBPlayerInfo::instance()->isSurvivalUnlocked()) {
+                QBScene::changeScene(&QBLevel::freeModeScene);
             }
-            next = QBLevel::freeModeScene();
             break;
         default:
-            return;
-    }
-    if (next) {
-        eng::Director::instance().replaceScene(next);
+            break;
     }
 }

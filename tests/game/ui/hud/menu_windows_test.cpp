@@ -10,7 +10,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/QBScene.h"
-#include "game/app/StartScenes.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBEnemy.h"
 #include "game/catalog/QBLevelsHelper.h"
@@ -187,15 +186,13 @@ TEST_F(MenuWindowTest, SurvivalIsPadlockedAndInertUntilTheTenthLevelIsUnlocked) 
     EXPECT_TRUE(level->freeMode());
 }
 
-TEST_F(MenuWindowTest, CampaignOpensTheLevelSelectOrTheMainMenuUntilThatExists) {
+TEST_F(MenuWindowTest, CampaignOpensTheLevelSelect) {
     QBPlayWindow* window = show(QBPlayWindow::create());
     ASSERT_TRUE(window);
     tap(window->campaignButton());
     frames(1);
     ASSERT_TRUE(runningContent());
-    const bool levelSelect = StartScenes::isAvailable({StartTarget::Kind::Levels});
-    EXPECT_EQ(runningContent()->className() == std::string("QBMainMenu"), !levelSelect);
-    EXPECT_EQ(logged("no scene for 'levels'; starting the main menu"), levelSelect ? 0 : 1);
+    EXPECT_STREQ(runningContent()->className(), "QBLevelSelectMenu");
 }
 
 }  // namespace

@@ -401,15 +401,22 @@ TEST_F(OutcomeWindowsTest, ThePauseWindowsSwitchesStayInStepWithTheSettings) {
     EXPECT_FALSE(pause->soundToggle()->isPushed());
 }
 
-TEST_F(OutcomeWindowsTest, AMenuThatDoesNotExistYetLeavesForTheMainMenu) {
-    tap(gui()->pauseButton());
-    auto* pause = open<QBLevelPauseWindow>();
-    ASSERT_TRUE(pause);
-    tap(pause->button(QBLevelPauseWindow::TagLevels));
-    const eng::Scene* running = eng::Director::instance().runningScene();
-    ASSERT_TRUE(running);
-    EXPECT_STREQ(QBScene::contentOf(running)->className(), "QBMainMenu");
-    EXPECT_EQ(logged("starting the main menu"), 1);
+TEST_F(OutcomeWindowsTest, ThePauseWindowsWaysOutOpenTheirMenus) {
+    const std::pair<int, const char*> cases[] = {
+        {QBLevelPauseWindow::TagLevels, "QBLevelSelectMenu"},
+        {QBLevelPauseWindow::TagMainMenu, "QBMainMenu"},
+    };
+    for (const auto& [tag, scene] : cases) {
+        start(0, 0);
+        tap(gui()->pauseButton());
+        auto* pause = open<QBLevelPauseWindow>();
+        ASSERT_TRUE(pause);
+        tap(pause->button(tag));
+        const eng::Scene* running = eng::Director::instance().runningScene();
+        ASSERT_TRUE(running);
+        EXPECT_STREQ(QBScene::contentOf(running)->className(), scene);
+    }
+    EXPECT_EQ(logged("starting the main menu"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// Where the level select's parts go, from sizes and statuses alone, so that the placement can
+// be checked without building the menu.
+//
+// A pack page is a grid of level buttons in rows of four at the 1st to 4th fifths of the
+// width; a pack of ten ends in a row of two at the 2nd and 3rd fifths. Rows are a third of
+// the height left over by the paging buttons apart, counted down from the top of the screen.
+
+#include <array>
+
+#include "engine/base/Geometry.h"
+
+class QBLevelSelectLayout {
+public:
+    static constexpr int kColumns = 4;
+    // The paging buttons take this many of their heights off the screen's height.
+    static constexpr float kPageButtonRows = 2.5f;
+
+    // The whole factor by which the background of `picture` covers `screen`: from the whole
+    // part of the ratio of the sides that fit worst, counted up until it covers.
+    static int backgroundScale(eng::Size picture, eng::Size screen);
+
+    // The distance between rows of level buttons.
+    static float rowSpacing(float visibleHeight, float pageButtonHeight, float guiScale);
+
+    // The centre of level `index`'s button, relative to the top-left corner of the screen
+    // (its y is negative).
+    static eng::Vec2 levelAt(int index, float visibleWidth, float rowSpacing);
+
+    // The three stars under a won level, left to right: their top-centre points relative to
+    // the level picture's bottom-centre point, and whether each is greyed (not earned).
+    struct Star {
+        eng::Vec2 at;
+        bool greyed;
+    };
+    static std::array<Star, 3> stars(int status, eng::Size star);
+    // Whether a status is a won level (one star to perfect).
+    static bool isWon(int status);
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the three menus share: their text buttons (caption ink, white while pressed, the
+// caption being what scripts press) and the scale their buttons are drawn at.
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "game/ui/QBTextButton.h"
+
+class QBMenuKit {
+public:
+    // The one screen height at which the menus draw their buttons smaller, to fit.
+    static constexpr float kSmallScreenHeight = 480;
+    static constexpr float kSmallScreenFactor = 0.65f;
+
+    // GUI scale `g`, times 0.65 on a screen exactly 480 high.
+    static float buttonScale(eng::Size visible, float g);
+    // A text button of `size` (a side of 0 is automatic) with its caption at `captionScale`.
+    static QBTextButton* textButton(const std::string& caption, eng::Size size, float captionScale,
+                                    QBButton::Handler action);
+    // A button handler that calls `callback` on `menu`.
+    template <typename Menu>
+    static QBButton::Handler handler(Menu* menu, void (Menu::*callback)(eng::Ref*, int)) {
+        return [menu, callback](eng::Ref* sender, int event) { (menu->*callback)(sender, event); };
+    }
+};

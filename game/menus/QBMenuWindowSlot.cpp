@@ -1,0 +1,88 @@
+#include "game/menus/QBMenuWindowSlot.h"
+
+#include "engine/scene/Director.h"
+#include "game/app/QBAppSettings.h"
+#include "game/app/QBScene.h"
+#include "game/app/StateDump.h"
+#include "game/ui/QBUiArt.h"
+
+bool QBMenuWindowSlot::open(eng::Node* layer, QBWindow* window, eng::Size panel, bool dimmed,
+                            QBButton::Handler onClose) {
+    if (isOpen() || !layer || !window) {
+        return false;
+    }
+    const eng::Size visible = QBAppSettings::visibleSize();
+    const float g = QBAppSettings::guiScale();
+    if (dimmed) {
+        m_dimmer = makeDimmer(visible);
+        if (m_dimmer) {
+            layer->addChild(m_dimmer);
+        }
+    }
+    m_window = window;
+    window->setPosition(visible.width / 2.f, visible.height / 2.f);
+    window->setScale(g);
+    layer->addChild(window);
+
+    m_close =
+        QBIconButton::create(QBUiArt::sprite(QBUiArt::kCloseNormal),
+                             QBUiArt::sprite(QBUiArt::kCloseHighlighted), 0, 0, std::move(onClose));
+    if (m_close) {
+        m_close->setCaption(QBWindow::kCaptionClose);
+        m_close->setScale(g);
+        m_close->setPosition(closeButtonAt(visible, panel, g));
+        layer->addChild(m_close);
+    }
+    return true;
+}
+
+void QBMenuWindowSlot::close() {
+    // Taken out of the members first: removing may release the last other reference.
+    for (eng::Node* node : {static_cast<eng::Node*>(m_close.get()),
+                            static_cast<eng::Node*>(m_window.get()), m_dimmer.get()}) {
+        if (node) {
+            node->removeFromParent(true);
+        }
+    }
+    m_close = nullptr;
+    m_window = nullptr;
+    m_dimmer = nullptr;
+}
+
+eng::Vec2 QBMenuWindowSlot::closeButtonAt(eng::Size visible, eng::Size panel, float scale) {
+    return {visible.width / 2.f + panel.width * scale / 2.f,
+            visible.height / 2.f + panel.height * scale / 2.f};
+}
+
+eng::Node* QBMenuWindowSlot::makeDimmer(eng::Size visible) {
+    eng::Node* dimmer = eng::Node::create();
+    eng::Sprite* rect = QBUiArt::sprite(QBUiArt::kRect);
+    if (!dimmer || !rect) {
+        return dimmer;
+    }
+    dimmer->setAnchorPoint({0.f, 0.f});
+    rect->setAnchorPoint({0.f, 0.f});
+    const eng::Size side = rect->contentSize();
+    if (side.width > 0 && side.height > 0) {
+        rect->setScaleX(visible.width / side.width);
+        rect->setScaleY(visible.height / side.height);
+    }
+    rect->setColor({0, 0, 0});
+    rect->setOpacity(kDimmerOpacity);
+    dimmer->addChild(rect);
+    return dimmer;
+}
+
+void QBMenuWindowSlot::reportToDump() {
+    StateDump::setWindowProvider([] {
+        const QBScene* menu = QBScene::contentOf(eng::Director::instance().runningScene());
+        if (menu) {
+            for (const eng::Node* child : menu->children()) {
+                if (const auto* window = dynamic_cast<const QBWindow*>(child)) {
+                    return StateDump::Json{{"class", window->className()}, {"tag", window->tag()}};
+                }
+            }
+        }
+        return StateDump::Json(nullptr);
+    });
+}

@@ -1,0 +1,450 @@
+// The three menus running in the director on a fake backend, pressed through the touch
+// dispatcher by their captions as a player (or a script) would: the scene changes they lead
+// to, once however often they are pressed, the level select's pages from the player record,
+// the reset question, the bestiary's known and hidden types and their card, and the music
+// that goes on or restarts between them. The placement rules are checked as pure functions.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "game/app/QBScene.h"
+#include "game/app/StateDump.h"
+#include "game/battle/BattleFixture.h"
+#include "game/catalog/QBLevelsHelper.h"
+#include "game/menus/QBBestiaryMenu.h"
+#include "game/menus/QBLevelSelectLayout.h"
+#include "game/menus/QBLevelSelectMenu.h"
+#include "game/menus/QBMainMenu.h"
+#include "game/menus/QBMenuKit.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/services/ox/Helper.h"
+#include "game/services/ox/HelperDialogHandlers.h"
+#include "game/ui/hud/QBEnemyInfoWindow.h"
+#include "game/ui/hud/QBPlayWindow.h"
+
+namespace battle_test {
+namespace {
+
+using Status = QBLevelInfo::LevelStatus;
+using Layout = QBLevelSelectLayout;
+
+class MenuTest : public BattleTest {
+protected:
+    explicit MenuTest(eng::Size visible = {800, 480}) : BattleTest(visible) {}
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        ox::Helper::shared()->onDialogBoxCallback(ox::Helper::DialogBoxButton2);
+        auto& cache = eng::TextureCache::instance();
+        for (const char* name :
+             {"title/bg.jpg", "title/star.png", "title/mothership.png", "title/ships.png",
+              "title/turrets.png", "title/title.png", "bg_blue.jpg", "background_down.png",
+              "gui/perfect.png", "gui/new.png"}) {
+            cache.addTexture(name, ui_test::whiteTexture(64, 32));
+        }
+        cache.addTexture("gui/level_select.png", ui_test::whiteTexture(105, 28));
+        cache.addTexture(QBBestiaryMenu::kPictures, ui_test::whiteTexture(24 * 20, 2 * 12));
+        // The two tracks, so that the music can be heard starting.
+        m_dir = std::filesystem::temp_directory_path() /
+                ("ow_menu_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir / "sound");
+        for (const char* track : {"music_menu", "music_level"}) {
+            std::ofstream(m_dir / "sound" / (std::string(track) + ".ogg")) << "ogg";
+        }
+        eng::FileUtils::instance().addSearchPath(m_dir.string());
+    }
+    void TearDown() override {
+        ox::Helper::shared()->onDialogBoxCallback(ox::Helper::DialogBoxButton2);
+        BattleTest::TearDown();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    void run(eng::Scene* scene) {
+        eng::Director::instance().runWithScene(scene);
+        frames(1);
+    }
+    template <typename T = QBScene>
+    T* content() const {
+        return dynamic_cast<T*>(QBScene::contentOf(eng::Director::instance().runningScene()));
+    }
+    std::string sceneName() const { return content() ? content()->className() : "none"; }
+
+    // The first visible, enabled control captioned `caption`, or nullptr.
+    static eng::Control* control(const std::string& caption) {
+        for (eng::Control* c : StateDump::visibleControls()) {
+            if (c->caption() == caption && c->touchable()) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+    // Taps `caption` `times` times within one frame; false when it is not on screen.
+    bool press(const std::string& caption, int times = 1) {
+        eng::Control* c = control(caption);
+        if (!c) {
+            return false;
+        }
+        const eng::Rect box = c->worldBoundingBox();
+        for (int i = 0; i < times; ++i) {
+            backend.tap({box.midX(), box.midY()});
+        }
+        frames(1);
+        return true;
+    }
+
+    static void setStatus(int pack, int index, int status) {
+        eng::KeyValueStore::instance().setInteger(QBLevelsHelper::getLevelName(pack, index),
+                                                  status);
+    }
+    static int status(int pack, int index) {
+        return QBPlayerInfo::instance()->levelStatus(QBLevelsHelper::getLevelName(pack, index));
+    }
+    // A player who has started a game, so that the level select leaves the record alone.
+    static void startedGame() {
+        QBPlayerInfo* player = QBPlayerInfo::instance();
+        player->newGame();
+        player->meteors();
+        player->mines();
+    }
+
+    ox::HelperDialogHandlers dialogs;
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// ------------------------------------------------------------------------------- placement
+
+TEST(MenuPlacement, LevelButtonsStandInRowsOfFourWithATenPacksLastRowCentred) {
+    const struct {
+        int index;
+        eng::Vec2 at;
+    } cases[] = {{0, {160, -100}}, {3, {640, -100}}, {4, {160, -200}},
+                 {7, {640, -200}}, {8, {320, -300}}, {9, {480, -300}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Layout::levelAt(c.index, 800, 100), c.at) << c.index;
+    }
+    // The paging buttons' two and a half heights come off the screen before the rows divide it.
+    EXPECT_FLOAT_EQ(Layout::rowSpacing(480, 35, 2), (480 - 175) / 3.f);
+}
+
+TEST(MenuPlacement, TheBackgroundCoversTheScreenByAWholeFactor) {
+    const struct {
+        eng::Size picture, screen;
+        int factor;
+    } cases[] =
+        {
+            {{480, 320}, {480, 320}, 1},   {{480, 320}, {1280, 720}, 3},
+            {{480, 320}, {800, 480}, 2},   {{1000, 100}, {800, 480}, 5},
+            {{2000, 1500}, {800, 480}, 2},  // already larger: the smaller ratio's whole part
+        };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Layout::backgroundScale(c.picture, c.screen), c.factor)
+            << c.picture.width << "x" << c.picture.height;
+    }
+}
+
+TEST(MenuPlacement, StarsAreEarnedLeftToRightAndPerfectEarnsAllThree) {
+    const struct {
+        int status;
+        bool left, middle, right;  // greyed
+    } cases[] = {{Status::OneStar, false, true, true},
+                 {Status::TwoStars, false, false, true},
+                 {Status::ThreeStars, false, false, false},
+                 {Status::Perfect, false, false, false}};
+    for (const auto& c : cases) {
+        const auto stars = Layout::stars(c.status, {16, 16});
+        EXPECT_EQ(stars[0].greyed, c.left) << c.status;
+        EXPECT_EQ(stars[1].greyed, c.middle) << c.status;
+        EXPECT_EQ(stars[2].greyed, c.right) << c.status;
+    }
+    const auto stars = Layout::stars(Status::Perfect, {16, 16});
+    EXPECT_EQ(stars[0].at, eng::Vec2(-24, 0));
+    EXPECT_EQ(stars[1].at, eng::Vec2(0, -8)) << "the middle star hangs half a star lower";
+    EXPECT_EQ(stars[2].at, eng::Vec2(24, 0));
+    EXPECT_FALSE(Layout::isWon(Status::Unlocked));
+    EXPECT_FALSE(Layout::isWon(Status::Locked));
+}
+
+TEST(MenuPlacement, BestiaryCellsAndGrid) {
+    // A sheet whose width is not a multiple of 24 cells: cells are whole pixels.
+    EXPECT_EQ(QBBestiaryMenu::pictureRect({490, 25}, 0, true), eng::Rect(0, 0, 20, 12));
+    EXPECT_EQ(QBBestiaryMenu::pictureRect({490, 25}, 11, false), eng::Rect(220, 12, 20, 12));
+    EXPECT_EQ(QBBestiaryMenu::buttonAt({800, 480}, 0), eng::Vec2(160, 360));
+    EXPECT_EQ(QBBestiaryMenu::buttonAt({800, 480}, 7), eng::Vec2(640, 240));
+    EXPECT_EQ(QBBestiaryMenu::buttonAt({800, 480}, 8), eng::Vec2(160, 120));
+}
+
+TEST(MenuPlacement, OnlyAScreenExactly480HighDrawsTheButtonsSmaller) {
+    EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({800, 480}, 2), 1.3f);
+    EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({800, 481}, 2), 2);
+    EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({1280, 720}, 2), 2);
+    const QBMainMenu::Layout at = QBMainMenu::layout({800, 480}, 2);
+    EXPECT_EQ(at.sound, eng::Vec2(640, 180));
+    EXPECT_EQ(at.music, eng::Vec2(760, 180));
+    EXPECT_EQ(at.bestiary, eng::Vec2(700, 120));
+}
+
+// ------------------------------------------------------------------------------- main menu
+
+TEST_F(MenuTest, ThePlayWindowTakesTheMenuOverUntilItIsClosed) {
+    run(QBMainMenu::scene());
+    auto* menu = content<QBMainMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(logged("Main_Menu"), 1);
+    EXPECT_EQ(menu->playButton()->scale(), 1.3f) << "0.65 of the gui scale at 480 high";
+
+    ASSERT_TRUE(press(QBMainMenu::kCaptionPlay, 2));
+    ASSERT_TRUE(menu->playWindow().isOpen());
+    EXPECT_EQ(std::count_if(menu->children().begin(), menu->children().end(),
+                            [](eng::Node* n) { return dynamic_cast<QBPlayWindow*>(n); }),
+              1)
+        << "a double tap opens one window";
+    for (const char* caption : {QBMainMenu::kCaptionPlay, QBMainMenu::kCaptionBestiary,
+                                QBMainMenu::kCaptionSound, QBMainMenu::kCaptionMusic}) {
+        EXPECT_FALSE(control(caption)) << caption;
+    }
+    // Where "Bestiary" is, nothing happens while the window is open.
+    tap(menu->bestiaryButton());
+    EXPECT_EQ(sceneName(), "QBMainMenu");
+
+    ASSERT_TRUE(press(QBWindow::kCaptionClose));
+    EXPECT_FALSE(menu->playWindow().isOpen());
+    EXPECT_FALSE(menu->playWindow().closeButton());
+    EXPECT_EQ(logged("close clicked"), 1);
+    EXPECT_TRUE(control(QBMainMenu::kCaptionBestiary));
+    EXPECT_TRUE(control(QBMainMenu::kCaptionPlay));
+}
+
+TEST_F(MenuTest, TheMusicSwitchStartsPushedWhenOffAndStartsTheMenuMusic) {
+    QBAppSettings::instance()->musicEnabled(false);
+    run(QBMainMenu::scene());
+    auto* menu = content<QBMainMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->musicSwitch()->isPushed());
+    EXPECT_FALSE(menu->soundSwitch()->isPushed());
+    EXPECT_EQ(backend.music(), "");
+    ASSERT_TRUE(press(QBMainMenu::kCaptionMusic));
+    EXPECT_TRUE(QBAppSettings::instance()->musicEnabled());
+    EXPECT_NE(backend.music().find("music_menu"), std::string::npos);
+    ASSERT_TRUE(press(QBMainMenu::kCaptionSound));
+    EXPECT_FALSE(QBAppSettings::instance()->soundEnabled());
+}
+
+TEST_F(MenuTest, CampaignKeepsTheMenuMusicAndTheBestiaryBackRestartsIt) {
+    run(QBMainMenu::scene());
+    ASSERT_EQ(backend.musicStarts(), 1);
+    ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
+    ASSERT_TRUE(press(QBPlayWindow::kCaptionCampaign, 2));
+    EXPECT_EQ(sceneName(), "QBLevelSelectMenu");
+    EXPECT_EQ(backend.musicStarts(), 1) << "menu to menu goes on";
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionBack, 2));
+    EXPECT_EQ(sceneName(), "QBMainMenu");
+    EXPECT_EQ(logged("Main_Menu"), 2) << "Back twice builds one main menu";
+    ASSERT_TRUE(press(QBMainMenu::kCaptionBestiary, 2));
+    EXPECT_EQ(sceneName(), "QBBestiaryMenu");
+    EXPECT_EQ(QBAppSettings::instance()->currentSceneType(), QBAppSettings::SceneBestiary);
+    EXPECT_EQ(QBAppSettings::instance()->previousSceneType(), QBAppSettings::SceneMenu);
+    EXPECT_EQ(backend.musicStarts(), 1);
+    ASSERT_TRUE(press(QBBestiaryMenu::kCaptionBack));
+    EXPECT_EQ(sceneName(), "QBMainMenu");
+    EXPECT_EQ(backend.musicStarts(), 2) << "from the bestiary the menu music starts again";
+}
+
+// ------------------------------------------------------------------------------- level select
+
+TEST_F(MenuTest, AFreshPlayerGetsANewGameWithTheFirstLevelOpen) {
+    run(QBLevelSelectMenu::scene());
+    auto* menu = content<QBLevelSelectMenu>();
+    ASSERT_TRUE(menu);
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    EXPECT_EQ(player->meteors(), 1);
+    EXPECT_EQ(player->mines(), 2);
+    EXPECT_EQ(player->healths(), 1);
+    EXPECT_EQ(status(0, 0), Status::Unlocked);
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(status(0, i), Status::Locked) << i;
+    }
+    EXPECT_EQ(menu->title()->string(), "Level zone 1");
+    EXPECT_FALSE(control(QBLevelSelectMenu::kCaptionPreviousPack));
+    EXPECT_TRUE(control(QBLevelSelectMenu::kCaptionNextPack));
+    EXPECT_TRUE(menu->survivalLock());
+    EXPECT_EQ(menu->levelItem(9)->scale(), 1.3f);
+    // Clear of each other: the hint under the title, the grid under the hint.
+    const eng::Rect hint = menu->hint()->worldBoundingBox();
+    EXPECT_LE(hint.maxY(), menu->title()->worldBoundingBox().minY());
+    EXPECT_LE(menu->levelItem(0)->worldBoundingBox().maxY(), hint.minY());
+
+    // A locked level and locked survival do nothing; the open first level starts.
+    ASSERT_TRUE(press("level 2"));
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionSurvival));
+    EXPECT_EQ(sceneName(), "QBLevelSelectMenu");
+    ASSERT_TRUE(press("level 1", 2));
+    auto* level = content<QBLevel>();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->pack(), 0);
+    EXPECT_EQ(level->levelIndex(), 0);
+    EXPECT_EQ(backend.musicStarts(), 2);
+}
+
+TEST_F(MenuTest, PagesShowTheRecordUnlockAcrossPacksAndEndOnTheRatingPage) {
+    startedGame();
+    setStatus(0, 0, Status::Perfect);
+    setStatus(0, 1, Status::TwoStars);
+    setStatus(0, 2, Status::OneStar);
+    setStatus(0, 9, Status::ThreeStars);
+    run(QBLevelSelectMenu::scene());
+    auto* menu = content<QBLevelSelectMenu>();
+    ASSERT_TRUE(menu);
+    // Greyed stars per level, and the badge on the perfect one only.
+    const auto look = [&](int index) { return menu->levelItem(index)->children().front(); };
+    const auto count = [](eng::Node* node, auto pred) {
+        return std::count_if(node->children().begin(), node->children().end(), pred);
+    };
+    const auto greyed = [](eng::Node* n) {
+        return dynamic_cast<eng::Sprite*>(n) && n->color() == eng::Color3B{78, 82, 113};
+    };
+    const auto badge = [](eng::Node* n) {
+        const auto* s = dynamic_cast<eng::Sprite*>(n);
+        return s && s->texture() == eng::TextureCache::instance().textureForKey("gui/perfect.png");
+    };
+    const struct {
+        int index;
+        long greyed, badges;
+    } cases[] = {{0, 0, 1}, {1, 1, 0}, {2, 2, 0}, {3, 0, 0}, {9, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(count(look(c.index), greyed), c.greyed) << c.index;
+        EXPECT_EQ(count(look(c.index), badge), c.badges) << c.index;
+    }
+
+    ASSERT_EQ(status(1, 0), Status::Locked);
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
+    EXPECT_EQ(menu->title()->string(), "Level zone 2");
+    EXPECT_EQ(status(1, 0), Status::Unlocked) << "the won pack's end opens the next pack";
+    EXPECT_TRUE(control(QBLevelSelectMenu::kCaptionPreviousPack));
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
+    EXPECT_TRUE(menu->isRatingPage());
+    EXPECT_EQ(menu->title()->string(), "Coming soon");
+    EXPECT_FALSE(menu->levelMenu());
+    EXPECT_FALSE(control(QBLevelSelectMenu::kCaptionNextPack));
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionRate));
+    EXPECT_EQ(logged("rating page"), 1);
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionPreviousPack));
+    EXPECT_FALSE(menu->ratingPage());
+    EXPECT_EQ(menu->title()->string(), "Level zone 2");
+    ASSERT_TRUE(press("level 1"));
+    ASSERT_TRUE(content<QBLevel>());
+    EXPECT_EQ(content<QBLevel>()->pack(), 1);
+}
+
+TEST_F(MenuTest, ResetAsksOnceAndOnlyYesResetsTheProgress) {
+    startedGame();
+    setStatus(0, 0, Status::ThreeStars);
+    setStatus(0, 1, Status::Unlocked);
+    run(QBLevelSelectMenu::scene());
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionReset, 2));
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionReset));
+    EXPECT_EQ(backend.messageBoxesShown(), 1) << "one question however often Reset is pressed";
+    EXPECT_EQ(backend.lastMessageBox().message, QBLevelSelectMenu::kResetQuestion);
+
+    ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton2));  // No
+    frames(1);
+    EXPECT_EQ(status(0, 1), Status::Unlocked);
+    EXPECT_EQ(status(0, 0), Status::ThreeStars);
+
+    const QBLevelSelectMenu* before = content<QBLevelSelectMenu>();
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionReset));
+    EXPECT_EQ(backend.messageBoxesShown(), 2) << "asked again once answered";
+    ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));  // Yes
+    frames(1);
+    EXPECT_EQ(status(0, 0), Status::Unlocked);
+    EXPECT_EQ(status(0, 1), Status::Locked);
+    ASSERT_TRUE(content<QBLevelSelectMenu>());
+    EXPECT_NE(content<QBLevelSelectMenu>(), before) << "a fresh page";
+    EXPECT_EQ(backend.musicStarts(), 1);
+}
+
+TEST_F(MenuTest, AResetAnsweredAfterLeavingTheLevelSelectResetsNothing) {
+    startedGame();
+    setStatus(0, 1, Status::Unlocked);
+    run(QBLevelSelectMenu::scene());
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionReset));
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionBack));
+    ASSERT_EQ(sceneName(), "QBMainMenu");
+    ASSERT_TRUE(backend.answerMessageBox(ox::Helper::DialogBoxButton1));
+    frames(1);
+    EXPECT_EQ(sceneName(), "QBMainMenu");
+    EXPECT_EQ(status(0, 1), Status::Unlocked);
+}
+
+TEST_F(MenuTest, SurvivalOpensOnceTheTenthLevelIsUnlocked) {
+    startedGame();
+    setStatus(0, 9, Status::Unlocked);
+    run(QBLevelSelectMenu::scene());
+    auto* menu = content<QBLevelSelectMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->survivalLock());
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionSurvival, 2));
+    ASSERT_TRUE(content<QBLevel>());
+    EXPECT_TRUE(content<QBLevel>()->freeMode());
+}
+
+// ------------------------------------------------------------------------------- bestiary
+
+TEST_F(MenuTest, TheBestiaryShowsOnlyTheTypesMetAndTheirCards) {
+    const struct { int known; } cases[] = {{-1}, {4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("known " + std::to_string(c.known));
+        if (c.known >= 0) {
+            QBPlayerInfo::instance()->learnEnemy(c.known);
+        }
+        run(QBBestiaryMenu::scene());
+        auto* menu = content<QBBestiaryMenu>();
+        ASSERT_TRUE(menu);
+        for (int type = 0; type < QBEnemy::kTypesCount; ++type) {
+            QBEnemyButton* button = menu->enemyButton(type);
+            ASSERT_TRUE(button) << type;
+            EXPECT_EQ(button->isKnown(), type <= c.known) << type;
+            EXPECT_EQ(button->isEnabled(), type <= c.known) << type;
+            EXPECT_EQ(button->icon()->textureRect().origin.y, type <= c.known ? 0 : 12) << type;
+        }
+        // A hidden type does nothing.
+        tap(menu->enemyButton(c.known + 1));
+        EXPECT_FALSE(menu->card().isOpen());
+    }
+
+    auto* menu = content<QBBestiaryMenu>();
+    ASSERT_TRUE(press("enemy 3", 2));
+    ASSERT_TRUE(menu->card().isOpen());
+    auto* card = dynamic_cast<QBEnemyInfoWindow*>(menu->card().window());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->enemy()->type(), 2);
+    EXPECT_EQ(logged(QBEnemyInfoWindow::kLoggedEvent), 1) << "one card for a double tap";
+    EXPECT_TRUE(menu->card().dimmer());
+    for (int type = 0; type < QBEnemy::kTypesCount; ++type) {
+        EXPECT_FALSE(menu->enemyButton(type)->isEnabled()) << type;
+    }
+    EXPECT_EQ(StateDump::capture(nullptr)["window"],
+              (StateDump::Json{{"class", "QBEnemyInfoWindow"}, {"tag", 11}}));
+
+    // Met in the meantime: closing reads the known index again.
+    QBPlayerInfo::instance()->learnEnemy(6);
+    ASSERT_TRUE(press(QBWindow::kCaptionClose));
+    EXPECT_FALSE(menu->card().isOpen());
+    EXPECT_FALSE(menu->card().dimmer());
+    for (int type = 0; type < QBEnemy::kTypesCount; ++type) {
+        EXPECT_EQ(menu->enemyButton(type)->isEnabled(), type <= 6) << type;
+    }
+}
+
+}  // namespace
+}  // namespace battle_test
