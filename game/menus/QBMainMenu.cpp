@@ -14,6 +14,7 @@
 #include "game/app/QBRandomSeed.h"
 #include "game/menus/QBBestiaryMenu.h"
 #include "game/menus/QBMenuKit.h"
+#include "game/services/QBPlatformServices.h"
 #include "game/services/ox/Ads.h"
 #include "game/ui/hud/QBPlayWindow.h"
 
@@ -239,7 +240,7 @@ void QBMainMenu::musicCallback(eng::Ref*, int) {
 }
 
 void QBMainMenu::moreGamesCallback(eng::Ref*, int) {
-    ox::Ads::shared()->chartboostMoreApps(kMoreGamesLocation);
+    ox::Ads::shared()->chartboostMoreApps(QBPlatformServices::config().moreGamesLocation);
 }
 
 void QBMainMenu::disableMenu() {

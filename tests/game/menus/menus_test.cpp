@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/app/QBScene.h"
@@ -27,6 +28,7 @@
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/services/ox/HelperDialogHandlers.h"
+#include "game/services/ox/SWProfile.h"
 #include "game/ui/hud/QBEnemyInfoWindow.h"
 #include "game/ui/hud/QBPlayWindow.h"
 
@@ -336,8 +338,18 @@ TEST_F(MenuTest, PagesShowTheRecordUnlockAcrossPacksAndEndOnTheRatingPage) {
     EXPECT_EQ(menu->title()->string(), "Coming soon");
     EXPECT_FALSE(menu->levelMenu());
     EXPECT_FALSE(control(QBLevelSelectMenu::kCaptionNextPack));
+    // The rating page is the platform's: the button asks for it once.
+    int ratingCalls = 0;
+    eng::NativeBridge::instance().registerHandler(
+        ox::SWProfile::kClassPath, ox::SWProfile::kOpenAppRatingPage.name,
+        [&ratingCalls](const std::vector<eng::BridgeValue>&) {
+            ++ratingCalls;
+            return eng::BridgeValue{};
+        });
     ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionRate));
-    EXPECT_EQ(logged("rating page"), 1);
+    eng::NativeBridge::instance().unregisterHandler(ox::SWProfile::kClassPath,
+                                                    ox::SWProfile::kOpenAppRatingPage.name);
+    EXPECT_EQ(ratingCalls, 1);
     ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionPreviousPack));
     EXPECT_FALSE(menu->ratingPage());
     EXPECT_EQ(menu->title()->string(), "Level zone 2");
