@@ -24,7 +24,6 @@ public:
     static constexpr const char* kCaptionBestiary = "Bestiary";
     static constexpr const char* kCaptionSound = "sound";
     static constexpr const char* kCaptionMusic = "music";
-    // Where the more-games page is asked for, as the ads account names it.
     static constexpr const char* kShownEngagement = "main_menu_displayed";
     static constexpr const char* kShownEvent = "Main_Menu";
 
