@@ -239,19 +239,11 @@ void QBLevelCompleteWindow::btnCallback(eng::Ref* sender, int) {
     if (!pressed) {
         return;
     }
-    QBLevel* level = QBLevel::levelOf(this);
-    switch (pressed->tag()) {
-        case TagRestart:
-            Kit::leave(Kit::ExitRestart, level);
-            break;
-        case TagLevels:
-            Kit::leave(Kit::ExitLevelSelect, level);
-            break;
-        case TagNextLevel:
-            Kit::leave(Kit::ExitNextLevel, level);
-            break;
-        default:
-            break;
+    static constexpr Kit::ExitButton kExits[] = {{TagRestart, Kit::ExitRestart},
+                                                 {TagLevels, Kit::ExitLevelSelect},
+                                                 {TagNextLevel, Kit::ExitNextLevel}};
+    if (const auto exit = Kit::exitOf(kExits, pressed->tag())) {
+        Kit::leave(*exit, QBLevel::levelOf(this));
     }
 }
 

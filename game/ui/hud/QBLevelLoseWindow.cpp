@@ -227,25 +227,16 @@ void QBLevelLoseWindow::btnCallback(eng::Ref* sender, int) {
     if (!pressed) {
         return;
     }
-    QBLevel* level = QBLevel::levelOf(this);
-    switch (pressed->tag()) {
-        case TagRestart:
-            Kit::leave(Kit::ExitRestart, level);
-            break;
-        case TagLevels:
-            Kit::leave(Kit::ExitLevelSelect, level);
-            break;
-        case TagMainMenu:
-            Kit::leave(Kit::ExitMainMenu, level);
-            break;
-        case TagBestiary:
-            Kit::leave(Kit::ExitBestiary, level);
-            break;
-        case TagFreeHealth:
-            freeHealthPressed();
-            break;
-        default:
-            break;
+    static constexpr Kit::ExitButton kExits[] = {{TagRestart, Kit::ExitRestart},
+                                                 {TagLevels, Kit::ExitLevelSelect},
+                                                 {TagMainMenu, Kit::ExitMainMenu},
+                                                 {TagBestiary, Kit::ExitBestiary}};
+    if (const auto exit = Kit::exitOf(kExits, pressed->tag())) {
+        Kit::leave(*exit, QBLevel::levelOf(this));
+        return;
+    }
+    if (pressed->tag() == TagFreeHealth) {
+        freeHealthPressed();
     }
 }
 

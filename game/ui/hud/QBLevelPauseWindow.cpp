@@ -95,6 +95,12 @@ void QBLevelPauseWindow::btnCallback(eng::Ref* sender, int) {
     const eng::RefPtr<QBLevelPauseWindow> self(this);
     QBAppSettings* settings = QBAppSettings::instance();
     QBLevel* level = QBLevel::levelOf(this);
+    static constexpr Kit::ExitButton kMenus[] = {{TagLevels, Kit::ExitLevelSelect},
+                                                 {TagMainMenu, Kit::ExitMainMenu}};
+    if (const auto exit = Kit::exitOf(kMenus, pressed->tag())) {
+        Kit::leave(*exit, level);
+        return;
+    }
     switch (pressed->tag()) {
         case TagRestart:
             // Closed first, while the level is still the running one, so it is resumed.
@@ -104,12 +110,6 @@ void QBLevelPauseWindow::btnCallback(eng::Ref* sender, int) {
                 }
                 Kit::leave(Kit::ExitRestart, level);
             }
-            break;
-        case TagLevels:
-            Kit::leave(Kit::ExitLevelSelect, level);
-            break;
-        case TagMainMenu:
-            Kit::leave(Kit::ExitMainMenu, level);
             break;
         case TagSound:
             settings->soundEnabled(!settings->soundEnabled());

@@ -52,6 +52,16 @@ StartTarget::Kind QBOutcomeWindowKit::menuOf(Exit exit) {
     }
 }
 
+std::optional<QBOutcomeWindowKit::Exit> QBOutcomeWindowKit::exitOf(
+    std::span<const ExitButton> exits, int tag) {
+    for (const ExitButton& button : exits) {
+        if (button.tag == tag) {
+            return button.exit;
+        }
+    }
+    return std::nullopt;
+}
+
 bool QBOutcomeWindowKit::leave(Exit exit, QBLevel* level) {
     if (!canLeave()) {
         return false;

@@ -7,6 +7,8 @@
 // chosen already in this frame) every further way out is refused, so a double tap or a second
 // window's button cannot build a second level or replace the scene twice.
 
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/text/Label.h"
@@ -46,6 +48,14 @@ public:
     // Takes `exit` for `level` (the level the window belongs to); false, and nothing done,
     // when a scene change is already pending or there is no level to restart or follow.
     static bool leave(Exit exit, QBLevel* level);
+
+    // Which way out each of a window's exit buttons (by its tag) takes.
+    struct ExitButton {
+        int tag;
+        Exit exit;
+    };
+    // The way out of the exit button tagged `tag` in `exits`, or none.
+    static std::optional<Exit> exitOf(std::span<const ExitButton> exits, int tag);
 
 private:
     static StartTarget::Kind menuOf(Exit exit);
