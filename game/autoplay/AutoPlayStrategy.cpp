@@ -289,7 +289,9 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
         view.enabledControl(kSpeed)) {
         return press(view, kSpeed);
     }
-    if (view.enabledControl(kStartWave)) {
+    // A turret still rising or being upgraded may open a better buy once it is done.
+    const bool settled = std::all_of(level.turrets.begin(), level.turrets.end(), selectable);
+    if (settled && view.enabledControl(kStartWave)) {
         return press(view, kStartWave);
     }
     return AutoPlayMove::wait(kThinkFrames);
