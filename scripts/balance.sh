@@ -50,7 +50,8 @@ print("Written by `scripts/balance.sh` (do not edit by hand): `build/orbit-warde
       "the rating, the score, the base health left and the game time (60 frames a second; at "
       "x2 the battle runs twice as fast in that time). A lost level is restarted once, then "
       "the campaign goes on to the next level. Stocks (one meteor strike, two minefields, one "
-      "repair) are those of a new player and are never refilled during the campaign.")
+      "repair) are those of a new player and are never refilled during the campaign; a "
+      "level's first play spends none, its replay may.")
 for speed in SPEEDS:
     print()
     print("## Speed %s" % ("x1" if speed == 1 else "x2 (pressed at every wave)"))

@@ -18,14 +18,17 @@ constexpr float kTurretTapLift = 6.f;
 // Turret states in which a tap opens its info window (idle, firing, reloading).
 constexpr int kSelectableStates[] = {0, 2, 4};
 constexpr int kTopTurretLevel = 5;
-// How likely a straight shot is to hit a moving ship; homing rockets always do.
+// The share of a turret's rate that ends up in ships, as the campaign's plays show it: straight
+// shots miss a moving ship now and then; the slow homing rockets do far less than their rate,
+// many still chasing a ship another turret has already destroyed.
 constexpr float kStraightShotAccuracy = 0.7f;
+constexpr float kHomingShotAccuracy = 0.4f;
 
-// When the base is this low, with ships still coming at it, a stock is spent.
-constexpr float kRepairBelow = 0.4f;
-constexpr float kMeteorsBelow = 0.55f;
+// When the base is this low, with ships still coming at it, a stock is spent. The repair waits
+// for the defeat window: spent there it restores the whole base.
+constexpr float kMeteorsBelow = 0.3f;
 constexpr int kMeteorsMinShips = 3;
-constexpr float kMinesBelow = 0.7f;
+constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
 
 // Shop captions by turret type (tag in the shop).
@@ -50,7 +53,8 @@ int buildPrice(int type) {
 
 AutoPlayStrategy::AutoPlayStrategy(int speed) : m_speed(speed) {}
 
-void AutoPlayStrategy::startLevel() {
+void AutoPlayStrategy::startLevel(bool spendStocks) {
+    m_spendStocks = spendStocks;
     m_plan = Plan::None;
     m_planSlot = -1;
     m_allowedTypes.reset();
@@ -93,7 +97,7 @@ float AutoPlayStrategy::firepower(int type, int level) {
         return 0.f;
     }
     const float rate = row.damage * static_cast<float>(row.shots * row.cannons) / cycle;
-    return rate * row.range * (row.homing ? 1.f : kStraightShotAccuracy);
+    return rate * (row.homing ? kHomingShotAccuracy : kStraightShotAccuracy);
 }
 
 AutoPlayMove AutoPlayStrategy::press(const AutoPlayView& view, const char* caption) {
@@ -183,13 +187,10 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
 std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view,
                                                         const Level& level) const {
     const int ships = level.enemiesAlive();
-    if (ships == 0) {
+    if (ships == 0 || !spendsStocks()) {
         return std::nullopt;
     }
     const float health = level.healthFraction();
-    if (level.healths > 0 && health < kRepairBelow && view.enabledControl(kHealth)) {
-        return press(view, kHealth);
-    }
     if (level.meteors > 0 && health < kMeteorsBelow && ships >= kMeteorsMinShips &&
         view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
@@ -288,7 +289,9 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
         view.enabledControl(kSpeed)) {
         return press(view, kSpeed);
     }
-    if (view.enabledControl(kStartWave)) {
+    // A turret still rising or being upgraded may open a better buy once it is done.
+    const bool settled = std::all_of(level.turrets.begin(), level.turrets.end(), selectable);
+    if (settled && view.enabledControl(kStartWave)) {
         return press(view, kStartWave);
     }
     return AutoPlayMove::wait(kThinkFrames);

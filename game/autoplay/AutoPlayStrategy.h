@@ -1,15 +1,21 @@
 #pragma once
 // The autoplayer's way of fighting a battle, decided from what it sees (AutoPlayView) one move
 // at a time: what to build on which slot, what to upgrade, when to buy a slot, when the base is
-// in enough danger to spend a repair, a meteor strike or mines (stocks last the whole campaign
-// and are not refilled, so they are kept for emergencies), when to start the next wave and
-// whether to play it at double speed.
+// in enough danger to spend a meteor strike or mines, when to start the next wave and whether to
+// play it at double speed.
+//
+// Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
+// first play spend none: only a level that has already beaten it once, and survival, which is
+// played once, get them (the meteor strike and the mines when the base is low, the repair from
+// the defeat window).
 //
 // Spending goes to the option that adds the most firepower for its gold among those the player
-// can afford now; firepower is the turret catalogue's damage rate, weighted by range, by how
-// sure a shot is to hit (homing rockets always do) and by how much of it the ships met so far
-// in the level let through (the resistances the enemy cards show). New turrets go on the rightmost
-// slot: ships come in from the right, so a turret there has them in range longest.
+// can afford now; firepower is the turret catalogue's damage rate, weighted by the share of it
+// that hits (see kHomingShotAccuracy) and by how much of it the ships met so far in the level let
+// through (the resistances the enemy cards show). Range is left out: every ship that reaches the
+// base crosses every strip, and in a busy wave a turret fires all the time it has a target. New
+// turrets go on the rightmost slot: ships come in from the right, so a turret there meets them
+// first.
 
 #include <map>
 #include <optional>
@@ -24,8 +30,10 @@ public:
     explicit AutoPlayStrategy(int speed);
 
     // Forgets what the last level taught (which turret types it allows, which turrets were
-    // found at their cap).
-    void startLevel();
+    // found at their cap); `spendStocks` says whether this play may spend the stocks (meteor
+    // strike, mines, repair).
+    void startLevel(bool spendStocks);
+    bool spendsStocks() const { return m_spendStocks; }
 
     // The next move in a battle: `view` has a level, and the window open (if any) is one the
     // battle's own interface opened (shop, turret info, slot purchase, move, pause).
@@ -61,6 +69,7 @@ private:
     AutoPlayMove tapTurret(const AutoPlayView::Turret& turret);
 
     int m_speed;
+    bool m_spendStocks = true;
     Plan m_plan = Plan::None;
     int m_planSlot = -1;
     std::optional<std::set<int>> m_allowedTypes;  // learned from the shop

@@ -117,7 +117,8 @@ void AutoPlayer::beginPlay(const AutoPlayView& view) {
     play.startFrame = view.frame;
     play.wallStart = Clock::now();
     m_play = play;
-    m_strategy.startLevel();
+    // Stocks are kept for a level that has beaten the player once; survival is played once.
+    m_strategy.startLevel(play.attempt > 1 || view.level->freeMode);
 }
 
 void AutoPlayer::startLevelScene(int pack, int index) {
@@ -173,7 +174,7 @@ AutoPlayMove AutoPlayer::onLevelComplete(const AutoPlayView& view) {
 
 AutoPlayMove AutoPlayer::onDefeat(const AutoPlayView& view) {
     // While it counts down, a repair in stock brings the base back and the battle goes on.
-    if (view.level->healths > 0 && view.enabledControl(kRestore)) {
+    if (m_strategy.spendsStocks() && view.level->healths > 0 && view.enabledControl(kRestore)) {
         return pressIfThere(view, kRestore);
     }
     if (!view.enabledControl(kRestart)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
-# byte for byte apart from the wall-clock figures, the player's own store left untouched when
-# no --save-dir is given, and bad targets refused with status 2.
+# byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, the
+# player's own store left untouched when no --save-dir is given, and bad targets refused with
+# status 2.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -53,6 +54,8 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
         # The win is saved as a player's would be.
         store = read_store(os.path.join(work, name))
         assert store[level] == play["status"], (name, store)
+        # A first play keeps the new player's stocks for a level that beats the player.
+        assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (name, store)
 
 # Double speed plays the same level in fewer frames.
 assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
