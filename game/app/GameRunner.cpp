@@ -9,6 +9,7 @@
 
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/TextureCache.h"
@@ -83,6 +84,11 @@ GameRunner::GameRunner(const LaunchOptions& options, std::istream& standardInput
     : m_options(options), m_in(standardInput), m_out(out), m_err(err) {}
 
 int GameRunner::run() {
+    // Whatever way the run ends, what was made before the first frame (the level catalogue an
+    // autoplay target is checked against, say) is given back rather than left in the pool.
+    struct DrainOnExit {
+        ~DrainOnExit() { eng::AutoreleasePool::instance().drain(); }
+    } drainOnExit;
     const LaunchOptions& o = m_options;
 
     // The script is opened first, so that a wrong name fails before a window appears.
