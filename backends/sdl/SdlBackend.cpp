@@ -106,6 +106,14 @@ void SdlBackend::waitForNextFrame() {
     }
 }
 
+void SdlBackend::waitForDisplay() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer->sdl(), &info) != 0 ||
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) {
+        SDL_Delay(1);
+    }
+}
+
 float SdlBackend::pixelsPerPoint() const {
     int w = 0;
     int h = 0;

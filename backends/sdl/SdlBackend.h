@@ -41,6 +41,9 @@ public:
     // Sleeps until 1/60 s after the previous frame; a loop that fell behind is not made to
     // catch up.
     void waitForNextFrame();
+    // After a displayed frame: nothing when presenting waits for the display's refresh, else a
+    // millisecond's sleep so that a loop without one does not spin a core.
+    void waitForDisplay();
     float pixelsPerPoint() const;
     bool isAudioOpen() const { return m_audio.isOpen(); }
     // SDL's name for the renderer in use ("opengl", "software", ...).

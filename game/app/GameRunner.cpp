@@ -122,7 +122,8 @@ int GameRunner::run() {
     std::unique_ptr<eng::HeadlessBackend> headless;
     std::unique_ptr<eng::SdlBackend> desktop;
     eng::Backend* backend = nullptr;
-    std::function<void()> waitForNextFrame;
+    GameLoop::Hook waitForNextFrame;
+    GameLoop::Hook waitForDisplay;
     std::string why;
     if (o.headless) {
         headless = eng::HeadlessBackend::create(width, height);
@@ -135,6 +136,7 @@ int GameRunner::run() {
         backend = desktop.get();
         if (desktop) {
             waitForNextFrame = [d = desktop.get()] { d->waitForNextFrame(); };
+            waitForDisplay = [d = desktop.get()] { d->waitForDisplay(); };
         }
     }
     if (!backend) {
@@ -177,7 +179,7 @@ int GameRunner::run() {
         return ExitStartupError;
     }
 
-    GameLoop loop(*backend, waitForNextFrame);
+    GameLoop loop(*backend, waitForNextFrame, waitForDisplay);
     int status = ExitOk;
     if (o.autoplay) {
         AutoPlayer player(loop, headless.get(), *o.autoplay, o.speed, m_out);
