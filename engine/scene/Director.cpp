@@ -104,6 +104,9 @@ void Director::dispatchEvents() {
             run.clear();
         }
         if (isTouch) {
+            if (m_eventObserver) {
+                m_eventObserver(event);
+            }
             runKind = event.kind;
             run.push_back({event.touchId, event.location});
         } else {
@@ -140,6 +143,9 @@ void Director::dispatchTouchRun(InputEvent::Kind kind,
 }
 
 void Director::dispatchEvent(const InputEvent& event) {
+    if (m_eventObserver) {
+        m_eventObserver(event);
+    }
     switch (event.kind) {
         case InputEvent::Kind::Background:
             if (m_lifecycle) {
@@ -194,6 +200,7 @@ void Director::purge() {
     m_events.clear();
     m_lifecycle = nullptr;
     m_eventSource = nullptr;
+    m_eventObserver = nullptr;
     m_animationInterval = 1.0 / 60.0;
     m_frameCount = 0;
     m_clearColor = Color4B{0, 0, 0, 255};

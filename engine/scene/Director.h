@@ -83,6 +83,10 @@ public:
     // hands events out tick by tick installs its own.
     using EventSource = std::function<void(std::vector<InputEvent>&)>;
     void setEventSource(EventSource source) { m_eventSource = std::move(source); }
+    // Told of every event as it is dispatched, whether polled or handed in by dispatchEvent()
+    // (a recorder of the run).
+    using EventObserver = std::function<void(const InputEvent&)>;
+    void setEventObserver(EventObserver observer) { m_eventObserver = std::move(observer); }
 
     Scheduler& scheduler() { return m_scheduler; }
     ActionManager& actionManager() { return m_actionManager; }
@@ -108,6 +112,7 @@ private:
     std::vector<InputEvent> m_events;
     LifecycleHandler m_lifecycle;
     EventSource m_eventSource;
+    EventObserver m_eventObserver;
     double m_animationInterval = 1.0 / 60.0;
     uint64_t m_frameCount = 0;
     Color4B m_clearColor{0, 0, 0, 255};
