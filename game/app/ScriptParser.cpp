@@ -36,7 +36,10 @@ ScriptParser::Line parseWords(const Words& w) {
     const std::string_view name = w[0];
     const size_t args = w.size() - 1;
     auto wrongCount = [&](const char* shape) {
-        return fail("'" + std::string(name) + "' wants " + shape);
+        // Appended piece by piece: g++ 12's -Wrestrict misreads the concatenation.
+        std::string message = "'";
+        message.append(name).append("' wants ").append(shape);
+        return fail(std::move(message));
     };
 
     static const std::pair<std::string_view, Kind> kBare[] = {
