@@ -163,6 +163,11 @@ void Director::dispatchEvent(const InputEvent& event) {
             }
             end();
             break;
+        case InputEvent::Kind::KeyPressed:
+            if (m_keyHandler && m_animating) {
+                m_keyHandler(event.key);
+            }
+            break;
         default:
             dispatchTouchRun(event.kind, {{event.touchId, event.location}});
             break;
@@ -201,6 +206,7 @@ void Director::purge() {
     m_lifecycle = nullptr;
     m_eventSource = nullptr;
     m_eventObserver = nullptr;
+    m_keyHandler = nullptr;
     m_animationInterval = 1.0 / 60.0;
     m_frameCount = 0;
     m_clearColor = Color4B{0, 0, 0, 255};

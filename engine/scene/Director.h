@@ -79,6 +79,9 @@ public:
     // Receives Background, Foreground and Quit from the backend. The director itself pauses
     // nothing: the application decides (normally by stopping and starting the animation).
     void setLifecycleHandler(LifecycleHandler handler) { m_lifecycle = std::move(handler); }
+    // Receives KeyPressed events; without a handler keys do nothing.
+    using KeyHandler = std::function<void(Key)>;
+    void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
     // Where dispatchEvents() takes its events; unset, the backend's pollEvents. A loop that
     // hands events out tick by tick installs its own.
     using EventSource = std::function<void(std::vector<InputEvent>&)>;
@@ -113,6 +116,7 @@ private:
     LifecycleHandler m_lifecycle;
     EventSource m_eventSource;
     EventObserver m_eventObserver;
+    KeyHandler m_keyHandler;
     double m_animationInterval = 1.0 / 60.0;
     uint64_t m_frameCount = 0;
     Color4B m_clearColor{0, 0, 0, 255};

@@ -16,6 +16,7 @@
 #include "engine/text/FontCache.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/GameLoop.h"
+#include "game/app/KeyboardShortcuts.h"
 #include "game/app/QBRandomSeed.h"
 #include "game/app/QBTextureLoader.h"
 #include "game/app/ReplayRecorder.h"
@@ -225,6 +226,7 @@ int GameRunner::run() {
 
     GameLoop loop(*backend, waitForNextFrame, waitForDisplay);
     eng::Director& director = eng::Director::instance();
+    KeyboardShortcuts::install();
     if (o.recordPath) {
         recorder.emplace(recordFile, *o.seed, o.start, o.size);
         director.setEventObserver([&recorder, &director](const eng::InputEvent& event) {

@@ -79,6 +79,8 @@ void ReplayRecorder::onEvent(const eng::InputEvent& event, uint64_t frame) {
             break;
         case Kind::Quit:
             break;  // the end of the recording says where the run stopped
+        case Kind::KeyPressed:
+            break;  // a key is recorded as the tap it makes
     }
 }
 

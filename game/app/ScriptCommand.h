@@ -14,6 +14,7 @@ struct ScriptCommand {
         Move,             // point
         Up,               // point
         Cancel,           // point: the touch is taken away (the window lost the mouse)
+        Key,              // count: the eng::Key pressed
         Press,            // text: tap the control with this caption
         Dialog,           // count: the button index
         RewardVideo,      // id, amount

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/platform/Backend.h"
 #include "game/app/CommandLine.h"
 #include "game/app/TextParsing.h"
 
@@ -87,6 +88,18 @@ ScriptParser::Line parseWords(const Words& w) {
             return wrongCount("one non-negative number of seconds");
         }
         return accept(ScriptCommand::counted(Kind::Frames, ScriptParser::framesForSeconds(*s)));
+    }
+    if (name == "key") {
+        static const std::pair<std::string_view, eng::Key> kKeys[] = {
+            {"esc", eng::Key::Escape}, {"space", eng::Key::Space}, {"f", eng::Key::F},
+            {"m", eng::Key::M},        {"r", eng::Key::R},         {"h", eng::Key::H},
+        };
+        for (const auto& [keyName, key] : kKeys) {
+            if (args == 1 && w[1] == keyName) {
+                return accept(ScriptCommand::counted(Kind::Key, static_cast<long long>(key)));
+            }
+        }
+        return wrongCount("one of esc, space, f, m, r, h");
     }
     if (name == "seed") {
         const auto n = args == 1

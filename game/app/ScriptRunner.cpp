@@ -93,6 +93,13 @@ int ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::Cancel:
             touch(command.kind, command.point);
             return kGoOn;
+        case Kind::Key: {
+            eng::InputEvent key{eng::InputEvent::Kind::KeyPressed, 0, {}};
+            key.key = static_cast<eng::Key>(command.count);
+            eng::Director::instance().dispatchEvent(key);
+            m_loop.step();
+            return kGoOn;
+        }
         case Kind::Press: {
             const eng::Control* control = findControl(command.text);
             if (!control) {
