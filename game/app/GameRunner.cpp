@@ -9,6 +9,7 @@
 
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/TextureCache.h"
@@ -49,6 +50,16 @@ public:
     }
     BackendInstallation(const BackendInstallation&) = delete;
     BackendInstallation& operator=(const BackendInstallation&) = delete;
+};
+
+// Drains the autorelease pool when the run returns, an early refusal included: the level
+// catalogue, asked whether a target exists, autoreleases its waves while it is built.
+class PoolDrainOnReturn {
+public:
+    PoolDrainOnReturn() = default;
+    ~PoolDrainOnReturn() { eng::AutoreleasePool::instance().drain(); }
+    PoolDrainOnReturn(const PoolDrainOnReturn&) = delete;
+    PoolDrainOnReturn& operator=(const PoolDrainOnReturn&) = delete;
 };
 
 // A store of its own for a run that names none (an autoplay): made empty, removed afterwards.
@@ -93,6 +104,7 @@ GameRunner::GameRunner(const LaunchOptions& options, std::istream& standardInput
     : m_options(options), m_in(standardInput), m_out(out), m_err(err) {}
 
 int GameRunner::run() {
+    const PoolDrainOnReturn drainOnReturn;
     LaunchOptions o = m_options;
 
     // The script is opened first, so that a wrong name fails before a window appears.
