@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "backends/common/PngWriter.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -46,9 +47,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options, std::stri
             "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or run "
             "with --headless)");
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                          SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+        options.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -69,6 +70,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail("cannot make a renderer: " + error);
     }
+    // However the window is sized, the picture is the visible size scaled by the largest whole
+    // factor that fits, centred: pixel art stays crisp. SDL maps the mouse back to points.
+    SDL_RenderSetLogicalSize(renderer, options.width, options.height);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     std::unique_ptr<SdlBackend> backend(new SdlBackend(options, window, renderer));
     if (options.audio) {
         backend->m_audio.open();
@@ -106,6 +111,14 @@ void SdlBackend::waitForNextFrame() {
     }
 }
 
+void SdlBackend::waitForDisplay() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer->sdl(), &info) != 0 ||
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) {
+        SDL_Delay(1);
+    }
+}
+
 float SdlBackend::pixelsPerPoint() const {
     int w = 0;
     int h = 0;
@@ -131,8 +144,57 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (isFullscreenToggle(event)) {
+            toggleFullscreen();
+            continue;
+        }
         m_input.translate(event, out);
     }
+}
+
+bool SdlBackend::isFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
+void SdlBackend::toggleFullscreen() {
+    setFullscreen(!isFullscreen());
+}
+
+bool SdlBackend::isFullscreen() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log("SdlBackend: cannot %s fullscreen: %s", on ? "go" : "leave", SDL_GetError());
+    }
+}
+
+void SdlBackend::setWindowSize(int width, int height) {
+    SDL_SetWindowSize(m_window, width, height);
+}
+
+bool SdlBackend::writeWindowScreenshot(const std::string& path) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer->sdl(), &w, &h) != 0 || w <= 0 || h <= 0) {
+        return false;
+    }
+    // The last frame again, read back before it is shown: what the window holds, borders too.
+    m_renderer->draw(m_lastFrame, m_lastClear, m_size, 1.f);
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_Rect whole{0, 0, w, h};
+    SDL_RenderSetLogicalSize(m_renderer->sdl(), 0, 0);
+    const bool read = SDL_RenderReadPixels(m_renderer->sdl(), &whole, SDL_PIXELFORMAT_ABGR8888,
+                                           rgba.data(), w * 4) == 0;
+    SDL_RenderSetLogicalSize(m_renderer->sdl(), static_cast<int>(m_size.width),
+                             static_cast<int>(m_size.height));
+    return read && writePng(path, w, h, rgba);
 }
 
 TextureId SdlBackend::createTexture(int width, int height, const uint8_t* rgba) {
@@ -144,7 +206,8 @@ void SdlBackend::destroyTexture(TextureId id) {
 }
 
 void SdlBackend::present(const DrawList& list, Color4B clearColor) {
-    m_renderer->draw(list, clearColor, m_size, pixelsPerPoint());
+    // Points are the renderer's logical pixels; it scales them to the window.
+    m_renderer->draw(list, clearColor, m_size, 1.f);
     SDL_RenderPresent(m_renderer->sdl());
     // Kept for screenshots: what was presented can no longer be read back.
     m_lastFrame = list;

@@ -41,7 +41,20 @@ public:
     // Sleeps until 1/60 s after the previous frame; a loop that fell behind is not made to
     // catch up.
     void waitForNextFrame();
+    // After a displayed frame: nothing when presenting waits for the display's refresh, else a
+    // millisecond's sleep so that a loop without one does not spin a core.
+    void waitForDisplay();
     float pixelsPerPoint() const;
+
+    // The window: resizable, drawn at the largest whole scale that fits, centred.
+    bool isFullscreen() const;
+    void setFullscreen(bool on);
+    void toggleFullscreen();
+    void setWindowSize(int width, int height);
+    // F11, or Alt+Enter: handled here, never reported to the game.
+    static bool isFullscreenToggle(const SDL_Event& event);
+    // The whole window as it shows the last frame (borders included), at its pixel size.
+    bool writeWindowScreenshot(const std::string& path);
     bool isAudioOpen() const { return m_audio.isOpen(); }
     // SDL's name for the renderer in use ("opengl", "software", ...).
     std::string rendererName() const;

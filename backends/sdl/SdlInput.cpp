@@ -6,6 +6,25 @@ namespace eng {
 
 using Kind = InputEvent::Kind;
 
+Key SdlInput::keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_f:
+            return Key::F;
+        case SDLK_m:
+            return Key::M;
+        case SDLK_r:
+            return Key::R;
+        case SDLK_h:
+            return Key::H;
+        default:
+            return Key::None;
+    }
+}
+
 Vec2 SdlInput::fromWindow(int x, int y) const {
     return {static_cast<float>(x), m_size.height - static_cast<float>(y)};
 }
@@ -29,6 +48,13 @@ void SdlInput::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         case SDL_FINGERMOTION:
             translateFinger(event, out);
             break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) {
+                if (const Key key = keyOf(event.key.keysym.sym); key != Key::None) {
+                    out.push_back({Kind::KeyPressed, 0, {}, key});
+                }
+            }
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -39,8 +65,13 @@ void SdlInput::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 case SDL_WINDOWEVENT_SHOWN:
                     setBackground(false, out);
                     break;
+                // Losing the focus is going to the background too: the level pauses behind its
+                // pause window and the store is saved, as when a phone takes a call.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    cancelMouse(out);
+                    setBackground(true, out);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    setBackground(false, out);
                     break;
                 default:
                     break;

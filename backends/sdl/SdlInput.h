@@ -1,9 +1,10 @@
 #pragma once
 // Turns SDL's events into the engine's: the left mouse button is touch 0 (moves count only
 // while it is held), touch-screen fingers are touches 1, 2, ... (the lowest free id), the
-// window closing is Quit, and minimising or the app leaving the foreground is Background
-// (once) until it is restored. Touches still down when the window loses focus or goes to the
-// background are cancelled, since their end will never arrive.
+// window closing is Quit, and minimising, losing the focus or the app leaving the foreground is
+// Background (once) until it is restored. The game's keys come as KeyPressed. Touches still down
+// when the window loses focus or goes to the background are cancelled, since their end will never
+// arrive.
 
 #include <SDL.h>
 
@@ -18,6 +19,8 @@ public:
     explicit SdlInput(Size visible) : m_size(visible) {}
 
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    // The engine's key for an SDL key; Key::None for the keys the game does not bind.
+    static Key keyOf(SDL_Keycode code);
 
 private:
     struct Finger {

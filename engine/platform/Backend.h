@@ -13,6 +13,9 @@
 
 namespace eng {
 
+// The keys a game may bind; the backend reports only these.
+enum class Key { None, Escape, Space, F, M, R, H };
+
 struct InputEvent {
     enum class Kind {
         TouchBegan,
@@ -21,11 +24,13 @@ struct InputEvent {
         TouchCancelled,
         Quit,
         Background,
-        Foreground
+        Foreground,
+        KeyPressed  // `key` went down (held-key repeats are not reported)
     };
     Kind kind = Kind::Quit;
     int touchId = 0;
     Vec2 location;  // points, origin bottom left
+    Key key = Key::None;
 };
 
 struct MessageBox {

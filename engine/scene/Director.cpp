@@ -51,16 +51,29 @@ void Director::applyPendingScene() {
 }
 
 void Director::mainLoop(float dt) {
+    if (advance(dt)) {
+        drawFrame();
+    }
+}
+
+bool Director::advance(float dt) {
     if (!m_animating) {
         dispatchEvents();  // only application events get through while stopped
-        return;
+        return false;
     }
     dispatchEvents();
     if (!m_animating) {
-        return;  // went to the background during the events
+        return false;  // went to the background during the events
     }
     tick(dt);
     AutoreleasePool::instance().drain();
+    return true;
+}
+
+void Director::drawFrame() {
+    if (!m_animating) {
+        return;
+    }
     buildDrawList(m_drawList);
     if (Backend* backend = Platform::backend()) {
         backend->present(m_drawList, m_clearColor);
@@ -73,7 +86,11 @@ void Director::dispatchEvents() {
         return;
     }
     m_events.clear();
-    backend->pollEvents(m_events);
+    if (m_eventSource) {
+        m_eventSource(m_events);
+    } else {
+        backend->pollEvents(m_events);
+    }
     // Consecutive touch events of one kind reach all-at-once layers together.
     std::vector<TouchDispatcher::TouchEvent> run;
     InputEvent::Kind runKind = InputEvent::Kind::TouchBegan;
@@ -87,6 +104,9 @@ void Director::dispatchEvents() {
             run.clear();
         }
         if (isTouch) {
+            if (m_eventObserver) {
+                m_eventObserver(event);
+            }
             runKind = event.kind;
             run.push_back({event.touchId, event.location});
         } else {
@@ -123,6 +143,9 @@ void Director::dispatchTouchRun(InputEvent::Kind kind,
 }
 
 void Director::dispatchEvent(const InputEvent& event) {
+    if (m_eventObserver) {
+        m_eventObserver(event);
+    }
     switch (event.kind) {
         case InputEvent::Kind::Background:
             if (m_lifecycle) {
@@ -139,6 +162,11 @@ void Director::dispatchEvent(const InputEvent& event) {
                 m_lifecycle(LifecycleEvent::Quit);
             }
             end();
+            break;
+        case InputEvent::Kind::KeyPressed:
+            if (m_keyHandler && m_animating) {
+                m_keyHandler(event.key);
+            }
             break;
         default:
             dispatchTouchRun(event.kind, {{event.touchId, event.location}});
@@ -176,6 +204,9 @@ void Director::purge() {
     m_drawList.clear();
     m_events.clear();
     m_lifecycle = nullptr;
+    m_eventSource = nullptr;
+    m_eventObserver = nullptr;
+    m_keyHandler = nullptr;
     m_animationInterval = 1.0 / 60.0;
     m_frameCount = 0;
     m_clearColor = Color4B{0, 0, 0, 255};

@@ -55,6 +55,11 @@ public:
     // One frame: poll events and dispatch touches, tick(dt), drain the autorelease pool, build
     // the draw list and present it.
     void mainLoop(float dt);
+    // mainLoop in two halves, for a loop that runs several ticks between drawings: advance()
+    // polls events and, unless stopped, ticks and drains the pool (true when it ticked);
+    // drawFrame() builds the draw list and presents it (nothing while stopped).
+    bool advance(float dt);
+    void drawFrame();
     // The pieces of a frame, for tools and tests.
     void dispatchEvents();
     void dispatchEvent(const InputEvent& event);
@@ -74,6 +79,17 @@ public:
     // Receives Background, Foreground and Quit from the backend. The director itself pauses
     // nothing: the application decides (normally by stopping and starting the animation).
     void setLifecycleHandler(LifecycleHandler handler) { m_lifecycle = std::move(handler); }
+    // Receives KeyPressed events; without a handler keys do nothing.
+    using KeyHandler = std::function<void(Key)>;
+    void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+    // Where dispatchEvents() takes its events; unset, the backend's pollEvents. A loop that
+    // hands events out tick by tick installs its own.
+    using EventSource = std::function<void(std::vector<InputEvent>&)>;
+    void setEventSource(EventSource source) { m_eventSource = std::move(source); }
+    // Told of every event as it is dispatched, whether polled or handed in by dispatchEvent()
+    // (a recorder of the run).
+    using EventObserver = std::function<void(const InputEvent&)>;
+    void setEventObserver(EventObserver observer) { m_eventObserver = std::move(observer); }
 
     Scheduler& scheduler() { return m_scheduler; }
     ActionManager& actionManager() { return m_actionManager; }
@@ -98,6 +114,9 @@ private:
     DrawList m_drawList;
     std::vector<InputEvent> m_events;
     LifecycleHandler m_lifecycle;
+    EventSource m_eventSource;
+    EventObserver m_eventObserver;
+    KeyHandler m_keyHandler;
     double m_animationInterval = 1.0 / 60.0;
     uint64_t m_frameCount = 0;
     Color4B m_clearColor{0, 0, 0, 255};

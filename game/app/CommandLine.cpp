@@ -19,9 +19,10 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", true},     {"--save-dir", true}, {"--assets", true}, {"--headless", false},
-    {"--script", true},   {"--seed", true},     {"--start", true},  {"--rewarded-video", true},
+    {"--size", true},     {"--save-dir", true}, {"--assets", true},   {"--headless", false},
+    {"--script", true},   {"--seed", true},     {"--start", true},    {"--rewarded-video", true},
     {"--services", true}, {"--help", false},    {"--autoplay", true}, {"--speed", true},
+    {"--record", true},   {"--replay", true},
 };
 
 // The game speeds the autoplayer may choose.
@@ -52,6 +53,7 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
             return "--size wants WIDTHxHEIGHT in points, e.g. 1280x720 (got '" + value + "')";
         }
         o.size = *size;
+        o.sizeGiven = true;
     } else if (name == "--save-dir") {
         if (value.empty()) {
             return "--save-dir wants a directory";
@@ -82,6 +84,7 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
                    value + "')";
         }
         o.start = *start;
+        o.startGiven = true;
     } else if (name == "--rewarded-video") {
         if (value != "on" && value != "off") {
             return "--rewarded-video wants on or off (got '" + value + "')";
@@ -92,6 +95,17 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
             return "--services wants a file name";
         }
         o.servicesPath = value;
+    } else if (name == "--record") {
+        if (value.empty()) {
+            return "--record wants a file name";
+        }
+        o.recordPath = value;
+    } else if (name == "--replay") {
+        if (value.empty()) {
+            return "--replay wants the file of a recorded run";
+        }
+        o.scriptPath = value;
+        o.replay = true;
     } else if (name == "--help") {
         o.help = true;
     } else if (name == "--autoplay") {
@@ -117,6 +131,12 @@ std::string checkCombinations(const LaunchOptions& o, bool speedGiven) {
     }
     if (o.autoplay && o.scriptPath) {
         return "--autoplay and --script cannot be used together";
+    }
+    if (o.replay && o.headless) {
+        return "--replay plays in a window; replay headless with --headless --script FILE";
+    }
+    if (o.autoplay && o.recordPath) {
+        return "--autoplay and --record cannot be used together";
     }
     if (speedGiven && !o.autoplay) {
         return "--speed needs --autoplay";
@@ -199,7 +219,9 @@ std::string CommandLine::startTargetText(const StartTarget& target) {
         }
     }
     if (target.kind == StartTarget::Kind::Level) {
-        text += ":" + std::to_string(target.pack) + ":" + std::to_string(target.index);
+        // Appended piece by piece: g++ 12's -Wrestrict misreads the concatenation.
+        text.append(":").append(std::to_string(target.pack));
+        text.append(":").append(std::to_string(target.index));
     }
     return text;
 }
@@ -232,6 +254,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
     Result result;
     LaunchOptions& o = result.options;
     bool speedGiven = false;
+    int scriptSources = 0;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // Both "--name value" and "--name=value" are accepted.
@@ -262,6 +285,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
             return result;
         }
         speedGiven = speedGiven || name == "--speed";
+        scriptSources += name == "--script" || name == "--replay" ? 1 : 0;
+        if (scriptSources > 1) {
+            result.error = "give one of --script and --replay, once";
+            return result;
+        }
     }
     result.error = checkCombinations(o, speedGiven);
     if (!result.ok()) {
@@ -315,10 +343,19 @@ std::string CommandLine::usage() {
            "  --speed 1|2              (with --autoplay) the game speed the player chooses\n"
            "  --services FILE          the services' settings (default: services.json in the\n"
            "                           save directory; without one the services run empty)\n"
+           "  --record FILE            write the run (window or headless) as a script that\n"
+           "                           --headless --script FILE replays to the same end\n"
+           "  --replay FILE            play a recorded run in a window at normal speed\n"
            "  --help                   show this text\n"
            "\n"
            "Script commands: frames N, seconds S, tap X Y, down X Y, move X Y, up X Y,\n"
            "press TEXT, dialog N, reward video ID AMOUNT, reward offerwall NETWORK AMOUNT,\n"
            "background, foreground, dump, screenshot FILE, quit; # starts a comment.\n"
+           "Recorded runs add: seed N, start WHAT, size WxH (header), cancel X Y,\n"
+           "check HASH, end.\n"
+           "\n"
+           "Keys in the window: Esc closes the open window, pauses the level or goes back;\n"
+           "Space starts the next wave; F toggles x2; M mines; R meteor strike; H repair;\n"
+           "F11 or Alt+Enter toggles fullscreen.\n"
            "See docs/command-line.md.\n";
 }

@@ -13,9 +13,10 @@
 // Exit statuses shared by main() and the script runner.
 enum ExitStatus : int {
     ExitOk = 0,
-    ExitStartupError = 1,  // e.g. the font cannot be loaded
-    ExitUsageError = 2,    // a bad option or an unparsable script line
-    ExitTargetMissing = 3  // a script named a control or dialog that is not there
+    ExitStartupError = 1,   // e.g. the font cannot be loaded
+    ExitUsageError = 2,     // a bad option or an unparsable script line
+    ExitTargetMissing = 3,  // a script named a control or dialog that is not there
+    ExitReplayDiverged = 4  // a recorded run's check found the game in another state
 };
 
 // The first scene asked for with --start.
@@ -54,6 +55,13 @@ struct LaunchOptions {
     bool help = false;
     std::optional<AutoplayTarget> autoplay;
     int speed = 1;  // the game speed the autoplayer chooses: 1, or 2 (x2 at every wave)
+    // Whether --size and --start were given (a recorded script's header must agree with them).
+    bool sizeGiven = false;
+    bool startGiven = false;
+    // --record: where the run is written as a replayable script.
+    std::optional<std::string> recordPath;
+    // --replay FILE: the script is a recording to be played in a window at normal speed.
+    bool replay = false;
 };
 
 class CommandLine {

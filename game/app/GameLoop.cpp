@@ -1,43 +1,41 @@
 #include "game/app/GameLoop.h"
 
-#include <algorithm>
-
 #include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
+#include "game/app/FixedStepClock.h"
+#include "game/app/InputTimeline.h"
 #include "game/services/ox/PlatformEvents.h"
 
-namespace {
-// A frame time longer than this (a debugger stop, a dragged window) is clamped so that the
-// battle does not jump.
-constexpr double kMaxFrameTime = 0.25;
-}  // namespace
-
-GameLoop::GameLoop(eng::Backend& backend, std::function<void()> waitForNextFrame)
-    : m_backend(backend), m_waitForNextFrame(std::move(waitForNextFrame)) {}
+GameLoop::GameLoop(eng::Backend& backend, Hook waitForNextFrame, Hook waitForDisplay)
+    : m_backend(backend),
+      m_waitForNextFrame(std::move(waitForNextFrame)),
+      m_waitForDisplay(std::move(waitForDisplay)) {}
 
 bool GameLoop::ending() const {
     return eng::Director::instance().isEnding();
 }
 
-void GameLoop::pace() {
-    if (m_waitForNextFrame) {
-        m_waitForNextFrame();
-    }
-}
-
-void GameLoop::frame(float dt) {
+bool GameLoop::tick() {
     eng::Director& director = eng::Director::instance();
     // The platform's answers of the past frame, before this frame's touches and updates; none
     // while the loop is stopped in the background.
     if (director.isAnimating()) {
         ox::PlatformEvents::instance().deliver();
     }
-    director.mainLoop(dt);
-    pace();
+    const bool ticked = director.advance(kFixedFrame);
+    if (ticked && m_afterTick) {
+        m_afterTick();
+    }
+    return ticked;
 }
 
 void GameLoop::step() {
-    frame(kFixedFrame);
+    if (tick()) {
+        eng::Director::instance().drawFrame();
+    }
+    if (m_waitForNextFrame) {
+        m_waitForNextFrame();
+    }
 }
 
 void GameLoop::runFixedFrames(long long count) {
@@ -48,11 +46,28 @@ void GameLoop::runFixedFrames(long long count) {
 
 void GameLoop::runUntilEnd() {
     eng::Director& director = eng::Director::instance();
-    double previous = m_backend.now();
+    FixedStepClock clock;
+    InputTimeline input;
+    double tickTime = 0.0;
+    director.setEventSource(
+        [&input, &tickTime](std::vector<eng::InputEvent>& out) { input.take(tickTime, out); });
+    std::vector<eng::InputEvent> polled;
     while (!director.isEnding()) {
         const double now = m_backend.now();
-        const double dt = std::clamp(now - previous, 0.0, kMaxFrameTime);
-        previous = now;
-        frame(static_cast<float>(dt));
+        polled.clear();
+        m_backend.pollEvents(polled);
+        for (const eng::InputEvent& event : polled) {
+            input.push(event, now);
+        }
+        const int due = clock.advance(now);
+        for (int i = 0; i < due && !director.isEnding(); ++i) {
+            tickTime = clock.lastTickTime() - (due - 1 - i) * FixedStepClock::kTick;
+            tick();
+        }
+        director.drawFrame();
+        if (m_waitForDisplay) {
+            m_waitForDisplay();
+        }
     }
+    director.setEventSource(nullptr);
 }

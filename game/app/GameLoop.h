@@ -1,7 +1,8 @@
 #pragma once
-// Drives the director's frames. Two clocks: real time for play on the desktop (the frame time
-// is what the wall clock measured, paced to the frame interval), and fixed frames of exactly
-// 1/60 s for scripts, which on the desktop are still paced so that a watcher sees them.
+// Drives the director's frames, always in ticks of exactly 1/60 s. Play on the desktop pays the
+// wall clock out in whole ticks (FixedStepClock) and draws once a displayed frame, so the game
+// played does not depend on the display's rate; scripts run counted ticks, which on the
+// desktop are still paced so that a watcher sees them.
 // Each frame starts by delivering the platform's answers reported since the previous one
 // (ox::PlatformEvents), so rewards and dialog answers land between frames.
 
@@ -15,11 +16,15 @@ class GameLoop {
 public:
     static constexpr float kFixedFrame = 1.f / 60.f;
 
-    // `waitForNextFrame` holds the loop to the frame rate (the desktop's); empty for headless
-    // runs, which go as fast as they can.
-    GameLoop(eng::Backend& backend, std::function<void()> waitForNextFrame);
+    using Hook = std::function<void()>;
 
-    // Real-time frames until the director is asked to end (window closed, quit).
+    // `waitForNextFrame` holds scripted ticks to 60 a second (the desktop's); empty for headless
+    // runs, which go as fast as they can. `waitForDisplay`, if given, is called after each
+    // displayed frame of runUntilEnd (a short sleep where nothing else paces the display).
+    GameLoop(eng::Backend& backend, Hook waitForNextFrame, Hook waitForDisplay = {});
+
+    // Displayed frames until the director is asked to end (window closed, quit): each runs the
+    // ticks the backend's clock has made due since the previous one, then draws once.
     void runUntilEnd();
     // Up to `count` frames of 1/60 s; fewer if the director ends meanwhile.
     void runFixedFrames(long long count);
@@ -28,10 +33,15 @@ public:
 
     bool ending() const;
 
+    // Called after every tick that ran (a replay recorder's check points); empty by default.
+    void setAfterTick(Hook hook) { m_afterTick = std::move(hook); }
+
 private:
-    void frame(float dt);
-    void pace();
+    // One tick of 1/60 s; false when the game is stopped in the background.
+    bool tick();
 
     eng::Backend& m_backend;
-    std::function<void()> m_waitForNextFrame;
+    Hook m_waitForNextFrame;
+    Hook m_waitForDisplay;
+    Hook m_afterTick;
 };

@@ -17,7 +17,11 @@
 #include "engine/text/FontCache.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/GameLoop.h"
+#include "game/app/KeyboardShortcuts.h"
+#include "game/app/QBRandomSeed.h"
 #include "game/app/QBTextureLoader.h"
+#include "game/app/ReplayRecorder.h"
+#include "game/app/ScriptHeader.h"
 #include "game/app/ScriptRunner.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/catalog/QBLevelsHelper.h"
@@ -46,6 +50,16 @@ public:
     }
     BackendInstallation(const BackendInstallation&) = delete;
     BackendInstallation& operator=(const BackendInstallation&) = delete;
+};
+
+// Drains the autorelease pool when the run returns, an early refusal included: the level
+// catalogue, asked whether a target exists, autoreleases its waves while it is built.
+class PoolDrainOnReturn {
+public:
+    PoolDrainOnReturn() = default;
+    ~PoolDrainOnReturn() { eng::AutoreleasePool::instance().drain(); }
+    PoolDrainOnReturn(const PoolDrainOnReturn&) = delete;
+    PoolDrainOnReturn& operator=(const PoolDrainOnReturn&) = delete;
 };
 
 // A store of its own for a run that names none (an autoplay): made empty, removed afterwards.
@@ -77,6 +91,12 @@ bool targetExists(const AutoplayTarget& target) {
            QBLevelsHelper::instance()->isValidPosition(target.pack, target.index);
 }
 
+// Whether the catalogue has the level a start target names (the other targets always exist).
+bool startExists(const StartTarget& start) {
+    return start.kind != StartTarget::Kind::Level ||
+           QBLevelsHelper::instance()->isValidPosition(start.pack, start.index);
+}
+
 }  // namespace
 
 GameRunner::GameRunner(const LaunchOptions& options, std::istream& standardInput, std::ostream& out,
@@ -84,12 +104,8 @@ GameRunner::GameRunner(const LaunchOptions& options, std::istream& standardInput
     : m_options(options), m_in(standardInput), m_out(out), m_err(err) {}
 
 int GameRunner::run() {
-    // Whatever way the run ends, what was made before the first frame (the level catalogue an
-    // autoplay target is checked against, say) is given back rather than left in the pool.
-    struct DrainOnExit {
-        ~DrainOnExit() { eng::AutoreleasePool::instance().drain(); }
-    } drainOnExit;
-    const LaunchOptions& o = m_options;
+    const PoolDrainOnReturn drainOnReturn;
+    LaunchOptions o = m_options;
 
     // The script is opened first, so that a wrong name fails before a window appears.
     std::ifstream scriptFile;
@@ -104,6 +120,36 @@ int GameRunner::run() {
                 return ExitUsageError;
             }
             script = &scriptFile;
+        }
+    }
+    // A recorded run's header says how the game starts; it is read before anything starts.
+    ScriptHeader header;
+    if (script) {
+        header = ScriptHeader::read(*script);
+        std::string error = header.error;
+        if (error.empty()) {
+            error = header.applyTo(o);
+        }
+        if (error.empty() && header.start && !startExists(*header.start)) {
+            error = "script line " + std::to_string(header.startLine) + ": 'start " +
+                    CommandLine::startTargetText(*header.start) +
+                    "': the catalogue has no such level";
+        }
+        if (!error.empty()) {
+            m_err << "orbit-warden: " << error << '\n';
+            return ExitUsageError;
+        }
+    }
+    // A recording needs the seed it was played with, so one is picked now when none was given.
+    std::ofstream recordFile;
+    if (o.recordPath) {
+        if (!o.seed) {
+            o.seed = QBRandomSeed::value();
+        }
+        recordFile.open(*o.recordPath, std::ios::trunc);
+        if (!recordFile) {
+            m_err << "orbit-warden: cannot write the recording " << *o.recordPath << '\n';
+            return ExitUsageError;
         }
     }
 
@@ -128,7 +174,8 @@ int GameRunner::run() {
     std::unique_ptr<eng::HeadlessBackend> headless;
     std::unique_ptr<eng::SdlBackend> desktop;
     eng::Backend* backend = nullptr;
-    std::function<void()> waitForNextFrame;
+    GameLoop::Hook waitForNextFrame;
+    GameLoop::Hook waitForDisplay;
     std::string why;
     if (o.headless) {
         headless = eng::HeadlessBackend::create(width, height);
@@ -141,6 +188,7 @@ int GameRunner::run() {
         backend = desktop.get();
         if (desktop) {
             waitForNextFrame = [d = desktop.get()] { d->waitForNextFrame(); };
+            waitForDisplay = [d = desktop.get()] { d->waitForDisplay(); };
         }
     }
     if (!backend) {
@@ -163,8 +211,13 @@ int GameRunner::run() {
         };
     }
     const ox::AdsAnalyticsHandlers analytics(analyticsSink);
-    // Native dialogs: a message box of the installed backend.
-    const ox::HelperDialogHandlers dialogs;
+    // Native dialogs: a message box of the installed backend; a recording hears the answers.
+    std::optional<ReplayRecorder> recorder;
+    const ox::HelperDialogHandlers dialogs([&recorder](int button) {
+        if (recorder) {
+            recorder->onDialogAnswer(button, eng::Director::instance().frameCount());
+        }
+    });
     // No video network here: a video is ready only when the options say so.
     const ox::AdsRewardHandlers rewards(o.rewardedVideo);
     // Posts, rating and more games: web pages of the installed backend.
@@ -183,18 +236,35 @@ int GameRunner::run() {
         return ExitStartupError;
     }
 
-    GameLoop loop(*backend, waitForNextFrame);
+    GameLoop loop(*backend, waitForNextFrame, waitForDisplay);
+    eng::Director& director = eng::Director::instance();
+    KeyboardShortcuts::install();
+    if (o.recordPath) {
+        recorder.emplace(recordFile, *o.seed, o.start, o.size);
+        director.setEventObserver([&recorder, &director](const eng::InputEvent& event) {
+            recorder->onEvent(event, director.frameCount());
+        });
+        loop.setAfterTick([&recorder, &director] { recorder->afterTick(director.frameCount()); });
+    }
     int status = ExitOk;
     if (o.autoplay) {
         AutoPlayer player(loop, headless.get(), *o.autoplay, o.speed, m_out);
         status = player.run();
     } else if (script) {
         ScriptRunner runner(loop, *backend, headless.get(), m_out, m_err);
-        status = runner.run(*script);
+        status = runner.run(*script, header);
     } else if (!o.headless) {
         loop.runUntilEnd();
     }
     // A headless run without a script only checks that the game starts.
+    if (recorder) {
+        recorder->finish(director.frameCount());
+        director.setEventObserver(nullptr);
+        if (!recordFile) {
+            m_err << "orbit-warden: the recording " << *o.recordPath << " could not be written\n";
+            status = status == ExitOk ? ExitStartupError : status;
+        }
+    }
     delegate.applicationWillTerminate();
     return status;
 }

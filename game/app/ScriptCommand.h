@@ -13,6 +13,8 @@ struct ScriptCommand {
         Down,             // point
         Move,             // point
         Up,               // point
+        Cancel,           // point: the touch is taken away (the window lost the mouse)
+        Key,              // count: the eng::Key pressed
         Press,            // text: tap the control with this caption
         Dialog,           // count: the button index
         RewardVideo,      // id, amount
@@ -21,7 +23,13 @@ struct ScriptCommand {
         Foreground,
         Dump,
         Screenshot,  // text: the file
-        Quit
+        Quit,
+        // A recorded run's lines: its header, its check points and its last line.
+        Seed,   // count: the seed
+        Start,  // text: the start target, as --start writes it
+        Size,   // point: width, height
+        Check,  // text: the level state's hash, 16 hex digits
+        End
     };
 
     Kind kind = Kind::Quit;

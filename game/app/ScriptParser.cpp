@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/platform/Backend.h"
+#include "game/app/CommandLine.h"
 #include "game/app/TextParsing.h"
 
 namespace {
@@ -16,6 +18,7 @@ using Words = std::vector<std::string_view>;
 constexpr int64_t kMaxFrames = 1'000'000'000;
 constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
+constexpr size_t kHashDigits = 16;
 
 ScriptParser::Line fail(std::string message) {
     ScriptParser::Line line;
@@ -34,7 +37,10 @@ ScriptParser::Line parseWords(const Words& w) {
     const std::string_view name = w[0];
     const size_t args = w.size() - 1;
     auto wrongCount = [&](const char* shape) {
-        return fail("'" + std::string(name) + "' wants " + shape);
+        // Appended piece by piece: g++ 12's -Wrestrict misreads the concatenation.
+        std::string message = "'";
+        message.append(name).append("' wants ").append(shape);
+        return fail(std::move(message));
     };
 
     static const std::pair<std::string_view, Kind> kBare[] = {
@@ -42,6 +48,7 @@ ScriptParser::Line parseWords(const Words& w) {
         {"foreground", Kind::Foreground},
         {"dump", Kind::Dump},
         {"quit", Kind::Quit},
+        {"end", Kind::End},
     };
     for (const auto& [bareName, kind] : kBare) {
         if (name == bareName) {
@@ -53,10 +60,8 @@ ScriptParser::Line parseWords(const Words& w) {
     }
 
     static const std::pair<std::string_view, Kind> kPointed[] = {
-        {"tap", Kind::Tap},
-        {"down", Kind::Down},
-        {"move", Kind::Move},
-        {"up", Kind::Up},
+        {"tap", Kind::Tap}, {"down", Kind::Down},     {"move", Kind::Move},
+        {"up", Kind::Up},   {"cancel", Kind::Cancel},
     };
     for (const auto& [pointName, kind] : kPointed) {
         if (name == pointName) {
@@ -83,6 +88,48 @@ ScriptParser::Line parseWords(const Words& w) {
             return wrongCount("one non-negative number of seconds");
         }
         return accept(ScriptCommand::counted(Kind::Frames, ScriptParser::framesForSeconds(*s)));
+    }
+    if (name == "key") {
+        static const std::pair<std::string_view, eng::Key> kKeys[] = {
+            {"esc", eng::Key::Escape}, {"space", eng::Key::Space}, {"f", eng::Key::F},
+            {"m", eng::Key::M},        {"r", eng::Key::R},         {"h", eng::Key::H},
+        };
+        for (const auto& [keyName, key] : kKeys) {
+            if (args == 1 && w[1] == keyName) {
+                return accept(ScriptCommand::counted(Kind::Key, static_cast<long long>(key)));
+            }
+        }
+        return wrongCount("one of esc, space, f, m, r, h");
+    }
+    if (name == "seed") {
+        const auto n = args == 1
+                           ? textparsing::integer(w[1], 0, std::numeric_limits<uint32_t>::max())
+                           : std::nullopt;
+        if (!n) {
+            return wrongCount("a whole number from 0 to 4294967295");
+        }
+        return accept(ScriptCommand::counted(Kind::Seed, *n));
+    }
+    if (name == "start") {
+        if (args != 1 || !CommandLine::parseStartTarget(std::string(w[1]))) {
+            return wrongCount("menu, levels, bestiary, survival or level:PACK:INDEX");
+        }
+        return accept(ScriptCommand::withText(Kind::Start, std::string(w[1])));
+    }
+    if (name == "size") {
+        const auto size = args == 1 ? CommandLine::parseSize(std::string(w[1])) : std::nullopt;
+        if (!size) {
+            return wrongCount("WIDTHxHEIGHT in points");
+        }
+        return accept(ScriptCommand::at(Kind::Size, {size->width, size->height}));
+    }
+    if (name == "check") {
+        const bool hex = args == 1 && w[1].size() == kHashDigits &&
+                         w[1].find_first_not_of("0123456789abcdef") == std::string_view::npos;
+        if (!hex) {
+            return wrongCount("a hash of 16 hex digits");
+        }
+        return accept(ScriptCommand::withText(Kind::Check, std::string(w[1])));
     }
     if (name == "dialog") {
         const auto n = args == 1 ? textparsing::integer(w[1], 0, 2) : std::nullopt;

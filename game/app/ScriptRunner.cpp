@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameLoop.h"
+#include "game/app/LevelStateHash.h"
 #include "game/app/ScriptParser.h"
 #include "game/app/StateDump.h"
 #include "game/app/TextParsing.h"
@@ -66,6 +67,9 @@ void ScriptRunner::touch(Kind kind, eng::Vec2 point) {
         case Kind::Down:
             dispatch(Event::TouchBegan, point);
             break;
+        case Kind::Cancel:
+            dispatch(Event::TouchCancelled, point);
+            break;
         case Kind::Move:
             dispatch(Event::TouchMoved, point);
             break;
@@ -86,8 +90,16 @@ int ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::Down:
         case Kind::Move:
         case Kind::Up:
+        case Kind::Cancel:
             touch(command.kind, command.point);
             return kGoOn;
+        case Kind::Key: {
+            eng::InputEvent key{eng::InputEvent::Kind::KeyPressed, 0, {}};
+            key.key = static_cast<eng::Key>(command.count);
+            eng::Director::instance().dispatchEvent(key);
+            m_loop.step();
+            return kGoOn;
+        }
         case Kind::Press: {
             const eng::Control* control = findControl(command.text);
             if (!control) {
@@ -133,32 +145,60 @@ int ScriptRunner::execute(const ScriptCommand& command) {
             }
             return kGoOn;
         case Kind::Quit:
+        case Kind::End:
             return ExitOk;
+        case Kind::Seed:
+        case Kind::Start:
+        case Kind::Size:
+            m_failure = "a recording's header line belongs before every other line";
+            return ExitUsageError;
+        case Kind::Check: {
+            const std::string found = LevelStateHash::current();
+            if (found != command.text) {
+                m_failure = "at frame " + std::to_string(eng::Director::instance().frameCount()) +
+                            " the game is not the one recorded (its state's hash is " + found +
+                            "): the recording belongs to another build, seed or store";
+                return ExitReplayDiverged;
+            }
+            return kGoOn;
+        }
     }
     return kGoOn;
 }
 
-int ScriptRunner::run(std::istream& in) {
+int ScriptRunner::run(std::istream& in, const ScriptHeader& header) {
+    std::optional<std::string> pending = header.pending;
+    int number = header.pendingLine;
     std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
+    while (pending || std::getline(in, text)) {
+        if (pending) {
+            text = std::move(*pending);
+            pending.reset();
+        }
         const ScriptParser::Line line = ScriptParser::parse(text);
         if (!line.ok()) {
             m_err << "script line " << number << ": '" << text << "': " << line.error << '\n';
             return ExitUsageError;
         }
-        if (!line.command) {
-            continue;
-        }
-        const int status = execute(*line.command);
-        if (status != kGoOn) {
-            if (!m_failure.empty()) {
-                m_err << "script line " << number << ": '" << text << "': " << m_failure << '\n';
+        if (line.command) {
+            const int status = execute(*line.command);
+            if (status != kGoOn) {
+                if (!m_failure.empty()) {
+                    m_err << "script line " << number << ": '" << text << "': " << m_failure
+                          << '\n';
+                }
+                return status;
             }
-            return status;
+            if (m_loop.ending()) {
+                return ExitOk;
+            }
         }
-        if (m_loop.ending()) {
-            break;
-        }
+        ++number;
+    }
+    if (header.isRecording()) {
+        m_err << "script line " << number
+              << ": the recording stops before its 'end' line: the file was cut short\n";
+        return ExitUsageError;
     }
     return ExitOk;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/app/ScriptCommand.h"
+#include "game/app/ScriptHeader.h"
 
 namespace eng {
 class Backend;
@@ -25,10 +26,12 @@ public:
     ScriptRunner(GameLoop& loop, eng::Backend& backend, eng::HeadlessBackend* recorder,
                  std::ostream& out, std::ostream& err);
 
-    // Runs every line, then returns the exit status: 0 when the script ends, on `quit` or when
-    // the game is asked to end; 2 for a line that cannot be parsed; 3 when `press` or `dialog`
-    // finds nothing to act on.
-    int run(std::istream& in);
+    // Runs every line, then returns the exit status: 0 when the script ends, on `quit`, `end`
+    // or when the game is asked to end; 2 for a line that cannot be parsed, a header line after
+    // the header, or a recording (a script with a header) that stops before its `end`; 3 when
+    // `press` or `dialog` finds nothing to act on; 4 when a `check` finds another state.
+    // `header`: what ScriptHeader::read took from the stream's first lines, if it was called.
+    int run(std::istream& in, const ScriptHeader& header = {});
 
     // One command; returns -1 to go on, else the exit status to stop with.
     int execute(const ScriptCommand& command);

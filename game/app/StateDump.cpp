@@ -54,6 +54,10 @@ void StateDump::setLevelProvider(Provider provider) {
     levelProvider() = std::move(provider);
 }
 
+StateDump::Json StateDump::level() {
+    return provided(levelProvider());
+}
+
 void StateDump::setWindowProvider(Provider provider) {
     windowProvider() = std::move(provider);
 }

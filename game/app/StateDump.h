@@ -29,6 +29,8 @@ public:
     // backend); nullptr reports empty events and no dialog. Takes the recorded events, so
     // each dump lists what happened since the previous one.
     static Json capture(eng::HeadlessBackend* recorder);
+    // The dump's "level" value alone (null outside a battle); takes no events.
+    static Json level();
 
     // Every visible control of the running scene (enabled or not), in drawing order.
     static std::vector<eng::Control*> visibleControls();

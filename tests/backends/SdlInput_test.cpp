@@ -64,6 +64,7 @@ void run(const std::vector<Step>& steps) {
             EXPECT_EQ(out[j].kind, steps[i].expected[j].kind) << "step " << i;
             EXPECT_EQ(out[j].touchId, steps[i].expected[j].touchId) << "step " << i;
             EXPECT_EQ(out[j].location, steps[i].expected[j].location) << "step " << i;
+            EXPECT_EQ(out[j].key, steps[i].expected[j].key) << "step " << i;
         }
     }
 }
@@ -120,13 +121,39 @@ TEST(SdlInput, GoingToTheBackgroundCancelsHeldTouchesOnce) {
     });
 }
 
-TEST(SdlInput, LosingFocusCancelsTheMouseTouchAndClosingQuits) {
+TEST(SdlInput, LosingFocusIsGoingToTheBackgroundAndClosingQuits) {
     run({
         {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), {{Kind::TouchBegan, 0, {10, 40}}}},
         {mouseMotion(12, 10), {{Kind::TouchMoved, 0, {12, 40}}}},
-        {window(SDL_WINDOWEVENT_FOCUS_LOST), {{Kind::TouchCancelled, 0, {12, 40}}}},
+        {window(SDL_WINDOWEVENT_FOCUS_LOST),
+         {{Kind::TouchCancelled, 0, {12, 40}}, {Kind::Background, 0, {}}}},
         {mouseButton(SDL_MOUSEBUTTONUP, 12, 10), {}},
+        {window(SDL_WINDOWEVENT_MINIMIZED), {}},  // already there
+        {window(SDL_WINDOWEVENT_FOCUS_GAINED), {{Kind::Foreground, 0, {}}}},
+        {window(SDL_WINDOWEVENT_RESTORED), {}},
         {plain(SDL_QUIT), {{Kind::Quit, 0, {}}}},
+    });
+}
+
+SDL_Event keyDown(SDL_Keycode code, Uint8 repeat = 0) {
+    SDL_Event e = plain(SDL_KEYDOWN);
+    e.key.keysym.sym = code;
+    e.key.repeat = repeat;
+    return e;
+}
+
+TEST(SdlInput, TheGamesKeysArePressesOnceAndOtherKeysNothing) {
+    const auto pressed = [](eng::Key key) { return InputEvent{Kind::KeyPressed, 0, {}, key}; };
+    run({
+        {keyDown(SDLK_ESCAPE), {pressed(eng::Key::Escape)}},
+        {keyDown(SDLK_SPACE), {pressed(eng::Key::Space)}},
+        {keyDown(SDLK_f), {pressed(eng::Key::F)}},
+        {keyDown(SDLK_f, 1), {}},  // held: the key repeats, the toggle must not
+        {keyDown(SDLK_m), {pressed(eng::Key::M)}},
+        {keyDown(SDLK_r), {pressed(eng::Key::R)}},
+        {keyDown(SDLK_h), {pressed(eng::Key::H)}},
+        {keyDown(SDLK_q), {}},
+        {plain(SDL_KEYUP), {}},
     });
 }
 

@@ -10,9 +10,10 @@
 
 namespace ox {
 
-HelperDialogHandlers::HelperDialogHandlers() {
+HelperDialogHandlers::HelperDialogHandlers(std::function<void(int)> onAnswered) {
     m_handlers.addVoid(
-        Helper::kClassPath, Helper::kShowDialogBox, [](const std::vector<eng::BridgeValue>& args) {
+        Helper::kClassPath, Helper::kShowDialogBox,
+        [onAnswered = std::move(onAnswered)](const std::vector<eng::BridgeValue>& args) {
             // The bridge has checked the five strings against the signature.
             eng::MessageBox box;
             box.title = textArg(args[0]);
@@ -29,8 +30,12 @@ HelperDialogHandlers::HelperDialogHandlers() {
                 eng::log("dialog \"%s\": no platform to show it", box.title.c_str());
                 return;
             }
-            backend->showMessageBox(
-                box, [](int button) { Helper::shared()->onDialogBoxCallback(button); });
+            backend->showMessageBox(box, [onAnswered](int button) {
+                if (onAnswered) {
+                    onAnswered(button);
+                }
+                Helper::shared()->onDialogBoxCallback(button);
+            });
         });
 }
 

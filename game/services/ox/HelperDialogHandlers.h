@@ -4,13 +4,16 @@
 // desktop, a recorded one when headless) and the backend's answer goes back to
 // Helper::onDialogBoxCallback. The handler stays registered for the object's lifetime.
 
+#include <functional>
+
 #include "game/services/ox/HandlerRegistrations.h"
 
 namespace ox {
 
 class HelperDialogHandlers {
 public:
-    HelperDialogHandlers();
+    // `onAnswered`, if given, hears each answer (the button index) before the game does.
+    explicit HelperDialogHandlers(std::function<void(int)> onAnswered = {});
 
 private:
     HandlerRegistrations m_handlers;
