@@ -251,6 +251,18 @@ void SdlBackend::showMessageBox(const MessageBox& box, std::function<void(int)> 
     if (pressed < 0) {
         pressed = buttons.back().buttonid;  // closed without a button: as Escape
     }
+    // The box took the window's focus while it showed: that is not the player leaving the
+    // game, so its focus changes must not send the game to the background (and pause a level).
+    SDL_PumpEvents();
+    SDL_FilterEvents(
+        [](void*, SDL_Event* e) {
+            const bool focus =
+                e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                               e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                               e->window.event == SDL_WINDOWEVENT_TAKE_FOCUS);
+            return focus ? 0 : 1;
+        },
+        nullptr);
     m_answers.push_back({std::move(onAnswer), pressed});
 }
 
