@@ -18,6 +18,10 @@ constexpr float kTurretTapLift = 6.f;
 // Turret states in which a tap opens its info window (idle, firing, reloading).
 constexpr int kSelectableStates[] = {0, 2, 4};
 constexpr int kTopTurretLevel = 5;
+// More gold than any level holds: what the best buy would be with no limit.
+constexpr int kUnboundedGold = 1 << 20;
+// A buy worth less than this share of the best one (per gold) waits for the gold of the best.
+constexpr float kSaveBelowShare = 0.3f;
 // The share of a turret's rate that ends up in ships, as the campaign's plays show it: straight
 // shots miss a moving ship now and then; the slow homing rockets do far less than their rate,
 // many still chasing a ship another turret has already destroyed.
@@ -144,25 +148,25 @@ int AutoPlayStrategy::rightmostSlot(const Level& level, int state) {
     return best;
 }
 
-std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level& level) const {
+std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level& level,
+                                                                     int gold) const {
     std::optional<Option> best;
     const auto consider = [&best](Option option) {
         if (!best || option.worth > best->worth) {
             best = option;
         }
     };
-    const int gold = level.gold;
     const int freeSlot = rightmostSlot(level, SlotFree);
     if (freeSlot >= 0 && !m_refusedSlots.count(freeSlot)) {
         if (const int type = bestBuildType(gold)) {
-            consider({Plan::Build, freeSlot, worth(type, 1) / buildPrice(type)});
+            consider({Plan::Build, freeSlot, worth(type, 1) / buildPrice(type), buildPrice(type)});
         }
     }
     const int saleSlot = rightmostSlot(level, SlotForSale);
     if (freeSlot < 0 && saleSlot >= 0 && !m_refusedSlots.count(saleSlot)) {
         if (const int type = bestBuildType(gold - level.slotPrice)) {
-            const float cost = static_cast<float>(buildPrice(type) + level.slotPrice);
-            consider({Plan::BuySlot, saleSlot, worth(type, 1) / cost});
+            const int cost = buildPrice(type) + level.slotPrice;
+            consider({Plan::BuySlot, saleSlot, worth(type, 1) / static_cast<float>(cost), cost});
         }
     }
     for (const AutoPlayView::Turret& t : level.turrets) {
@@ -179,9 +183,23 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
             continue;
         }
         const float gain = worth(t.type, t.level + 1) - worth(t.type, t.level);
-        consider({Plan::Upgrade, t.slot, gain / static_cast<float>(price)});
+        consider({Plan::Upgrade, t.slot, gain / static_cast<float>(price), price});
     }
     return best;
+}
+
+std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Level& level) const {
+    const std::optional<Option> now = bestOption(level, level.gold);
+    const std::optional<Option> later = bestOption(level, kUnboundedGold);
+    if (!later || later->price <= level.gold) {
+        return now;
+    }
+    // Gold is kept for a much better buy, unless ships are already wearing the base down.
+    const bool underFire = level.healthFraction() < 1.f;
+    if (now && (underFire || now->worth >= kSaveBelowShare * later->worth)) {
+        return now;
+    }
+    return std::nullopt;
 }
 
 std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view,
@@ -272,7 +290,7 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
     if (auto move = emergency(view, level)) {
         return *move;
     }
-    if (const auto option = bestOption(level)) {
+    if (const auto option = chooseOption(level)) {
         m_plan = option->plan;
         m_planSlot = option->slot;
         if (option->plan == Plan::Upgrade) {

@@ -10,12 +10,13 @@
 // the defeat window).
 //
 // Spending goes to the option that adds the most firepower for its gold among those the player
-// can afford now; firepower is the turret catalogue's damage rate, weighted by the share of it
-// that hits (see kHomingShotAccuracy) and by how much of it the ships met so far in the level let
-// through (the resistances the enemy cards show). Range is left out: every ship that reaches the
-// base crosses every strip, and in a busy wave a turret fires all the time it has a target. New
-// turrets go on the rightmost slot: ships come in from the right, so a turret there meets them
-// first.
+// can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
+// kept for it while the base is untouched (see kSaveBelowShare); firepower is the turret
+// catalogue's damage rate, weighted by the share of it that hits (see kHomingShotAccuracy) and by
+// how much of it the ships met so far in the level let through (the resistances the enemy cards
+// show). Range is left out: every ship that reaches the base crosses every strip, and in a busy
+// wave a turret fires all the time it has a target. New turrets go on the rightmost slot: ships
+// come in from the right, so a turret there meets them first.
 
 #include <map>
 #include <optional>
@@ -51,6 +52,7 @@ private:
         Plan plan = Plan::None;
         int slot = -1;
         float worth = 0.f;  // firepower added per gold
+        int price = 0;      // gold needed now
     };
 
     AutoPlayMove inWindow(const AutoPlayView& view, const AutoPlayView::Level& level);
@@ -59,7 +61,10 @@ private:
                                           const AutoPlayView::Level& level) const;
     void noteShips(const AutoPlayView::Level& level);
     float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
-    std::optional<Option> bestOption(const AutoPlayView::Level& level) const;
+    // The option worth the most per gold among those `gold` pays for.
+    std::optional<Option> bestOption(const AutoPlayView::Level& level, int gold) const;
+    // What to spend on now, or nothing while gold is kept for a better buy.
+    std::optional<Option> chooseOption(const AutoPlayView::Level& level) const;
     // The allowed type that is the best buy for `gold`, or 0.
     int bestBuildType(int gold) const;
     bool typeAllowed(int type) const;
