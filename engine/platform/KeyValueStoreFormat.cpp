@@ -51,8 +51,9 @@ KeyValueStoreFormat::Parsed KeyValueStoreFormat::parse(std::string_view text) {
 
 std::string KeyValueStoreFormat::serialize(const Values& values) {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&doc, &key](auto v) { doc[key] = v; }, value);
+    for (const auto& entry : values) {
+        const std::string& key = entry.first;
+        std::visit([&doc, &key](auto v) { doc[key] = v; }, entry.second);
     }
     // Keys are the game's own ASCII names; replacing invalid UTF-8 keeps a stray key from
     // making the whole store unwritable.
