@@ -48,7 +48,8 @@ int buildPrice(int type) {
 
 }  // namespace
 
-AutoPlayStrategy::AutoPlayStrategy(int speed) : m_speed(speed) {}
+AutoPlayStrategy::AutoPlayStrategy(int speed, bool spendStocksFreely)
+    : m_speed(speed), m_spendStocksFreely(spendStocksFreely) {}
 
 void AutoPlayStrategy::startLevel() {
     m_plan = Plan::None;
@@ -190,12 +191,13 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     if (level.healths > 0 && health < kRepairBelow && view.enabledControl(kHealth)) {
         return press(view, kHealth);
     }
-    if (level.meteors > 0 && health < kMeteorsBelow && ships >= kMeteorsMinShips &&
-        view.enabledControl(kMeteors)) {
+    const bool meteorsDue =
+        m_spendStocksFreely || (health < kMeteorsBelow && ships >= kMeteorsMinShips);
+    if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
-    if (level.mines > 0 && health < kMinesBelow && ships >= kMinesMinShips &&
-        view.enabledControl(kMines)) {
+    const bool minesDue = m_spendStocksFreely || (health < kMinesBelow && ships >= kMinesMinShips);
+    if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return press(view, kMines);
     }
     return std::nullopt;
