@@ -28,40 +28,34 @@ def start_level(save, *commands):
     return first, game.log()
 
 
-# A file that is not a JSON object is not read at all.
-bad_stores = [
-    b"not json at all",
-    b"",
-    b'[{"mines": 9}]',
-]
-for n, content in enumerate(bad_stores):
-    save = os.path.join(work, "bad%d" % n)
-    os.makedirs(save)
-    path = os.path.join(save, "store.json")
-    with open(path, "wb") as f:
-        f.write(content)
-    _, log = start_level(save)
-    assert "%s cannot be read; kept it as %s.bad-1" % (path, path) in log, (content, log)
-    assert "starting from defaults" in log, (content, log)
-    with open(path + ".bad-1", "rb") as f:
-        assert f.read() == content, content
-    assert read_store(save)["mines"] == FREE_MINES, (content, read_store(save))
-
-# A value the game cannot take reads as its default; the sound values are kept, and the file
-# is still kept aside as it was.
-for n, content in enumerate([b'{"mines": 9, "freeMinesGained": true, "healths": 0.5}',
-                             b'{"mines": 9, "freeMinesGained": true, "lastPack": 99999999999}']):
-    save = os.path.join(work, "partly%d" % n)
+def start_on_bad_store(name, content):
+    """Starts level 0:0 on a store holding `content`; checks that the file was kept aside
+    byte for byte as store.json.bad-1 and returns the log and the store written since."""
+    save = os.path.join(work, name)
     os.makedirs(save)
     path = os.path.join(save, "store.json")
     with open(path, "wb") as f:
         f.write(content)
     _, log = start_level(save)
     assert "kept it as %s.bad-1" % path in log, (content, log)
-    assert "read as defaults" in log, (content, log)
     with open(path + ".bad-1", "rb") as f:
         assert f.read() == content, content
-    assert read_store(save)["mines"] == 9, (content, read_store(save))
+    return log, read_store(save)
+
+
+# A file that is not a JSON object is not read at all.
+for n, content in enumerate([b"not json at all", b"", b'[{"mines": 9}]']):
+    log, store = start_on_bad_store("bad%d" % n, content)
+    assert "cannot be read" in log and "starting from defaults" in log, (content, log)
+    assert store["mines"] == FREE_MINES, (content, store)
+
+# A value the game cannot take reads as its default; the sound values are kept, and the file
+# is still kept aside as it was.
+for n, content in enumerate([b'{"mines": 9, "freeMinesGained": true, "healths": 0.5}',
+                             b'{"mines": 9, "freeMinesGained": true, "lastPack": 99999999999}']):
+    log, store = start_on_bad_store("partly%d" % n, content)
+    assert "read as defaults" in log, (content, log)
+    assert store["mines"] == 9, (content, store)
 
 # A second bad store does not overwrite the first one kept aside.
 save = os.path.join(work, "bad0")
@@ -69,7 +63,7 @@ with open(os.path.join(save, "store.json"), "w") as f:
     f.write("{broken again")
 start_level(save)
 with open(os.path.join(save, "store.json.bad-1"), "rb") as f:
-    assert f.read() == bad_stores[0]
+    assert f.read() == b"not json at all"
 with open(os.path.join(save, "store.json.bad-2")) as f:
     assert f.read() == "{broken again"
 

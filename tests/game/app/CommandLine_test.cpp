@@ -170,9 +170,9 @@ TEST(CommandLine, AssetsDefaultPrefersTheSourceTree) {
 
 TEST(CommandLine, HelpIsAcceptedAndUsageListsEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
-    for (const char* name : {"--size", "--save-dir", "--assets", "--headless", "--script", "--seed",
-                             "--start", "--rewarded-video", "--services", "--autoplay", "--speed",
-                             "--help"}) {
+    for (const char* name :
+         {"--size", "--save-dir", "--assets", "--headless", "--script", "--seed", "--start",
+          "--rewarded-video", "--services", "--autoplay", "--speed", "--help"}) {
         EXPECT_NE(CommandLine::usage().find(name), std::string::npos) << name;
     }
 }
