@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and playing need.
+# Installs every Debian package that building, testing and playing need, and any further
+# packages named as arguments (scripts that need more than the build, such as fuzz.sh).
 # Idempotent: installs only what is missing, and runs apt-get update at most once.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libogg-dev
   python3
+  "$@"
 )
 
 missing=()

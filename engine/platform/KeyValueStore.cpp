@@ -1,15 +1,15 @@
 #include "engine/platform/KeyValueStore.h"
 
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/KeyValueStoreFormat.h"
 
 namespace eng {
 
@@ -46,38 +46,7 @@ FileRead readFileText(const std::string& path) {
     return {true, std::move(text)};
 }
 
-// Every value must be a boolean or an integer that fits an int; anything else makes the whole
-// file unreadable rather than silently dropping part of the player's progress.
-// The same type as KeyValueStore::Values.
-using StoreValues = std::map<std::string, std::variant<int, bool>>;
-
-std::optional<StoreValues> parseStore(const std::string& text) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        return std::nullopt;
-    }
-    StoreValues values;
-    for (const auto& [key, value] : doc.items()) {
-        if (value.is_boolean()) {
-            values[key] = value.get<bool>();
-        } else if (value.is_number_unsigned()) {
-            const auto n = value.get<uint64_t>();
-            if (n > static_cast<uint64_t>(INT_MAX)) {
-                return std::nullopt;
-            }
-            values[key] = static_cast<int>(n);
-        } else if (value.is_number_integer()) {
-            const auto n = value.get<int64_t>();
-            if (n < INT_MIN || n > INT_MAX) {
-                return std::nullopt;
-            }
-            values[key] = static_cast<int>(n);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return values;
-}
+using StoreValues = KeyValueStoreFormat::Values;
 
 // The value under `key` if it holds a T, else `fallback`.
 template <typename T>
@@ -87,14 +56,13 @@ T valueOr(const StoreValues& values, const std::string& key, T fallback) {
     return value ? *value : fallback;
 }
 
-std::string serialize(const StoreValues& values) {
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&doc, &key](auto v) { doc[key] = v; }, value);
+std::string joined(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const auto& key : keys) {
+        out += out.empty() ? "" : ", ";
+        out += key;
     }
-    // Keys are the game's own ASCII names; replacing invalid UTF-8 keeps a stray key from
-    // making the whole store unwritable.
-    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return out;
 }
 
 }  // namespace
@@ -140,20 +108,25 @@ bool KeyValueStore::loadFromDisk() {
         // store is how a player starts over.
         return true;
     }
+    KeyValueStoreFormat::Parsed parsed;
     if (file.text) {
-        if (auto values = parseStore(*file.text)) {
-            m_values = std::move(*values);
+        parsed = KeyValueStoreFormat::parse(*file.text);
+        if (parsed.whole()) {
+            m_values = std::move(parsed.values);
             m_lastGood = std::move(*file.text);
             return true;
         }
+    }
+    if (parsed.readable) {
+        return keepSoundValues(path, std::move(parsed));
     }
 
     const bool keptAside = setAside(path);
     const std::string backupPath = path + kBackupSuffix;
     FileRead backup = readFileText(backupPath);
     if (backup.text) {
-        if (auto values = parseStore(*backup.text)) {
-            m_values = std::move(*values);
+        if (auto restored = KeyValueStoreFormat::parse(*backup.text); restored.whole()) {
+            m_values = std::move(restored.values);
             m_lastGood = std::move(*backup.text);
             log("KeyValueStore: restored the last good copy %s", backupPath.c_str());
             return false;
@@ -165,6 +138,22 @@ bool KeyValueStore::loadFromDisk() {
         m_unsaveable = true;
         log("KeyValueStore: nothing will be written this run");
     }
+    return false;
+}
+
+bool KeyValueStore::keepSoundValues(const std::string& path, KeyValueStoreFormat::Parsed parsed) {
+    // The file is kept aside as it was, so nothing is lost for good, and the values that read
+    // are written back at once: a crash before the next flush must not take them away.
+    const bool keptAside = setAside(path);
+    m_values = std::move(parsed.values);
+    log("KeyValueStore: kept %zu values of %s; %s read as defaults", m_values.size(), path.c_str(),
+        joined(parsed.rejectedKeys).c_str());
+    if (!keptAside) {
+        m_unsaveable = true;
+        log("KeyValueStore: nothing will be written this run");
+        return false;
+    }
+    flush();
     return false;
 }
 
@@ -204,7 +193,7 @@ bool KeyValueStore::flush() {
         return false;
     }
     const std::string path = filePath();
-    const std::string text = serialize(m_values);
+    const std::string text = KeyValueStoreFormat::serialize(m_values);
     std::string error;
     if (!m_lastGood.empty() && m_lastGood != text) {
         if (!writeFileAtomically(path + kBackupSuffix, m_lastGood, error)) {

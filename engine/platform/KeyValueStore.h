@@ -4,15 +4,17 @@
 //
 // Writes are atomic: the new store goes to a temporary file that is synced and renamed over the
 // old one, so a crash at any moment leaves either the old or the new file whole. Each successful
-// flush also keeps the previous good store as "store.json.bak". A store file that cannot be
-// read is moved aside as "store.json.bad-N" (never overwriting an earlier one); the store then
-// starts from the last good copy if there is one, else empty, and logs what it did.
+// flush also keeps the previous good store as "store.json.bak". A store file that is not whole
+// is moved aside as "store.json.bad-N" (never overwriting an earlier one) and the store logs what
+// it did. When the file is a JSON object with some values of the wrong type or out of range,
+// its sound values are kept (and written back at once) and the others read as defaults; when it
+// is not readable at all, the store starts from the last good copy if there is one, else empty.
 //
 // Without open() the store lives in memory only and flush() writes nothing.
 
-#include <map>
 #include <string>
-#include <variant>
+
+#include "engine/platform/KeyValueStoreFormat.h"
 
 namespace eng {
 
@@ -27,7 +29,7 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Replaces the contents with the store kept in `saveDir` (created on the first flush).
-    // Returns false if a bad file had to be set aside.
+    // Returns false if a file that is not whole had to be set aside.
     bool open(const std::string& saveDir);
     bool isOpen() const { return !m_dir.empty(); }
     const std::string& directory() const { return m_dir; }
@@ -48,10 +50,10 @@ public:
     bool flush();
 
 private:
-    using Value = std::variant<int, bool>;
-    using Values = std::map<std::string, Value>;
+    using Values = KeyValueStoreFormat::Values;
 
     bool loadFromDisk();
+    bool keepSoundValues(const std::string& path, KeyValueStoreFormat::Parsed parsed);
     bool setAside(const std::string& path);
 
     std::string m_dir;

@@ -2,18 +2,63 @@
 
 #include <stb_image.h>
 
+#include <array>
+#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace eng {
 
+namespace {
+
+// Far above any texture the game ships; a header claiming more is hostile or broken, and the
+// decoder would allocate all of it before finding out.
+constexpr long long kMaxPixels = 8192LL * 8192;
+
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr size_t kChunkFraming = 12;  // length, type, CRC
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// The decoder trusts a PNG chunk's length and grows its buffer to it before reading, so a few
+// hundred bytes can ask for gigabytes: every chunk must fit in the bytes there are.
+bool pngChunksFit(std::span<const uint8_t> bytes) {
+    if (bytes.size() < kPngSignature.size() ||
+        std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) != 0) {
+        return true;  // not a PNG: nothing to check here
+    }
+    size_t at = kPngSignature.size();
+    while (bytes.size() - at >= kChunkFraming) {
+        const uint64_t length = bigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - kChunkFraming) {
+            return false;
+        }
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) {
+            break;  // what follows the last chunk is not read
+        }
+        at += kChunkFraming + static_cast<size_t>(length);
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    if (!pngChunksFit(bytes)) {
         return std::nullopt;
     }
     int w = 0;
     int h = 0;
     int channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) ||
+        static_cast<long long>(w) * h > kMaxPixels) {
+        return std::nullopt;
+    }
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
         stbi_image_free);

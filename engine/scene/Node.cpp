@@ -48,6 +48,7 @@ Node* Node::create() {
 }
 
 Node::~Node() {
+    --s_liveCount;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();

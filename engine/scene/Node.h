@@ -32,6 +32,10 @@ public:
     virtual bool init() { return true; }
     ~Node() override;
 
+    // Nodes alive in the process, of every subclass: a scene graph that is replaced must bring
+    // this back to where it was, or something keeps its nodes alive.
+    static long liveCount() { return s_liveCount; }
+
     // --- hierarchy -----------------------------------------------------------------------
     // Retains the child. A child that already has a parent is not added (logged).
     void addChild(Node* child, int zOrder = 0, int tag = kInvalidTag);
@@ -140,9 +144,12 @@ public:
     void forEachVisibleInDrawingOrder(const std::function<void(Node*)>& each);
 
     // Public for makeAutoreleased; nodes are made with create().
-    Node() = default;
+    Node() { ++s_liveCount; }
 
 private:
+    // The scene graph lives on the main thread only.
+    static inline long s_liveCount = 0;
+
     void insertChild(Node* child);
     void detachChild(size_t index, bool cleanup);
     void applySchedulingPause();

@@ -25,6 +25,9 @@ constexpr OptionSpec kOptions[] = {
     {"--record", true},   {"--replay", true},
 };
 
+constexpr std::string_view kSoakPrefix = "soak:";
+constexpr int kMaxSoakHours = 100;
+
 // The game speeds the autoplayer may choose.
 constexpr int kMinSpeed = 1;
 constexpr int kMaxSpeed = 2;
@@ -111,7 +114,8 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
     } else if (name == "--autoplay") {
         const auto target = CommandLine::parseAutoplayTarget(value);
         if (!target) {
-            return "--autoplay wants level:PACK:INDEX, campaign or survival (got '" + value + "')";
+            return "--autoplay wants level:PACK:INDEX, campaign, survival or soak:HOURS (got '" +
+                   value + "')";
         }
         o.autoplay = *target;
     } else if (name == "--speed") {
@@ -189,6 +193,14 @@ std::optional<AutoplayTarget> CommandLine::parseAutoplayTarget(const std::string
     if (text == "campaign") {
         return AutoplayTarget{Kind::Campaign, 0, 0};
     }
+    if (text.starts_with(kSoakPrefix)) {
+        const auto hours = textparsing::integer(std::string_view(text).substr(kSoakPrefix.size()),
+                                                1, kMaxSoakHours);
+        if (!hours) {
+            return std::nullopt;
+        }
+        return AutoplayTarget{Kind::Soak, 0, 0, static_cast<int>(*hours)};
+    }
     const auto start = parseStartTarget(text);
     if (start && start->kind == StartTarget::Kind::Survival) {
         return AutoplayTarget{Kind::Survival, 0, 0};
@@ -204,6 +216,7 @@ StartTarget CommandLine::startOf(const AutoplayTarget& target) {
         case AutoplayTarget::Kind::Level:
             return {StartTarget::Kind::Level, target.pack, target.index};
         case AutoplayTarget::Kind::Survival:
+        case AutoplayTarget::Kind::Soak:
             return {StartTarget::Kind::Survival, 0, 0};
         case AutoplayTarget::Kind::Campaign:
             break;

@@ -29,12 +29,14 @@ struct StartTarget {
     bool operator==(const StartTarget&) const = default;
 };
 
-// What --autoplay plays: one campaign level, the whole campaign in order, or survival.
+// What --autoplay plays: one campaign level, the whole campaign in order, survival, or a soak:
+// survival replayed for `hours` of game time, spending mines and meteors whenever it can.
 struct AutoplayTarget {
-    enum class Kind { Level, Campaign, Survival };
+    enum class Kind { Level, Campaign, Survival, Soak };
     Kind kind = Kind::Campaign;
     int pack = 0;   // only for Level
     int index = 0;  // only for Level
+    int hours = 0;  // only for Soak
 
     bool operator==(const AutoplayTarget&) const = default;
 };

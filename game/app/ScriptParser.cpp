@@ -84,7 +84,9 @@ ScriptParser::Line parseWords(const Words& w) {
     }
     if (name == "seconds") {
         const auto s = args == 1 ? textparsing::real(w[1]) : std::nullopt;
-        if (!s || *s < 0.0 || ScriptParser::framesForSeconds(*s) > kMaxFrames) {
+        // Compared as seconds first: a long run of digits does not fit a frame count at all.
+        constexpr double kMaxSeconds = static_cast<double>(kMaxFrames) / 60.0;
+        if (!s || *s < 0.0 || *s > kMaxSeconds || ScriptParser::framesForSeconds(*s) > kMaxFrames) {
             return wrongCount("one non-negative number of seconds");
         }
         return accept(ScriptCommand::counted(Kind::Frames, ScriptParser::framesForSeconds(*s)));

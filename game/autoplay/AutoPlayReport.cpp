@@ -85,6 +85,15 @@ void AutoPlayReport::survivalPlayed(const SurvivalPlay& play) {
     m_out << line.dump() << std::endl;
 }
 
+void AutoPlayReport::soakHour(int hour, long peakRssKb, long liveNodes) {
+    m_out << Json{{"soakHour", hour}, {"peakRssKb", peakRssKb}, {"liveNodes", liveNodes}}.dump()
+          << std::endl;
+}
+
+void AutoPlayReport::soakPlayStarted(int play, long liveNodes) {
+    m_out << Json{{"soakPlay", play}, {"liveNodesAtStart", liveNodes}}.dump() << std::endl;
+}
+
 void AutoPlayReport::finish(double wallSeconds) {
     const double game = gameSeconds(m_frames);
     const Json summary = {

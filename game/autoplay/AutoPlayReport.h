@@ -34,6 +34,10 @@ public:
 
     void levelPlayed(const LevelPlay& play);
     void survivalPlayed(const SurvivalPlay& play);
+    // A soak's lines: {"soakHour":N,"peakRssKb":...,"liveNodes":...} at the end of each game
+    // hour and {"soakPlay":N,"liveNodesAtStart":...} as each survival play begins.
+    void soakHour(int hour, long peakRssKb, long liveNodes);
+    void soakPlayStarted(int play, long liveNodes);
     // `wallSeconds`: the whole run, start-up of the first level to the last outcome.
     void finish(double wallSeconds);
 

@@ -55,7 +55,8 @@ int buildPrice(int type) {
 
 }  // namespace
 
-AutoPlayStrategy::AutoPlayStrategy(int speed) : m_speed(speed) {}
+AutoPlayStrategy::AutoPlayStrategy(int speed, bool spendStocksFreely)
+    : m_speed(speed), m_spendStocksFreely(spendStocksFreely) {}
 
 void AutoPlayStrategy::startLevel(bool spendStocks) {
     m_spendStocks = spendStocks;
@@ -209,12 +210,13 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
         return std::nullopt;
     }
     const float health = level.healthFraction();
-    if (level.meteors > 0 && health < kMeteorsBelow && ships >= kMeteorsMinShips &&
-        view.enabledControl(kMeteors)) {
+    const bool meteorsDue =
+        m_spendStocksFreely || (health < kMeteorsBelow && ships >= kMeteorsMinShips);
+    if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
-    if (level.mines > 0 && health < kMinesBelow && ships >= kMinesMinShips &&
-        view.enabledControl(kMines)) {
+    const bool minesDue = m_spendStocksFreely || (health < kMinesBelow && ships >= kMinesMinShips);
+    if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return press(view, kMines);
     }
     return std::nullopt;

@@ -27,8 +27,10 @@
 
 class AutoPlayStrategy {
 public:
-    // `speed` 2 presses x2 whenever a wave runs at normal speed.
-    explicit AutoPlayStrategy(int speed);
+    // `speed` 2 presses x2 whenever a wave runs at normal speed. `spendStocksFreely` strikes
+    // with meteors and mines whenever they are in stock and ships are on the field, rather than
+    // keeping them for emergencies (a soak run exercises them that way).
+    explicit AutoPlayStrategy(int speed, bool spendStocksFreely = false);
 
     // Forgets what the last level taught (which turret types it allows, which turrets were
     // found at their cap); `spendStocks` says whether this play may spend the stocks (meteor
@@ -75,6 +77,7 @@ private:
 
     int m_speed;
     bool m_spendStocks = true;
+    bool m_spendStocksFreely;
     Plan m_plan = Plan::None;
     int m_planSlot = -1;
     std::optional<std::set<int>> m_allowedTypes;  // learned from the shop

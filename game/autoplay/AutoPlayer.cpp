@@ -1,11 +1,14 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <sys/resource.h>
+
 #include <array>
 #include <string>
 #include <utility>
 
 #include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "game/app/GameLoop.h"
 #include "game/app/StartScenes.h"
 #include "game/app/StateDump.h"
@@ -81,7 +84,11 @@ AutoPlayMove pressIfThere(const AutoPlayView& view, const char* caption) {
 
 AutoPlayer::AutoPlayer(GameLoop& loop, eng::HeadlessBackend* recorder, const AutoplayTarget& target,
                        int speed, std::ostream& out)
-    : m_loop(loop), m_recorder(recorder), m_target(target), m_strategy(speed), m_report(out) {}
+    : m_loop(loop),
+      m_recorder(recorder),
+      m_target(target),
+      m_strategy(speed, target.kind == AutoplayTarget::Kind::Soak),
+      m_report(out) {}
 
 double AutoPlayer::wallSince(Clock::time_point start) const {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -119,6 +126,19 @@ void AutoPlayer::beginPlay(const AutoPlayView& view) {
     m_play = play;
     // Stocks are kept for a level that has beaten the player once; survival is played once.
     m_strategy.startLevel(play.attempt > 1 || view.level->freeMode);
+    if (soaking()) {
+        m_report.soakPlayStarted(++m_soakPlays, eng::Node::liveCount());
+    }
+}
+
+void AutoPlayer::reportSoakHours(long long frame) {
+    constexpr long long kFramesPerHour = 60LL * 60 * 60;
+    while (m_soakHoursReported < m_target.hours &&
+           frame >= (m_soakHoursReported + 1) * kFramesPerHour) {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        m_report.soakHour(++m_soakHoursReported, usage.ru_maxrss, eng::Node::liveCount());
+    }
 }
 
 void AutoPlayer::startLevelScene(int pack, int index) {
@@ -130,6 +150,9 @@ AutoPlayMove AutoPlayer::decide(const AutoPlayView& view) {
     if (!view.level) {
         // Not in a battle: only a scene on its way in; nothing here leads anywhere else.
         return AutoPlayMove::wait(kWaitFrames);
+    }
+    if (soaking()) {
+        reportSoakHours(view.frame);
     }
     const bool outcome = view.windowClass == kCompleteWindow || view.windowClass == kDefeatWindow;
     if (!m_play) {
@@ -182,6 +205,10 @@ AutoPlayMove AutoPlayer::onDefeat(const AutoPlayView& view) {
     }
     if (view.level->freeMode) {
         reportSurvival(view, false);
+        m_play.reset();
+        if (soaking() && m_soakHoursReported < m_target.hours) {
+            return pressIfThere(view, kRestart);
+        }
         m_finished = true;
         return AutoPlayMove::wait(1);
     }

@@ -9,7 +9,11 @@
 //    --start level:P:I starts it, keeping the store;
 //  - a lost level is restarted by the defeat window's Restart up to kMaxAttempts plays in all,
 //    then the campaign goes on to the next level as above (there is no level select to pick it);
-//  - survival is played once, until the base falls.
+//  - survival is played once, until the base falls;
+//  - a soak replays survival by the defeat window's Restart until its hours of game time have
+//    passed, spending mines and meteors whenever it can, and prints a line each game hour with
+//    the process's peak resident memory and one each play with the nodes alive at its start
+//    (the scene before it replaced), so leaks and a growing scene graph show.
 // A play that neither wins nor loses within kMaxPlayFrames is stopped and reported as timed out.
 
 #include <chrono>
@@ -59,6 +63,9 @@ private:
     void beginPlay(const AutoPlayView& view);
     void reportLevel(const AutoPlayView& view, bool won, bool timedOut);
     void reportSurvival(const AutoPlayView& view, bool timedOut);
+    bool soaking() const { return m_target.kind == AutoplayTarget::Kind::Soak; }
+    // A soak's hour lines, for each game hour that ended by `frame`.
+    void reportSoakHours(long long frame);
     // Starts a level's scene as --start level:P:I does; the store stays as it is.
     void startLevelScene(int pack, int index);
     void tap(eng::Vec2 point);
@@ -72,4 +79,6 @@ private:
     std::optional<Play> m_play;  // the play under way; empty between an outcome and the next
     int m_nextAttempt = 1;
     bool m_finished = false;
+    int m_soakHoursReported = 0;
+    int m_soakPlays = 0;
 };

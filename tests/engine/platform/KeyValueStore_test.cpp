@@ -181,15 +181,51 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStoreCase{"TrailingGarbage", "{\"coins\": 12} {}"},
                       BadStoreCase{"Array", "[1, 2, 3]"}, BadStoreCase{"Number", "42"},
                       BadStoreCase{"Null", "null"},
-                      BadStoreCase{"StringValue", "{\"coins\": \"12\"}"},
-                      BadStoreCase{"FloatValue", "{\"coins\": 1.5}"},
-                      BadStoreCase{"NullValue", "{\"coins\": null}"},
-                      BadStoreCase{"NestedValue", "{\"coins\": {\"a\": 1}}"},
-                      BadStoreCase{"AboveIntMax", "{\"coins\": 2147483648}"},
-                      BadStoreCase{"BelowIntMin", "{\"coins\": -2147483649}"},
-                      BadStoreCase{"BeyondUint64", "{\"coins\": 123456789012345678901234567890}"},
-                      BadStoreCase{"OneBadAmongGood", "{\"a\": 1, \"b\": true, \"c\": [1]}"},
                       BadStoreCase{"BinaryGarbage", std::string("\x00\xff\x7f{\x01\"", 6)}),
+    ::testing::PrintToStringParamName());
+
+// A readable object whose values are partly unusable: "good" and "flag" are sound, "bad" is not.
+struct PartlyBadCase : testing_support::NamedCase {
+    std::string badValue;
+};
+
+class KeyValueStorePartlyBadFile : public ::testing::TestWithParam<PartlyBadCase> {};
+
+TEST_P(KeyValueStorePartlyBadFile, KeepsTheSoundValuesAndSetsTheFileAside) {
+    TempDir dir;
+    const std::string bytes =
+        "{\"good\": 12, \"bad\": " + GetParam().badValue + ", \"flag\": true}";
+    writeFile(dir.path("store.json"), bytes);
+    writeFile(dir.path("store.json.bak"), "{\"good\": 1, \"bad\": 5}");
+
+    eng::ScopedLogCapture logs;
+    KeyValueStore store;
+    EXPECT_FALSE(store.open(dir.str()));
+    EXPECT_EQ(store.getInteger("good"), 12);
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_FALSE(store.contains("bad"));  // a default, not the backup's older value
+    EXPECT_EQ(store.getInteger("bad", 7), 7);
+    EXPECT_TRUE(logs.contains("bad read as defaults"));
+    EXPECT_TRUE(logs.contains("store.json.bad-1"));
+    EXPECT_EQ(readFile(dir.path("store.json.bad-1")), bytes);
+
+    // The sound values are on disk already, before any flush of the game's own.
+    KeyValueStore reread;
+    EXPECT_TRUE(reread.open(dir.str()));
+    EXPECT_EQ(reread.getInteger("good"), 12);
+    EXPECT_TRUE(reread.getBool("flag"));
+    EXPECT_EQ(reread.size(), 2u);
+    EXPECT_EQ(readFile(dir.path("store.json.bak")), "{\"good\": 1, \"bad\": 5}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueStorePartlyBadFile,
+    ::testing::Values(PartlyBadCase{"String", "\"12\""}, PartlyBadCase{"Float", "1.5"},
+                      PartlyBadCase{"Null", "null"}, PartlyBadCase{"Object", "{\"a\": 1}"},
+                      PartlyBadCase{"Array", "[1]"}, PartlyBadCase{"AboveIntMax", "2147483648"},
+                      PartlyBadCase{"BelowIntMin", "-2147483649"},
+                      PartlyBadCase{"BeyondUint64", "123456789012345678901234567890"},
+                      PartlyBadCase{"HugeString", "\"" + std::string(1 << 20, 'x') + "\""}),
     ::testing::PrintToStringParamName());
 
 TEST(KeyValueStore, EarlierBadCopiesAreNeverOverwritten) {

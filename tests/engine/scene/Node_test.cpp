@@ -289,6 +289,19 @@ TEST_F(Autorelease, RemovedChildStillInThePoolDiesAtTheDrain) {
     EXPECT_TRUE(destroyed);
 }
 
+TEST_F(Autorelease, LiveCountCoversEveryNodeOfASubtreeAndComesBackWhenItDies) {
+    const long before = eng::Node::liveCount();
+    eng::Node* branch = eng::Node::create();
+    branch->addChild(TrackedNode::create("leaf"));
+    branch->addChild(eng::Node::create());
+    scene->addChild(branch);
+    EXPECT_EQ(eng::Node::liveCount(), before + 3);
+    frames(1);
+    EXPECT_EQ(eng::Node::liveCount(), before + 3) << "held by the scene";
+    branch->removeFromParent();
+    EXPECT_EQ(eng::Node::liveCount(), before);
+}
+
 TEST_F(Autorelease, ParentTakesItsChildrenWithIt) {
     bool parentGone = false, childGone = false;
     TrackedNode* parent = TrackedNode::create("p", &parentGone);

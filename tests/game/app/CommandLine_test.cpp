@@ -98,6 +98,9 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--save-dir="}, "--save-dir"},
         {{"--headless", "--autoplay", "menu"}, "--autoplay"},
         {{"--headless", "--autoplay", "level:0"}, "--autoplay"},
+        {{"--headless", "--autoplay", "soak:0"}, "--autoplay"},
+        {{"--headless", "--autoplay", "soak:101"}, "--autoplay"},
+        {{"--headless", "--autoplay", "soak:"}, "--autoplay"},
         {{"--autoplay", "campaign"}, "--headless"},
         {{"--headless", "--autoplay", "campaign", "--script", "-"}, "--script"},
         {{"--headless", "--autoplay", "campaign", "--speed", "3"}, "--speed"},
@@ -144,6 +147,7 @@ TEST(CommandLine, AutoplayTargetsChooseTheFirstSceneAndAFreshStore) {
         {"campaign", {Auto::Campaign, 0, 0}, {Kind::Level, 0, 0}},
         {"survival", {Auto::Survival, 0, 0}, {Kind::Survival, 0, 0}},
         {"level:1:7", {Auto::Level, 1, 7}, {Kind::Level, 1, 7}},
+        {"soak:4", {Auto::Soak, 0, 0, 4}, {Kind::Survival, 0, 0}},
     };
     for (const Case& c : cases) {
         const auto r = parse({"--headless", "--autoplay", c.text, "--speed", "2"});
@@ -166,9 +170,9 @@ TEST(CommandLine, AssetsDefaultPrefersTheSourceTree) {
 
 TEST(CommandLine, HelpIsAcceptedAndUsageListsEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
-    for (const char* name : {"--size", "--save-dir", "--assets", "--headless", "--script", "--seed",
-                             "--start", "--rewarded-video", "--services", "--autoplay", "--speed",
-                             "--help"}) {
+    for (const char* name :
+         {"--size", "--save-dir", "--assets", "--headless", "--script", "--seed", "--start",
+          "--rewarded-video", "--services", "--autoplay", "--speed", "--help"}) {
         EXPECT_NE(CommandLine::usage().find(name), std::string::npos) << name;
     }
 }

@@ -69,6 +69,9 @@ TEST(ScriptParser, BadLines) {
              "seconds abc",
              "seconds nan",
              "seconds inf",
+             "seconds 16666667",  // a frame count past the soak-run guard
+             // Too many frames for a 64-bit count: once converted without a range check.
+             "seconds 555555555555555555555555555555555555555555555555555555555555555540",
              "tap 10",
              "tap 1 2 3",
              "tap x 2",

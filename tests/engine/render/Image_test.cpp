@@ -1,0 +1,91 @@
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <string>
+#include <vector>
+
+#include "support/NamedCase.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void appendBigEndian(Bytes& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<uint8_t>(v >> shift));
+    }
+}
+
+// A real 2x2 PNG from the encoder the game's screenshots use.
+Bytes smallPng() {
+    const std::vector<uint8_t> rgba(2 * 2 * 4, 0x7f);
+    Bytes out;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<Bytes*>(context);
+            bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
+                          static_cast<uint8_t*>(data) + size);
+        },
+        &out, 2, 2, 4, rgba.data(), 2 * 4);
+    return out;
+}
+
+// The PNG signature and a header chunk of the given size; CRCs are not checked by the decoder.
+Bytes pngHeader(uint32_t width, uint32_t height) {
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    appendBigEndian(out, 13);
+    out.insert(out.end(), {'I', 'H', 'D', 'R'});
+    appendBigEndian(out, width);
+    appendBigEndian(out, height);
+    out.insert(out.end(), {8, 6, 0, 0, 0});
+    appendBigEndian(out, 0);
+    return out;
+}
+
+TEST(Image, DecodesAPngAndIgnoresBytesAfterItsLastChunk) {
+    Bytes png = smallPng();
+    png.insert(png.end(), 40, 0xee);
+    const auto image = eng::Image::decode(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 2);
+    EXPECT_EQ(image->height(), 2);
+    EXPECT_EQ(image->pixels().size(), 16u);
+}
+
+struct HostileImage : testing_support::NamedCase {
+    Bytes bytes;
+};
+
+class ImageHostile : public ::testing::TestWithParam<HostileImage> {};
+
+TEST_P(ImageHostile, IsRefusedWithoutAllocatingWhatItClaims) {
+    EXPECT_FALSE(eng::Image::decode(GetParam().bytes));
+}
+
+Bytes withChunkClaiming(uint32_t length) {
+    Bytes out = pngHeader(60, 12);
+    appendBigEndian(out, length);  // far more than follows
+    out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x5e, 0x63, 0x00});
+    out.insert(out.end(), 80, 0);
+    return out;
+}
+
+Bytes truncatedPng() {
+    Bytes png = smallPng();
+    png.resize(png.size() / 2);
+    return png;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageHostile,
+    ::testing::Values(
+        HostileImage{"Empty", {}}, HostileImage{"NotAnImage", {'h', 'e', 'l', 'l', 'o'}},
+        HostileImage{"TruncatedPng", truncatedPng()},
+        // Found by fuzzing: an image chunk claiming 1.2 GB made the decoder ask for 2 GiB.
+        HostileImage{"ChunkLongerThanTheFile", withChunkClaiming(1229539657)},
+        HostileImage{"HeaderClaimingAHugeImage", pngHeader(60000, 60000)}),
+    ::testing::PrintToStringParamName());
+
+}  // namespace
