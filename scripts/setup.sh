@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libogg-dev
   python3
+  xvfb xdotool
   "$@"
 )
 

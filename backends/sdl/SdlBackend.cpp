@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backends/common/PngWriter.h"
+#include "backends/sdl/WindowScale.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -47,9 +48,15 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options, std::stri
             "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or run "
             "with --headless)");
     }
-    SDL_Window* window = SDL_CreateWindow(
-        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-        options.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    const int windowWidth = options.windowWidth > 0 ? options.windowWidth : options.width;
+    const int windowHeight = options.windowHeight > 0 ? options.windowHeight : options.height;
+    Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) {
+        windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         windowWidth, windowHeight, windowFlags);
     if (!window) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -83,6 +90,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options, std::stri
 
 SdlBackend::SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
     : m_size(static_cast<float>(options.width), static_cast<float>(options.height)),
+      m_drawn(m_size),
+      m_windowedWidth(options.windowWidth > 0 ? options.windowWidth : options.width),
+      m_windowedHeight(options.windowHeight > 0 ? options.windowHeight : options.height),
       m_window(window),
       m_renderer(std::make_unique<SdlRenderer>(renderer)),
       m_input(m_size),
@@ -125,7 +135,7 @@ float SdlBackend::pixelsPerPoint() const {
     if (SDL_GetRendererOutputSize(m_renderer->sdl(), &w, &h) != 0 || w <= 0) {
         return 1.f;
     }
-    return static_cast<float>(w) / m_size.width;
+    return static_cast<float>(w) / m_drawn.width;
 }
 
 std::string SdlBackend::rendererName() const {
@@ -148,6 +158,9 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             toggleFullscreen();
             continue;
         }
+        if (event.type == SDL_WINDOWEVENT) {
+            onWindowEvent(event.window);
+        }
         m_input.translate(event, out);
     }
 }
@@ -159,6 +172,42 @@ bool SdlBackend::isFullscreenToggle(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
     return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
+void SdlBackend::onWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
+        return;
+    }
+    if (!isFullscreen()) {
+        m_windowedWidth = event.data1;
+        m_windowedHeight = event.data2;
+    }
+    // The renderer scales in whole steps of its output's pixels, so the size is worked out in
+    // them (a high-density screen has more than the window's screen coordinates).
+    int w = 0;
+    int h = 0;
+    if (m_followWindow && SDL_GetRendererOutputSize(m_renderer->sdl(), &w, &h) == 0 && w > 0 &&
+        h > 0) {
+        m_size =
+            WindowScale::visibleSizeFor({static_cast<float>(w), static_cast<float>(h)}, m_drawn);
+    }
+    if (m_windowChanged) {
+        m_windowChanged(windowState());
+    }
+}
+
+SdlBackend::WindowState SdlBackend::windowState() const {
+    return {m_windowedWidth, m_windowedHeight, isFullscreen()};
+}
+
+void SdlBackend::setDrawnSize(Size laidOutFor) {
+    if (laidOutFor == m_drawn || laidOutFor.width <= 0 || laidOutFor.height <= 0) {
+        return;
+    }
+    m_drawn = laidOutFor;
+    SDL_RenderSetLogicalSize(m_renderer->sdl(), static_cast<int>(m_drawn.width),
+                             static_cast<int>(m_drawn.height));
+    m_input.setSize(m_drawn);
 }
 
 void SdlBackend::toggleFullscreen() {
@@ -186,14 +235,14 @@ bool SdlBackend::writeWindowScreenshot(const std::string& path) {
         return false;
     }
     // The last frame again, read back before it is shown: what the window holds, borders too.
-    m_renderer->draw(m_lastFrame, m_lastClear, m_size, 1.f);
+    m_renderer->draw(m_lastFrame, m_lastClear, m_drawn, 1.f);
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     SDL_Rect whole{0, 0, w, h};
     SDL_RenderSetLogicalSize(m_renderer->sdl(), 0, 0);
     const bool read = SDL_RenderReadPixels(m_renderer->sdl(), &whole, SDL_PIXELFORMAT_ABGR8888,
                                            rgba.data(), w * 4) == 0;
-    SDL_RenderSetLogicalSize(m_renderer->sdl(), static_cast<int>(m_size.width),
-                             static_cast<int>(m_size.height));
+    SDL_RenderSetLogicalSize(m_renderer->sdl(), static_cast<int>(m_drawn.width),
+                             static_cast<int>(m_drawn.height));
     return read && writePng(path, w, h, rgba);
 }
 
@@ -207,7 +256,7 @@ void SdlBackend::destroyTexture(TextureId id) {
 
 void SdlBackend::present(const DrawList& list, Color4B clearColor) {
     // Points are the renderer's logical pixels; it scales them to the window.
-    m_renderer->draw(list, clearColor, m_size, 1.f);
+    m_renderer->draw(list, clearColor, m_drawn, 1.f);
     SDL_RenderPresent(m_renderer->sdl());
     // Kept for screenshots: what was presented can no longer be read back.
     m_lastFrame = list;
@@ -215,7 +264,7 @@ void SdlBackend::present(const DrawList& list, Color4B clearColor) {
 }
 
 bool SdlBackend::writeScreenshot(const std::string& path) {
-    return m_renderer->writeScreenshot(m_lastFrame, m_lastClear, m_size, path);
+    return m_renderer->writeScreenshot(m_lastFrame, m_lastClear, m_drawn, path);
 }
 
 void SdlBackend::playEffect(const std::string& path, float /*pitch*/, float pan, float gain) {

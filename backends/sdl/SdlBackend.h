@@ -27,7 +27,19 @@ public:
         std::string title = "Orbit Warden";
         bool vsync = true;
         bool audio = true;  // false: never open an audio device
+        // The window's size in screen pixels; 0: the visible size.
+        int windowWidth = 0;
+        int windowHeight = 0;
+        bool fullscreen = false;
     };
+
+    // The window's size when not fullscreen, and whether it is fullscreen.
+    struct WindowState {
+        int width = 0;
+        int height = 0;
+        bool fullscreen = false;
+    };
+    using WindowChanged = std::function<void(const WindowState&)>;
 
     // nullptr (logged) when no window can be opened; `why`, if given, gets one line saying
     // what is missing. A machine without a display is such a case: SDL would otherwise fall
@@ -46,7 +58,15 @@ public:
     void waitForDisplay();
     float pixelsPerPoint() const;
 
-    // The window: resizable, drawn at the largest whole scale that fits, centred.
+    // The window: resizable, drawn at the largest whole scale that fits, centred. When its size
+    // changes, the visible size becomes the window's divided by the whole factor the picture is
+    // drawn at (WindowScale), so the next scene built fills the window as crisply; the running
+    // one keeps its layout. A recording or replay keeps its visible size: call
+    // keepVisibleSize() so that its scenes lay out as they did.
+    void keepVisibleSize() { m_followWindow = false; }
+    // Told whenever the window's size or fullscreen changes.
+    void setWindowChanged(WindowChanged handler) { m_windowChanged = std::move(handler); }
+    WindowState windowState() const;
     bool isFullscreen() const;
     void setFullscreen(bool on);
     void toggleFullscreen();
@@ -61,6 +81,7 @@ public:
 
     // Backend
     Size visibleSize() const override { return m_size; }
+    void setDrawnSize(Size laidOutFor) override;
     void pollEvents(std::vector<InputEvent>& out) override;
     double now() const override;
     TextureId createTexture(int width, int height, const uint8_t* rgba) override;
@@ -84,7 +105,14 @@ private:
         int button;
     };
 
+    void onWindowEvent(const SDL_WindowEvent& event);
+
     Size m_size;
+    Size m_drawn;  // what the running scene was laid out for: the renderer's logical size
+    bool m_followWindow = true;
+    WindowChanged m_windowChanged;
+    int m_windowedWidth;
+    int m_windowedHeight;
     SDL_Window* m_window;
     std::unique_ptr<SdlRenderer> m_renderer;
     SdlInput m_input;

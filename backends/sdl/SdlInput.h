@@ -18,6 +18,8 @@ class SdlInput {
 public:
     explicit SdlInput(Size visible) : m_size(visible) {}
 
+    // The size in points the window's picture is laid out for, which mouse and fingers map to.
+    void setSize(Size visible) { m_size = visible; }
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     // The engine's key for an SDL key; Key::None for the keys the game does not bind.
     static Key keyOf(SDL_Keycode code);

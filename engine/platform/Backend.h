@@ -43,8 +43,11 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Visible size in points.
+    // Visible size in points: what a scene built now lays out for.
     virtual Size visibleSize() const = 0;
+    // The size in points the running scene was laid out for, told before each frame is drawn:
+    // a window that changed size draws that picture scaled until a scene of the new size runs.
+    virtual void setDrawnSize(Size /*laidOutFor*/) {}
     // Appends the events that arrived since the last call.
     virtual void pollEvents(std::vector<InputEvent>& out) = 0;
     // Seconds since an arbitrary start; the headless backend advances it 1/60 s per frame.

@@ -76,6 +76,9 @@ void Director::drawFrame() {
     }
     buildDrawList(m_drawList);
     if (Backend* backend = Platform::backend()) {
+        if (m_running) {
+            backend->setDrawnSize(m_running->contentSize());
+        }
         backend->present(m_drawList, m_clearColor);
     }
 }

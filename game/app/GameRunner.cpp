@@ -9,6 +9,7 @@
 
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
+#include "backends/sdl/WindowScale.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/FontCache.h"
 #include "game/app/AppDelegate.h"
+#include "game/app/DesktopWindowSettings.h"
 #include "game/app/GameLoop.h"
 #include "game/app/KeyboardShortcuts.h"
 #include "game/app/QBRandomSeed.h"
@@ -97,6 +99,12 @@ bool startExists(const StartTarget& start) {
            QBLevelsHelper::instance()->isValidPosition(start.pack, start.index);
 }
 
+void saveWindowSettings(const std::string& path, const eng::SdlBackend::WindowState& window) {
+    if (DesktopWindowSettings::sizeInRange(window.width, window.height)) {
+        DesktopWindowSettings{window.width, window.height, window.fullscreen}.write(path);
+    }
+}
+
 }  // namespace
 
 GameRunner::GameRunner(const LaunchOptions& options, std::istream& standardInput, std::ostream& out,
@@ -173,6 +181,7 @@ int GameRunner::run() {
         }
     }
 
+    const std::string windowSettingsPath = DesktopWindowSettings::defaultPath(saveDir);
     const int width = static_cast<int>(o.size.width);
     const int height = static_cast<int>(o.size.height);
     std::unique_ptr<eng::HeadlessBackend> headless;
@@ -188,9 +197,30 @@ int GameRunner::run() {
         eng::SdlBackend::Options sdl;
         sdl.width = width;
         sdl.height = height;
+        // The window comes back as it was left, unless --size (or a recording's header) says
+        // what to lay out for; the visible size then fills it at a whole factor.
+        if (!o.sizeGiven && !header.size) {
+            if (const auto last = DesktopWindowSettings::read(windowSettingsPath)) {
+                const eng::Size visible = eng::WindowScale::visibleSizeFor(
+                    {static_cast<float>(last->width), static_cast<float>(last->height)}, o.size);
+                sdl.width = static_cast<int>(visible.width);
+                sdl.height = static_cast<int>(visible.height);
+                sdl.windowWidth = last->width;
+                sdl.windowHeight = last->height;
+                sdl.fullscreen = last->fullscreen;
+                o.size = visible;  // what a recording's header says
+            }
+        }
         desktop = eng::SdlBackend::create(sdl, &why);
         backend = desktop.get();
         if (desktop) {
+            // A script's taps and a recording's replay need the layouts they were made on.
+            if (script || o.recordPath) {
+                desktop->keepVisibleSize();
+            }
+            desktop->setWindowChanged([&windowSettingsPath](const auto& window) {
+                saveWindowSettings(windowSettingsPath, window);
+            });
             waitForNextFrame = [d = desktop.get()] { d->waitForNextFrame(); };
             waitForDisplay = [d = desktop.get()] { d->waitForDisplay(); };
         }
@@ -270,5 +300,8 @@ int GameRunner::run() {
         }
     }
     delegate.applicationWillTerminate();
+    if (desktop) {
+        saveWindowSettings(windowSettingsPath, desktop->windowState());
+    }
     return status;
 }

@@ -22,11 +22,20 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "progress/QBPlayerInfo.h"
 #include "ui/QBProgressBar.h"
 #include "ui/QBUiArt.h"
 
 namespace {
+
+// The width the battle on screen was laid out for: a window resized since keeps it, so aims
+// do not change under the level's feet.
+float layoutWidth() {
+    const eng::Director& director = eng::Director::instance();
+    const eng::Scene* running = director.runningScene();
+    return running ? running->contentSize().width : director.visibleSize().width;
+}
 
 // Poses, as fractions of the platform's height.
 constexpr float kToppingRest = 0.7f;
@@ -180,12 +189,11 @@ void QBTurret::attackTarget() {
         m_lastTargetTag = target->tag();
         m_reaim = false;
         const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(m_type, m_level);
-        m_aimOffset =
-            QBLeadSearch::aimOffset({.battery = b,
-                                     .target = t,
-                                     .targetSpeed = target->speed(),
-                                     .projectileSpeed = row.projectileSpeed,
-                                     .screenWidth = eng::Director::instance().visibleSize().width});
+        m_aimOffset = QBLeadSearch::aimOffset({.battery = b,
+                                               .target = t,
+                                               .targetSpeed = target->speed(),
+                                               .projectileSpeed = row.projectileSpeed,
+                                               .screenWidth = layoutWidth()});
     }
     rotateAndFire(m_aimOffset - direct);
 }

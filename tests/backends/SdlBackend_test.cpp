@@ -201,3 +201,61 @@ TEST(SdlAudio, WithoutADeviceEverythingIsSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drains SDL's queue into the backend, as a frame's poll does.
+void pollAll(SdlBackend& backend) {
+    std::vector<InputEvent> events;
+    backend.pollEvents(events);
+}
+
+TEST_F(DummyDrivers, AResizedWindowKeepsTheRunningPictureAndSizesTheNextSceneToFill) {
+    auto backend = SdlBackend::create({1280, 720, "Orbit Warden", false, false});
+    ASSERT_TRUE(backend);
+    std::vector<SdlBackend::WindowState> told;
+    backend->setWindowChanged([&told](const SdlBackend::WindowState& w) { told.push_back(w); });
+    backend->setDrawnSize({1280, 720});
+
+    backend->setWindowSize(2600, 1500);
+    pollAll(*backend);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.back().width, 2600);
+    EXPECT_EQ(told.back().height, 1500);
+    // Drawn twice over, the next scene gets the rest of the window.
+    EXPECT_EQ(backend->visibleSize(), (eng::Size{1300, 750}));
+
+    // Until that scene runs, the picture on screen is the old one's.
+    eng::DrawList list;
+    addQuad(list, eng::Rect(0, 0, 10, 10), Color4B{255, 0, 0, 255});
+    backend->present(list, Color4B{0, 0, 255, 255});
+    TempDir dir;
+    ASSERT_TRUE(backend->writeScreenshot(dir.path("old.png")));
+    EXPECT_EQ(backend_test::loadPng(dir.path("old.png"))->width, 1280);
+
+    backend->setDrawnSize(backend->visibleSize());
+    backend->present(list, Color4B{0, 0, 255, 255});
+    ASSERT_TRUE(backend->writeScreenshot(dir.path("new.png")));
+    const auto picture = backend_test::loadPng(dir.path("new.png"));
+    EXPECT_EQ(picture->width, 1300);
+    EXPECT_EQ(picture->height, 750);
+
+    // Smaller than the picture: drawn at factor 1, the next scene laid out for the window.
+    backend->setWindowSize(1000, 600);
+    pollAll(*backend);
+    EXPECT_EQ(backend->visibleSize(), (eng::Size{1000, 600}));
+}
+
+TEST_F(DummyDrivers, AWindowThatKeepsItsVisibleSizeStillReportsItsNewSize) {
+    auto backend = SdlBackend::create({1280, 720, "Orbit Warden", false, false});
+    ASSERT_TRUE(backend);
+    backend->keepVisibleSize();
+    backend->setWindowSize(1700, 1000);
+    pollAll(*backend);
+    EXPECT_EQ(backend->visibleSize(), (eng::Size{1280, 720}));
+    EXPECT_EQ(backend->windowState().width, 1700);
+    EXPECT_EQ(backend->windowState().height, 1000);
+    EXPECT_FALSE(backend->windowState().fullscreen);
+}
+
+}  // namespace

@@ -25,6 +25,11 @@ public:
     }
 
     eng::Size visibleSize() const override { return m_visible; }
+    // As a window resized: the scenes built from now on lay out for `size`.
+    void resize(eng::Size size) { m_visible = size; }
+    void setDrawnSize(eng::Size laidOutFor) override { m_drawn = laidOutFor; }
+    // The size the director last said the picture on screen is laid out for.
+    eng::Size drawnSize() const { return m_drawn; }
     void pollEvents(std::vector<eng::InputEvent>& out) override;
     double now() const override { return double(m_presents) / 60.0; }
 
@@ -63,6 +68,7 @@ public:
 
 private:
     eng::Size m_visible;
+    eng::Size m_drawn;
     std::vector<eng::InputEvent> m_queue;
     int m_presents = 0;
     size_t m_lastQuads = 0;

@@ -137,6 +137,18 @@ TEST_F(DirectorTest, SceneIsTheVisibleSizeAndPresentsWhatItDraws) {
     EXPECT_EQ(backend.lastQuadCount(), 0u);
 }
 
+TEST_F(DirectorTest, AfterAResizeTheRunningSceneIsDrawnAsLaidOutUntilANewSceneRuns) {
+    frames(1);
+    EXPECT_EQ(backend.drawnSize(), (Size{480, 320}));
+    backend.resize({600, 400});
+    frames(1);
+    EXPECT_EQ(backend.drawnSize(), (Size{480, 320}));
+    director().replaceScene(Scene::create());
+    frames(2);
+    EXPECT_EQ(director().runningScene()->contentSize(), (Size{600, 400}));
+    EXPECT_EQ(backend.drawnSize(), (Size{600, 400}));
+}
+
 TEST_F(DirectorTest, PurgeEndsEverythingAndLeavesAFreshDirector) {
     bool gone = false;
     TrackedNode* node = TrackedNode::create("n", &gone);
