@@ -28,6 +28,10 @@ if not number:
     sys.exit(0)
 env = dict(os.environ, DISPLAY=":" + number, SDL_AUDIODRIVER="dummy")
 env.pop("WAYLAND_DISPLAY", None)
+# The X and GL driver libraries a window loads keep a few allocations to the end, outside our
+# code; under the sanitizers the window's run does not count those as leaks (the headless replay
+# below still checks ours).
+env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 
 recording = os.path.join(work, "desktop.replay")
 err = open(os.path.join(work, "window.err"), "w")
