@@ -34,6 +34,11 @@ constexpr float kMeteorsBelow = 0.3f;
 constexpr int kMeteorsMinShips = 3;
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
+constexpr int kFieldStocksPerPlay = 1;
+
+int fieldStocks(const Level& level) {
+    return level.meteors + level.mines;
+}
 
 // Shop captions by turret type (tag in the shop).
 struct ShopItem {
@@ -59,6 +64,7 @@ AutoPlayStrategy::AutoPlayStrategy(int speed) : m_speed(speed) {}
 
 void AutoPlayStrategy::startLevel(bool spendStocks) {
     m_spendStocks = spendStocks;
+    m_fieldStocksAtStart.reset();
     m_plan = Plan::None;
     m_planSlot = -1;
     m_allowedTypes.reset();
@@ -208,6 +214,11 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     if (ships == 0 || !spendsStocks()) {
         return std::nullopt;
     }
+    // One meteor strike or one minefield a play: the stocks last the whole campaign, and a
+    // second one rarely turns a play the first did not save.
+    if (m_fieldStocksAtStart && *m_fieldStocksAtStart - fieldStocks(level) >= kFieldStocksPerPlay) {
+        return std::nullopt;
+    }
     const float health = level.healthFraction();
     if (level.meteors > 0 && health < kMeteorsBelow && ships >= kMeteorsMinShips &&
         view.enabledControl(kMeteors)) {
@@ -287,6 +298,9 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
         return AutoPlayMove::wait(kThinkFrames);
     }
     noteShips(level);
+    if (!m_fieldStocksAtStart) {
+        m_fieldStocksAtStart = fieldStocks(level);
+    }
     if (auto move = emergency(view, level)) {
         return *move;
     }
