@@ -29,8 +29,9 @@ constexpr float kStraightShotAccuracy = 0.7f;
 constexpr float kHomingShotAccuracy = 0.4f;
 
 // When the base is this low, with ships still coming at it, a stock is spent. The repair waits
-// for the defeat window: spent there it restores the whole base.
-constexpr float kMeteorsBelow = 0.3f;
+// for the defeat window: spent there it restores the whole base. The meteor strike comes first,
+// while it can still clear a crowd that would otherwise wear the base down.
+constexpr float kMeteorsBelow = 0.5f;
 constexpr int kMeteorsMinShips = 3;
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
