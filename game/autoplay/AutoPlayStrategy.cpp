@@ -29,11 +29,17 @@ constexpr float kStraightShotAccuracy = 0.7f;
 constexpr float kHomingShotAccuracy = 0.4f;
 
 // When the base is this low, with ships still coming at it, a stock is spent. The repair waits
-// for the defeat window: spent there it restores the whole base.
-constexpr float kMeteorsBelow = 0.3f;
+// for the defeat window: spent there it restores the whole base. The meteor strike comes first,
+// while it can still clear a crowd that would otherwise wear the base down.
+constexpr float kMeteorsBelow = 0.5f;
 constexpr int kMeteorsMinShips = 3;
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
+constexpr int kFieldStocksPerPlay = 1;
+
+int fieldStocks(const Level& level) {
+    return level.meteors + level.mines;
+}
 
 // Shop captions by turret type (tag in the shop).
 struct ShopItem {
@@ -60,6 +66,7 @@ AutoPlayStrategy::AutoPlayStrategy(int speed, bool spendStocksFreely)
 
 void AutoPlayStrategy::startLevel(bool spendStocks) {
     m_spendStocks = spendStocks;
+    m_fieldStocksAtStart.reset();
     m_plan = Plan::None;
     m_planSlot = -1;
     m_allowedTypes.reset();
@@ -209,6 +216,11 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     if (ships == 0 || !spendsStocks()) {
         return std::nullopt;
     }
+    // One meteor strike or one minefield a play: the stocks last the whole campaign, and a
+    // second one rarely turns a play the first did not save.
+    if (m_fieldStocksAtStart && *m_fieldStocksAtStart - fieldStocks(level) >= kFieldStocksPerPlay) {
+        return std::nullopt;
+    }
     const float health = level.healthFraction();
     const bool meteorsDue =
         m_spendStocksFreely || (health < kMeteorsBelow && ships >= kMeteorsMinShips);
@@ -289,6 +301,9 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
         return AutoPlayMove::wait(kThinkFrames);
     }
     noteShips(level);
+    if (!m_fieldStocksAtStart) {
+        m_fieldStocksAtStart = fieldStocks(level);
+    }
     if (auto move = emergency(view, level)) {
         return *move;
     }

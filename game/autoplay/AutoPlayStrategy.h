@@ -7,7 +7,7 @@
 // Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
 // first play spend none: only a level that has already beaten it once, and survival, which is
 // played once, get them (the meteor strike and the mines when the base is low, the repair from
-// the defeat window).
+// the defeat window), and a play spends at most one of the meteor strike and the mines.
 //
 // Spending goes to the option that adds the most firepower for its gold among those the player
 // can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
@@ -85,4 +85,5 @@ private:
     std::set<int> m_refusedSlots;                 // slots whose tap opened nothing
     std::set<int> m_shipsSeen;                    // tags of the ships met in this level
     std::map<int, int> m_shipTypes;               // ship type -> how many were met
+    std::optional<int> m_fieldStocksAtStart;      // meteor strikes and mines the play began with
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
-# byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, the
+# byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, a
+# replay (level 0:4 beats the first play) spending at most one meteor strike or minefield, the
 # player's own store left untouched when no --save-dir is given, and bad targets refused with
 # status 2.
 set -euo pipefail
@@ -16,6 +17,8 @@ for target in level:0:0 level:0:6; do
 done
 "$bin" --headless --seed 1 --save-dir "$work/again" --autoplay level:0:6 --speed 2 \
   >"$work/again.jsonl" 2>/dev/null
+"$bin" --headless --seed 1 --save-dir "$work/replay" --autoplay level:0:4 >"$work/replay.jsonl" \
+  2>/dev/null
 HOME="$work/home" XDG_DATA_HOME="" "$bin" --headless --seed 1 --autoplay level:0:0 \
   >"$work/fresh.jsonl" 2>/dev/null
 
@@ -56,6 +59,12 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
         assert store[level] == play["status"], (name, store)
         # A first play keeps the new player's stocks for a level that beats the player.
         assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (name, store)
+
+# The replay may spend stocks, but only one of the meteor strike and the two minefields.
+replays = [p for p in lines("replay")[:-1] if p["attempt"] == 2]
+assert replays, lines("replay")
+store = read_store(os.path.join(work, "replay"))
+assert store["meteors"] + store["mines"] == 2, store
 
 # Double speed plays the same level in fewer frames.
 assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
