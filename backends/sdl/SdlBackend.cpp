@@ -161,6 +161,10 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
         if (event.type == SDL_WINDOWEVENT) {
             onWindowEvent(event.window);
         }
+        if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
+            event.type == SDL_FINGERMOTION) {
+            placeFingers();
+        }
         m_input.translate(event, out);
     }
 }
@@ -208,6 +212,23 @@ void SdlBackend::setDrawnSize(Size laidOutFor) {
     SDL_RenderSetLogicalSize(m_renderer->sdl(), static_cast<int>(m_drawn.width),
                              static_cast<int>(m_drawn.height));
     m_input.setSize(m_drawn);
+}
+
+void SdlBackend::placeFingers() {
+    // Fingers come in fractions of the whole window, while the picture is drawn at a whole
+    // factor, centred, with borders: they are mapped through where the picture lies.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    SDL_RenderLogicalToWindow(m_renderer->sdl(), 0.f, 0.f, &left, &top);
+    SDL_RenderLogicalToWindow(m_renderer->sdl(), m_drawn.width, m_drawn.height, &right, &bottom);
+    m_input.setPicture({static_cast<float>(left), static_cast<float>(top),
+                        static_cast<float>(right - left), static_cast<float>(bottom - top)},
+                       {static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
 }
 
 void SdlBackend::toggleFullscreen() {

@@ -73,6 +73,8 @@ public:
     void setWindowSize(int width, int height);
     // F11, or Alt+Enter: handled here, never reported to the game.
     static bool isFullscreenToggle(const SDL_Event& event);
+    // Tells the input where the picture lies in the window, for touch-screen fingers.
+    void placeFingers();
     // The whole window as it shows the last frame (borders included), at its pixel size.
     bool writeWindowScreenshot(const std::string& path);
     bool isAudioOpen() const { return m_audio.isOpen(); }

@@ -30,7 +30,13 @@ Vec2 SdlInput::fromWindow(int x, int y) const {
 }
 
 Vec2 SdlInput::fromNormalized(float x, float y) const {
-    return {x * m_size.width, (1.f - y) * m_size.height};
+    if (m_window.width <= 0.f || m_window.height <= 0.f || m_picture.size.width <= 0.f ||
+        m_picture.size.height <= 0.f) {
+        return {x * m_size.width, (1.f - y) * m_size.height};
+    }
+    const float px = (x * m_window.width - m_picture.origin.x) / m_picture.size.width;
+    const float py = (y * m_window.height - m_picture.origin.y) / m_picture.size.height;
+    return {px * m_size.width, (1.f - py) * m_size.height};
 }
 
 void SdlInput::translate(const SDL_Event& event, std::vector<InputEvent>& out) {

@@ -20,6 +20,13 @@ public:
 
     // The size in points the window's picture is laid out for, which mouse and fingers map to.
     void setSize(Size visible) { m_size = visible; }
+    // Where the picture lies in a window of `window` (its box in window coordinates, top-left
+    // origin): fingers, which come as fractions of the whole window, map through it. Until set,
+    // the picture fills the window.
+    void setPicture(Rect picture, Size window) {
+        m_picture = picture;
+        m_window = window;
+    }
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     // The engine's key for an SDL key; Key::None for the keys the game does not bind.
     static Key keyOf(SDL_Keycode code);
@@ -42,6 +49,8 @@ private:
     int freeTouchId() const;
 
     Size m_size;
+    Rect m_picture;
+    Size m_window;
     bool m_mouseDown = false;
     Vec2 m_mouseAt;
     bool m_background = false;

@@ -103,6 +103,30 @@ TEST(SdlInput, FingersTakeTheLowestFreeIdFromOne) {
     });
 }
 
+TEST(SdlInput, FingersMapThroughThePictureCentredInALargerWindow) {
+    // A 100 x 50 picture drawn at factor 2 in a 300 x 200 window: 50 px of border on each side.
+    SdlInput input(eng::Size(100, 50));
+    input.setPicture({50, 50, 200, 100}, {300, 200});
+    struct Case {
+        float x, y;
+        eng::Vec2 expected;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, {50, 25}},          // the window's centre is the picture's
+        {50.f / 300, 0.25f, {0, 50}},    // the picture's top-left corner
+        {250.f / 300, 0.75f, {100, 0}},  // its bottom-right corner
+    };
+    SDL_FingerID id = 1;
+    for (const Case& c : cases) {
+        std::vector<InputEvent> out;
+        input.translate(finger(SDL_FINGERDOWN, id, c.x, c.y), out);
+        input.translate(finger(SDL_FINGERUP, id++, c.x, c.y), out);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_NEAR(out[0].location.x, c.expected.x, 1e-3f) << c.x;
+        EXPECT_NEAR(out[0].location.y, c.expected.y, 1e-3f) << c.y;
+    }
+}
+
 TEST(SdlInput, GoingToTheBackgroundCancelsHeldTouchesOnce) {
     run({
         {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), {{Kind::TouchBegan, 0, {10, 40}}}},
