@@ -1,6 +1,8 @@
 #include "game/autoplay/AutoPlayReport.h"
 
 #include <cmath>
+#include <ostream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,17 @@ Json figure(double value) {
         return static_cast<long long>(r);
     }
     return r;
+}
+
+// Ends a play's line with the figures every play has, in the order the lines keep, and prints it.
+void printPlay(std::ostream& out, Json line, long long frames, bool timedOut, double wallSeconds) {
+    line["gameSeconds"] = figure(AutoPlayReport::gameSeconds(frames));
+    line["frames"] = frames;
+    if (timedOut) {
+        line["timedOut"] = true;
+    }
+    line["wallSeconds"] = figure(wallSeconds);
+    out << line.dump() << std::endl;
 }
 
 }  // namespace
@@ -49,22 +62,12 @@ void AutoPlayReport::levelPlayed(const LevelPlay& play) {
         m_lastLevelWon = true;
     }
     Json line = {
-        {"level", play.level},
-        {"attempt", play.attempt},
-        {"won", play.won},
-        {"status", play.status},
-        {"score", play.score},
-        {"baseHealth", figure(play.baseHealth)},
-        {"killed", play.killed},
-        {"enemiesTotal", play.enemiesTotal},
-        {"gameSeconds", figure(gameSeconds(play.frames))},
-        {"frames", play.frames},
+        {"level", play.level},   {"attempt", play.attempt},
+        {"won", play.won},       {"status", play.status},
+        {"score", play.score},   {"baseHealth", figure(play.baseHealth)},
+        {"killed", play.killed}, {"enemiesTotal", play.enemiesTotal},
     };
-    if (play.timedOut) {
-        line["timedOut"] = true;
-    }
-    line["wallSeconds"] = figure(play.wallSeconds);
-    m_out << line.dump() << std::endl;
+    printPlay(m_out, std::move(line), play.frames, play.timedOut, play.wallSeconds);
 }
 
 void AutoPlayReport::survivalPlayed(const SurvivalPlay& play) {
@@ -75,14 +78,8 @@ void AutoPlayReport::survivalPlayed(const SurvivalPlay& play) {
         {"secondsSurvived", play.secondsSurvived},
         {"score", play.score},
         {"killed", play.killed},
-        {"gameSeconds", figure(gameSeconds(play.frames))},
-        {"frames", play.frames},
     };
-    if (play.timedOut) {
-        line["timedOut"] = true;
-    }
-    line["wallSeconds"] = figure(play.wallSeconds);
-    m_out << line.dump() << std::endl;
+    printPlay(m_out, std::move(line), play.frames, play.timedOut, play.wallSeconds);
 }
 
 void AutoPlayReport::soakHour(int hour, long peakRssKb, long liveNodes) {
