@@ -1,5 +1,7 @@
 #include "game/ui/QBTextButton.h"
 
+#include <utility>
+
 #include "game/app/QBAppSettings.h"
 
 QBTextButton* QBTextButton::create(const std::string& text, float width, float height,
@@ -7,6 +9,11 @@ QBTextButton* QBTextButton::create(const std::string& text, float width, float h
                                    eng::Color3B highlightedColour) {
     return eng::makeAutoreleased<QBTextButton>(text, width, height, std::move(action), scale,
                                                normalColour, highlightedColour);
+}
+
+QBTextButton* QBTextButton::createInked(const std::string& text, eng::Size size, Handler action,
+                                        float scale) {
+    return create(text, size.width, size.height, std::move(action), scale, kInk, kPressedInk);
 }
 
 bool QBTextButton::init(const std::string& text, float width, float height, Handler action,

@@ -19,6 +19,13 @@ public:
     bool init(const std::string& text, float width, float height, Handler action, float scale,
               eng::Color3B normalColour, eng::Color3B highlightedColour);
 
+    // The interface's text buttons: caption ink normally, white while pressed.
+    static constexpr eng::Color3B kInk{78, 79, 115};
+    static constexpr eng::Color3B kPressedInk{255, 255, 255};
+    // A button in that look; a side of 0 is automatic.
+    static QBTextButton* createInked(const std::string& text, eng::Size size, Handler action,
+                                     float scale = 1);
+
     void setHighlighted(bool highlighted) override;
     const char* className() const override { return "QBTextButton"; }
 

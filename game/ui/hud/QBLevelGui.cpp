@@ -386,10 +386,9 @@ void QBLevelGui::showNextWaveButton() {
         level->setGameSpeed(1.f);
     }
     removeSpeedButton();
-    m_nextWaveButton = QBTextButton::create(
-        kCaptionStartWave, 0.f, 0.f,
-        [this](eng::Ref* sender, int event) { nextWaveBtn_onPress(sender, event); }, 1.f,
-        kCaptionInk, kWhite);
+    m_nextWaveButton = QBTextButton::createInked(
+        kCaptionStartWave, {},
+        [this](eng::Ref* sender, int event) { nextWaveBtn_onPress(sender, event); });
     if (!m_nextWaveButton) {
         return;
     }

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindowHost.h"
 
 class QBIconButton;
@@ -37,8 +38,8 @@ public:
     };
     static constexpr int kSlotsCount = 5;
 
-    static constexpr eng::Color3B kCaptionInk{78, 79, 115};
-    static constexpr eng::Color3B kWhite{255, 255, 255};
+    static constexpr eng::Color3B kCaptionInk = QBTextButton::kInk;
+    static constexpr eng::Color3B kWhite = QBTextButton::kPressedInk;
     static constexpr eng::Color3B kWarningRed{255, 50, 50};
     static constexpr uint8_t kDimmerOpacity = 120;
     static constexpr uint8_t kCoolingOpacity = 128;

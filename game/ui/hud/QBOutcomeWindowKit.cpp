@@ -4,7 +4,6 @@
 #include "game/app/QBScene.h"
 #include "game/app/StartScenes.h"
 #include "game/battle/QBLevel.h"
-#include "game/ui/hud/QBLevelGui.h"
 
 namespace {
 constexpr float kCaptionScale = 1;
@@ -13,8 +12,7 @@ constexpr float kCaptionScale = 1;
 QBTextButton* QBOutcomeWindowKit::textButton(const char* caption, eng::Size size, int tag,
                                              QBButton::Handler action) {
     QBTextButton* button =
-        QBTextButton::create(caption, size.width, size.height, std::move(action), kCaptionScale,
-                             QBLevelGui::kCaptionInk, QBLevelGui::kWhite);
+        QBTextButton::createInked(caption, size, std::move(action), kCaptionScale);
     if (button) {
         button->setTag(tag);
     }

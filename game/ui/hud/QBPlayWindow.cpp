@@ -7,7 +7,6 @@
 #include "game/menus/QBLevelSelectMenu.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/ui/QBUiArt.h"
-#include "game/ui/hud/QBLevelGui.h"
 
 namespace {
 
@@ -66,9 +65,9 @@ bool QBPlayWindow::init() {
 }
 
 QBTextButton* QBPlayWindow::addButton(const char* caption, ButtonTag tag) {
-    QBTextButton* button = QBTextButton::create(
-        caption, 0.f, 0.f, [this](eng::Ref* sender, int event) { btnCallback(sender, event); },
-        kCaptionScale, QBLevelGui::kCaptionInk, QBLevelGui::kWhite);
+    QBTextButton* button = QBTextButton::createInked(
+        caption, {}, [this](eng::Ref* sender, int event) { btnCallback(sender, event); },
+        kCaptionScale);
     if (button) {
         button->setTag(tag);
         button->setAnchorPoint({0.f, 0.5f});

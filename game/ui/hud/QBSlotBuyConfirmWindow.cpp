@@ -39,10 +39,8 @@ bool QBSlotBuyConfirmWindow::init() {
 }
 
 QBTextButton* QBSlotBuyConfirmWindow::addAnswer(const char* caption, eng::Vec2 at) {
-    QBTextButton* button = QBTextButton::create(
-        caption, 0.f, 0.f,
-        [this](eng::Ref* sender, int event) { confirmBtn_onPress(sender, event); }, 1.f,
-        QBLevelGui::kCaptionInk, QBLevelGui::kWhite);
+    QBTextButton* button = QBTextButton::createInked(
+        caption, {}, [this](eng::Ref* sender, int event) { confirmBtn_onPress(sender, event); });
     if (button) {
         button->setPosition(at);
         addChild(button);

@@ -137,10 +137,9 @@ bool QBTutorialWindow::initPage(int page) {
                 action = &QBTutorialWindow::closeBtnCallback;
                 break;
         }
-        QBTextButton* button = QBTextButton::create(
-            b.caption, b.size.width, b.size.height,
-            [this, action](eng::Ref* sender, int event) { (this->*action)(sender, event); }, 1.f,
-            QBLevelGui::kCaptionInk, QBLevelGui::kWhite);
+        QBTextButton* button = QBTextButton::createInked(
+            b.caption, b.size,
+            [this, action](eng::Ref* sender, int event) { (this->*action)(sender, event); });
         if (!button) {
             return false;
         }
