@@ -164,10 +164,6 @@ int GameRunner::run() {
     if (o.autoplay && !targetExists(*o.autoplay)) {
         m_err << "orbit-warden: there is no level "
               << CommandLine::startTargetText(CommandLine::startOf(*o.autoplay)) << " to play\n";
-        // The catalogue was built to answer and its objects wait in the pool; no frame will
-        // drain it on this way out.
-        QBLevelsHelper::ReleaseInstance();
-        eng::AutoreleasePool::instance().drain();
         return ExitUsageError;
     }
     std::optional<FreshSaveDir> freshStore;
