@@ -60,3 +60,8 @@ build_box2d() {
 
 [ -f "$box2d_src/CMakeLists.txt" ] || fetch_box2d
 [ -f "$box2d_lib" ] || build_box2d
+
+emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
+  -DOW_BOX2D_SOURCE="$box2d_src" -DOW_BOX2D_LIBRARY="$box2d_lib" >/dev/null
+cmake --build "$out" -j "${JOBS:-6}"
+echo "build-web: $out/index.html"
