@@ -12,19 +12,19 @@ file(GLOB OW_WEB_BACKEND_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/backends/web/
 add_library(ow_web_backend STATIC ${OW_WEB_BACKEND_SRC} ${CMAKE_SOURCE_DIR}/backends/sdl/WindowScale.cpp)
 target_link_libraries(ow_web_backend PUBLIC ow_engine)
 
+# The game, as the desktop builds it; no asset folder beside the sources exists in the page.
+ow_sources(GAME_SRC game)
+add_library(ow_game STATIC ${GAME_SRC})
+target_include_directories(ow_game PUBLIC ${CMAKE_SOURCE_DIR}/game)
+target_link_libraries(ow_game PUBLIC ow_engine box2d::box2d)
+target_compile_definitions(ow_game PUBLIC OW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
 set(OW_WEB_ENTRY ${CMAKE_SOURCE_DIR}/entry/web)
 file(GLOB OW_WEB_ENTRY_SRC CONFIGURE_DEPENDS ${OW_WEB_ENTRY}/*.cpp)
 add_executable(orbit-warden ${OW_WEB_ENTRY_SRC})
 set_target_properties(orbit-warden PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
                                               SUFFIX ".js")
-target_link_libraries(orbit-warden PRIVATE ow_web_backend)
-if(EXISTS ${CMAKE_SOURCE_DIR}/game/app/GameSession.h)
-  ow_sources(GAME_SRC game)
-  add_library(ow_game STATIC ${GAME_SRC})
-  target_include_directories(ow_game PUBLIC ${CMAKE_SOURCE_DIR}/game)
-  target_link_libraries(ow_game PUBLIC ow_engine box2d::box2d)
-  target_link_libraries(orbit-warden PRIVATE ow_game)
-endif()
+target_link_libraries(orbit-warden PRIVATE ow_web_backend ow_game)
 
 set(OW_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/backends/web/web_library.js)
 set(OW_WEB_EXPORTS _main _malloc _free _ow_web_dialog_answer _ow_web_page_hidden
