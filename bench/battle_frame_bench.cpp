@@ -109,6 +109,11 @@ public:
         ensureArt();
         level = QBLevel::create(0, 1, false);
         director.runWithScene(QBScene::sceneWith(level));
+        // The level's start windows (its notices) pause it: a measured battle plays.
+        QBLevelGui* gui = level->gui();
+        while (QBWindow* window = gui->currentWindow()) {
+            gui->closeWindow(window, false);
+        }
     }
     ~Battle() {
         level = nullptr;
