@@ -1,3 +1,6 @@
+# The create()/init() pattern hides Node's init() on purpose; clang says so for every class.
+add_compile_options(-Wno-overloaded-virtual)
+
 # Dependencies of the browser build, under the names the desktop build finds them by, so that
 # the libraries link them the same way. build-web.sh passes where it built Box2D.
 set(OW_BOX2D_SOURCE "" CACHE PATH "Box2D's source tree (its include/ folder)")
