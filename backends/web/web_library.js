@@ -382,7 +382,7 @@ mergeInto(LibraryManager.library, {
       });
       row.appendChild(ok);
     }
-    box.appendChild(heading);
+    if (heading.textContent) box.appendChild(heading);
     box.appendChild(text);
     box.appendChild(row);
     overlay.appendChild(box);
