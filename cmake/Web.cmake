@@ -26,6 +26,15 @@ set_target_properties(orbit-warden PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
                                               SUFFIX ".js")
 target_link_libraries(orbit-warden PRIVATE ow_web_backend ow_game)
 
+# A deployment's services settings (web addresses, accounts), packed where the game looks for
+# services.json in its save folder. Without one the services run empty, as on the desktop.
+set(OW_WEB_SERVICES "" CACHE FILEPATH "services.json to pack into the page's data")
+set(OW_WEB_SERVICES_PACK)
+if(OW_WEB_SERVICES)
+  set(OW_WEB_SERVICES_PACK "SHELL:--preload-file ${OW_WEB_SERVICES}@/orbit-warden/services.json")
+  set_property(TARGET orbit-warden APPEND PROPERTY LINK_DEPENDS ${OW_WEB_SERVICES})
+endif()
+
 set(OW_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/backends/web/web_library.js)
 set(OW_WEB_EXPORTS _main _malloc _free _ow_web_dialog_answer _ow_web_page_hidden
                    _ow_web_page_shown _ow_web_decode_vorbis _ow_web_frame_stats _ow_web_dump
@@ -41,6 +50,7 @@ target_link_options(orbit-warden PRIVATE
   --js-library ${OW_WEB_LIBRARY}
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file *.md"
+  ${OW_WEB_SERVICES_PACK}
   "SHELL:--closure ${OW_WEB_CLOSURE}")
 set_property(TARGET orbit-warden APPEND PROPERTY LINK_DEPENDS ${OW_WEB_LIBRARY})
 

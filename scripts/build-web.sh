@@ -5,7 +5,8 @@
 # Box2D has no wasm build in Debian, so its own Debian source package is fetched once through an
 # apt configuration private to build-web/ (the machine's apt sources are left alone), then built
 # with emcmake into a static library. Both steps are skipped when build-web/ already has them.
-# BUILD_TYPE (default Release) chooses the game's optimisation.
+# BUILD_TYPE (default Release) chooses the game's optimisation; SERVICES names a services.json
+# (web addresses, accounts) to pack for a deployment, where the game looks for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -62,6 +63,7 @@ build_box2d() {
 [ -f "$box2d_lib" ] || build_box2d
 
 emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
-  -DOW_BOX2D_SOURCE="$box2d_src" -DOW_BOX2D_LIBRARY="$box2d_lib" >/dev/null
+  -DOW_BOX2D_SOURCE="$box2d_src" -DOW_BOX2D_LIBRARY="$box2d_lib" \
+  -DOW_WEB_SERVICES="${SERVICES:+$(realpath "$SERVICES")}" >/dev/null
 cmake --build "$out" -j "${JOBS:-6}"
 echo "build-web: $out/index.html"
