@@ -36,6 +36,13 @@ constexpr int kMeteorsMinShips = 3;
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
 constexpr int kFieldStocksPerPlay = 1;
+// A floor on the share of damage a ship takes, so a ship immune to a type cannot divide by 0.
+constexpr float kLeastDamageShare = 0.05f;
+
+// The one repair goes to a play that has destroyed this share of the level's ships when its
+// base falls, first play or replay: the few ships left rarely bring the base down again, while
+// a repair spent early in a level often only delays the defeat.
+constexpr float kRepairFrom = 0.9f;
 
 int fieldStocks(const Level& level) {
     return level.meteors + level.mines;
@@ -73,10 +80,18 @@ void AutoPlayStrategy::startLevel(bool spendStocks) {
     m_cappedAt.clear();
     m_refusedSlots.clear();
     m_shipsSeen.clear();
-    m_shipTypes.clear();
+    m_lastShipTypes = m_shipTypes;
+    m_lastLevel = m_shipsLevel;
+    m_shipsLevel = {-1, -1};
 }
 
 void AutoPlayStrategy::noteShips(const Level& level) {
+    const std::pair<int, int> key{level.pack, level.index};
+    if (key != m_shipsLevel) {
+        // A replay starts out knowing the ships the level's last play met.
+        m_shipTypes = key == m_lastLevel ? m_lastShipTypes : std::map<int, int>{};
+        m_shipsLevel = key;
+    }
     for (const AutoPlayView::Enemy& e : level.enemies) {
         if (m_shipsSeen.insert(e.tag).second) {
             ++m_shipTypes[e.type];
@@ -85,8 +100,10 @@ void AutoPlayStrategy::noteShips(const Level& level) {
 }
 
 float AutoPlayStrategy::effectiveness(int turretType) const {
-    float taken = 0.f;
-    int ships = 0;
+    // What counts is the time the turret needs to wear the ships down: a ship's hit points
+    // over the share of the damage it takes, summed; the big ships weigh most.
+    float hitPoints = 0.f;
+    float needed = 0.f;
     for (const auto& [type, count] : m_shipTypes) {
         const QBEnemyRecord* ship = QBEnemyCatalog::record(type);
         if (!ship) {
@@ -96,10 +113,11 @@ float AutoPlayStrategy::effectiveness(int turretType) const {
         const float resist = turretType == TurretLaser    ? ship->laserResistance
                              : turretType == TurretPlasma ? ship->plasmaResistance
                                                           : ship->rocketResistance;
-        taken += (1.f - resist) * static_cast<float>(count);
-        ships += count;
+        const float hp = ship->hitPoints * static_cast<float>(count);
+        hitPoints += hp;
+        needed += hp / std::max(1.f - resist, kLeastDamageShare);
     }
-    return ships > 0 ? taken / static_cast<float>(ships) : 1.f;
+    return needed > 0.f ? hitPoints / needed : 1.f;
 }
 
 float AutoPlayStrategy::firepower(int type, int level) {
@@ -208,6 +226,13 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Lev
         return now;
     }
     return std::nullopt;
+}
+
+bool AutoPlayStrategy::repairs(const Level& level) const {
+    if (level.healths <= 0) {
+        return false;
+    }
+    return static_cast<float>(level.killed) >= kRepairFrom * static_cast<float>(level.enemiesTotal);
 }
 
 std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view,
