@@ -228,6 +228,26 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Lev
     return std::nullopt;
 }
 
+bool AutoPlayStrategy::fatalShipClose(const Level& level) {
+    // Past the leftmost slot a ship has little fire left to cross before the base.
+    float lastStretch = 0.f;
+    bool anySlot = false;
+    for (const AutoPlayView::Slot& s : level.slots) {
+        if (!anySlot || s.position.x < lastStretch) {
+            lastStretch = s.position.x;
+            anySlot = true;
+        }
+    }
+    for (const AutoPlayView::Enemy& e : level.enemies) {
+        const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
+        if (!e.destroyed && ship && ship->baseDamage >= level.baseHealth &&
+            e.position.x < lastStretch) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AutoPlayStrategy::repairs(const Level& level) const {
     if (level.healths <= 0) {
         return false;
@@ -247,12 +267,14 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
         return std::nullopt;
     }
     const float health = level.healthFraction();
+    const bool fatal = fatalShipClose(level);
     const bool meteorsDue =
-        m_spendStocksFreely || (health < kMeteorsBelow && ships >= kMeteorsMinShips);
+        m_spendStocksFreely || fatal || (health < kMeteorsBelow && ships >= kMeteorsMinShips);
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
-    const bool minesDue = m_spendStocksFreely || (health < kMinesBelow && ships >= kMinesMinShips);
+    const bool minesDue =
+        m_spendStocksFreely || fatal || (health < kMinesBelow && ships >= kMinesMinShips);
     if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return press(view, kMines);
     }
