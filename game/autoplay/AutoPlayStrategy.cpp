@@ -36,6 +36,8 @@ constexpr int kMeteorsMinShips = 3;
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
 constexpr int kFieldStocksPerPlay = 1;
+// Further right than any ship can be.
+constexpr float kAnywhere = 1e9f;
 // A floor on the share of damage a ship takes, so a ship immune to a type cannot divide by 0.
 constexpr float kLeastDamageShare = 0.05f;
 
@@ -228,20 +230,22 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Lev
     return std::nullopt;
 }
 
-bool AutoPlayStrategy::fatalShipClose(const Level& level) {
-    // Past the leftmost slot a ship has little fire left to cross before the base.
-    float lastStretch = 0.f;
-    bool anySlot = false;
+float AutoPlayStrategy::leftmostSlotX(const Level& level) {
+    float x = 0.f;
+    bool any = false;
     for (const AutoPlayView::Slot& s : level.slots) {
-        if (!anySlot || s.position.x < lastStretch) {
-            lastStretch = s.position.x;
-            anySlot = true;
+        if (!any || s.position.x < x) {
+            x = s.position.x;
+            any = true;
         }
     }
+    return x;
+}
+
+bool AutoPlayStrategy::fatalShipBefore(const Level& level, float x) {
     for (const AutoPlayView::Enemy& e : level.enemies) {
         const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
-        if (!e.destroyed && ship && ship->baseDamage >= level.baseHealth &&
-            e.position.x < lastStretch) {
+        if (!e.destroyed && ship && ship->baseDamage >= level.baseHealth && e.position.x < x) {
             return true;
         }
     }
@@ -267,14 +271,16 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
         return std::nullopt;
     }
     const float health = level.healthFraction();
-    const bool fatal = fatalShipClose(level);
-    const bool meteorsDue =
-        m_spendStocksFreely || fatal || (health < kMeteorsBelow && ships >= kMeteorsMinShips);
+    // Meteors fall all over the field at once: they are kept until such a ship is past the
+    // turret row, with little fire left to cross. Mines lie along the turret row and wait there,
+    // so they go down as soon as such a ship comes.
+    const bool meteorsDue = m_spendStocksFreely || fatalShipBefore(level, leftmostSlotX(level)) ||
+                            (health < kMeteorsBelow && ships >= kMeteorsMinShips);
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
-    const bool minesDue =
-        m_spendStocksFreely || fatal || (health < kMinesBelow && ships >= kMinesMinShips);
+    const bool minesDue = m_spendStocksFreely || fatalShipBefore(level, kAnywhere) ||
+                          (health < kMinesBelow && ships >= kMinesMinShips);
     if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return press(view, kMines);
     }

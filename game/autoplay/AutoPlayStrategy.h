@@ -6,8 +6,9 @@
 //
 // Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
 // first play spend no meteor strike or mines: only a level that has already beaten it once, and
-// survival, which is played once, get them when the base is low or when a ship that would bring
-// it down on its own has got past the turret row, at most one of them a play.
+// survival, which is played once, get them when the base is low or for a ship that would bring
+// it down on its own (mines as it comes, meteors once it is past the turret row), at most one
+// of them a play.
 // The repair, which restores the whole base, goes to the first play whose base falls with
 // nearly all of the level's ships destroyed.
 //
@@ -70,8 +71,10 @@ private:
     std::optional<AutoPlayMove> emergency(const AutoPlayView& view,
                                           const AutoPlayView::Level& level) const;
     void noteShips(const AutoPlayView::Level& level);
-    // Whether a ship that would bring the base down on its own has got past the turret row.
-    static bool fatalShipClose(const AutoPlayView::Level& level);
+    // Whether a ship whose hit alone would bring the base down is left of `x`.
+    static bool fatalShipBefore(const AutoPlayView::Level& level, float x);
+    // Where the turret row ends on the base's side.
+    static float leftmostSlotX(const AutoPlayView::Level& level);
     float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
     // The option worth the most per gold among those `gold` pays for.
     std::optional<Option> bestOption(const AutoPlayView::Level& level, int gold) const;

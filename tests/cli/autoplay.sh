@@ -2,8 +2,8 @@
 # The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
 # byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, a
 # replay (level 0:4 beats the first play) spending at most one meteor strike or minefield, a
-# first play nearly won saved by the repair, a replay striking at the big ship that beat the
-# first play, the
+# first play nearly won saved by the repair, a replay laying mines for the big ship that beat
+# the first play, the
 # player's own store left untouched when no --save-dir is given, and bad targets refused with
 # status 2.
 set -euo pipefail
@@ -80,13 +80,13 @@ store = read_store(os.path.join(work, "repaired"))
 assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 0), store
 
 # Level 1:3's first play falls to one big ship (its hit takes more than the whole base) with 22
-# of 113 destroyed, too early for the repair; the replay strikes with the meteors once that ship
-# is past the turret row and wins with every ship destroyed, the mines and the repair in stock.
+# of 113 destroyed, too early for the repair; the replay lays mines in its way as it comes and
+# wins with every ship destroyed, one minefield spent, the meteor strike and the repair kept.
 first, replay = lines("struck")[:-1]
 assert not first["won"] and first["killed"] == 22, first
 assert replay["won"] and replay["killed"] == replay["enemiesTotal"], replay
 store = read_store(os.path.join(work, "struck"))
-assert (store["meteors"], store["mines"], store["healths"]) == (0, 2, 1), store
+assert (store["meteors"], store["mines"], store["healths"]) == (1, 1, 1), store
 
 # Double speed plays the same level in fewer frames.
 assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
