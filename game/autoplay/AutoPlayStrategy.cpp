@@ -242,14 +242,15 @@ float AutoPlayStrategy::leftmostSlotX(const Level& level) {
     return x;
 }
 
-bool AutoPlayStrategy::fatalShipBefore(const Level& level, float x) {
+int AutoPlayStrategy::fatalShips(const Level& level, float x) {
+    int fatal = 0;
     for (const AutoPlayView::Enemy& e : level.enemies) {
         const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
         if (!e.destroyed && ship && ship->baseDamage >= level.baseHealth && e.position.x < x) {
-            return true;
+            ++fatal;
         }
     }
-    return false;
+    return fatal;
 }
 
 bool AutoPlayStrategy::repairs(const Level& level) const {
@@ -271,16 +272,22 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
         return std::nullopt;
     }
     const float health = level.healthFraction();
+    // Two or more ships that each bring the base down alone: one stock will not stop them all,
+    // so it is kept for a later level.
+    const int fatal = fatalShips(level, kAnywhere);
+    if (fatal > 1 && !m_spendStocksFreely) {
+        return std::nullopt;
+    }
     // Meteors fall all over the field at once: they are kept until such a ship is past the
     // turret row, with little fire left to cross. Mines lie along the turret row and wait there,
     // so they go down as soon as such a ship comes.
-    const bool meteorsDue = m_spendStocksFreely || fatalShipBefore(level, leftmostSlotX(level)) ||
+    const bool meteorsDue = m_spendStocksFreely || fatalShips(level, leftmostSlotX(level)) > 0 ||
                             (health < kMeteorsBelow && ships >= kMeteorsMinShips);
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
-    const bool minesDue = m_spendStocksFreely || fatalShipBefore(level, kAnywhere) ||
-                          (health < kMinesBelow && ships >= kMinesMinShips);
+    const bool minesDue =
+        m_spendStocksFreely || fatal > 0 || (health < kMinesBelow && ships >= kMinesMinShips);
     if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return press(view, kMines);
     }

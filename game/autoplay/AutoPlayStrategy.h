@@ -8,7 +8,7 @@
 // first play spend no meteor strike or mines: only a level that has already beaten it once, and
 // survival, which is played once, get them when the base is low or for a ship that would bring
 // it down on its own (mines as it comes, meteors once it is past the turret row), at most one
-// of them a play.
+// of them a play, and none while two or more such ships are on the field.
 // The repair, which restores the whole base, goes to the first play whose base falls with
 // nearly all of the level's ships destroyed.
 //
@@ -71,8 +71,8 @@ private:
     std::optional<AutoPlayMove> emergency(const AutoPlayView& view,
                                           const AutoPlayView::Level& level) const;
     void noteShips(const AutoPlayView::Level& level);
-    // Whether a ship whose hit alone would bring the base down is left of `x`.
-    static bool fatalShipBefore(const AutoPlayView::Level& level, float x);
+    // How many ships whose hit alone would bring the base down are left of `x`.
+    static int fatalShips(const AutoPlayView::Level& level, float x);
     // Where the turret row ends on the base's side.
     static float leftmostSlotX(const AutoPlayView::Level& level);
     float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
