@@ -44,7 +44,7 @@ constexpr float kLeastDamageShare = 0.05f;
 // The one repair goes to a play that has destroyed this share of the level's ships when its
 // base falls, first play or replay: the few ships left rarely bring the base down again, while
 // a repair spent early in a level often only delays the defeat.
-constexpr float kRepairFrom = 0.9f;
+constexpr float kRepairFrom = 0.92f;
 
 int fieldStocks(const Level& level) {
     return level.meteors + level.mines;
