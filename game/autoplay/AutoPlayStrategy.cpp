@@ -28,11 +28,9 @@ constexpr float kSaveBelowShare = 0.3f;
 constexpr float kStraightShotAccuracy = 0.7f;
 constexpr float kHomingShotAccuracy = 0.4f;
 
-// When the base is this low, with ships still coming at it, a stock is spent. The repair waits
-// for the defeat window: spent there it restores the whole base. The meteor strike comes first,
-// while it can still clear a crowd that would otherwise wear the base down.
-constexpr float kMeteorsBelow = 0.5f;
-constexpr int kMeteorsMinShips = 3;
+// When the base is this low, with ships still coming at it, mines are laid. The repair waits
+// for the defeat window: spent there it restores the whole base. The meteor strike is kept for
+// a lone ship that would bring the base down by itself.
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
 constexpr int kFieldStocksPerPlay = 1;
@@ -280,9 +278,8 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     }
     // Meteors fall all over the field at once: they are kept until such a ship is past the
     // turret row, with little fire left to cross. Mines lie along the turret row and wait there,
-    // so they go down as soon as such a ship comes.
-    const bool meteorsDue = m_spendStocksFreely || fatalShips(level, leftmostSlotX(level)) > 0 ||
-                            (health < kMeteorsBelow && ships >= kMeteorsMinShips);
+    // so they go down as soon as such a ship comes, or when the base is low.
+    const bool meteorsDue = m_spendStocksFreely || fatalShips(level, leftmostSlotX(level)) > 0;
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }

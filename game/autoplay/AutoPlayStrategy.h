@@ -6,9 +6,10 @@
 //
 // Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
 // first play spend no meteor strike or mines: only a level that has already beaten it once, and
-// survival, which is played once, get them when the base is low or for a ship that would bring
-// it down on its own (mines as it comes, meteors once it is past the turret row), at most one
-// of them a play, and none while two or more such ships are on the field.
+// survival, which is played once, get them: the mines when the base is low, and either for a
+// ship that would bring the base down on its own (mines as it comes, meteors once it is past
+// the turret row); at most one of them a play, and none while two or more such ships are on the
+// field.
 // The repair, which restores the whole base, goes to the first play whose base falls with
 // nearly all of the level's ships destroyed.
 //
