@@ -51,7 +51,9 @@ print("Written by `scripts/balance.sh` (do not edit by hand): `build/orbit-warde
       "x2 the battle runs twice as fast in that time). A lost level is restarted once, then "
       "the campaign goes on to the next level. Stocks (one meteor strike, two minefields, one "
       "repair) are those of a new player and are never refilled during the campaign; a "
-      "level's first play spends none, its replay may.")
+      "level's first play spends no meteor strike or mines, its replay may; the repair goes "
+      "to the first play, first try or not, whose base falls with nearly every ship "
+      "destroyed.")
 for speed in SPEEDS:
     print()
     print("## Speed %s" % ("x1" if speed == 1 else "x2 (pressed at every wave)"))

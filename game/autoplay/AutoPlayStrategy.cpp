@@ -28,14 +28,21 @@ constexpr float kSaveBelowShare = 0.3f;
 constexpr float kStraightShotAccuracy = 0.7f;
 constexpr float kHomingShotAccuracy = 0.4f;
 
-// When the base is this low, with ships still coming at it, a stock is spent. The repair waits
-// for the defeat window: spent there it restores the whole base. The meteor strike comes first,
-// while it can still clear a crowd that would otherwise wear the base down.
-constexpr float kMeteorsBelow = 0.5f;
-constexpr int kMeteorsMinShips = 3;
+// When the base is this low, with ships still coming at it, mines are laid. The repair waits
+// for the defeat window: spent there it restores the whole base. The meteor strike is kept for
+// a lone ship that would bring the base down by itself.
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
 constexpr int kFieldStocksPerPlay = 1;
+// Further right than any ship can be.
+constexpr float kAnywhere = 1e9f;
+// A floor on the share of damage a ship takes, so a ship immune to a type cannot divide by 0.
+constexpr float kLeastDamageShare = 0.05f;
+
+// The one repair goes to a play that has destroyed this share of the level's ships when its
+// base falls, first play or replay: the few ships left rarely bring the base down again, while
+// a repair spent early in a level often only delays the defeat.
+constexpr float kRepairFrom = 0.92f;
 
 int fieldStocks(const Level& level) {
     return level.meteors + level.mines;
@@ -73,10 +80,18 @@ void AutoPlayStrategy::startLevel(bool spendStocks) {
     m_cappedAt.clear();
     m_refusedSlots.clear();
     m_shipsSeen.clear();
-    m_shipTypes.clear();
+    m_lastShipTypes = m_shipTypes;
+    m_lastLevel = m_shipsLevel;
+    m_shipsLevel = {-1, -1};
 }
 
 void AutoPlayStrategy::noteShips(const Level& level) {
+    const std::pair<int, int> key{level.pack, level.index};
+    if (key != m_shipsLevel) {
+        // A replay starts out knowing the ships the level's last play met.
+        m_shipTypes = key == m_lastLevel ? m_lastShipTypes : std::map<int, int>{};
+        m_shipsLevel = key;
+    }
     for (const AutoPlayView::Enemy& e : level.enemies) {
         if (m_shipsSeen.insert(e.tag).second) {
             ++m_shipTypes[e.type];
@@ -85,8 +100,10 @@ void AutoPlayStrategy::noteShips(const Level& level) {
 }
 
 float AutoPlayStrategy::effectiveness(int turretType) const {
-    float taken = 0.f;
-    int ships = 0;
+    // What counts is the time the turret needs to wear the ships down: a ship's hit points
+    // over the share of the damage it takes, summed; the big ships weigh most.
+    float hitPoints = 0.f;
+    float needed = 0.f;
     for (const auto& [type, count] : m_shipTypes) {
         const QBEnemyRecord* ship = QBEnemyCatalog::record(type);
         if (!ship) {
@@ -96,10 +113,11 @@ float AutoPlayStrategy::effectiveness(int turretType) const {
         const float resist = turretType == TurretLaser    ? ship->laserResistance
                              : turretType == TurretPlasma ? ship->plasmaResistance
                                                           : ship->rocketResistance;
-        taken += (1.f - resist) * static_cast<float>(count);
-        ships += count;
+        const float hp = ship->hitPoints * static_cast<float>(count);
+        hitPoints += hp;
+        needed += hp / std::max(1.f - resist, kLeastDamageShare);
     }
-    return ships > 0 ? taken / static_cast<float>(ships) : 1.f;
+    return needed > 0.f ? hitPoints / needed : 1.f;
 }
 
 float AutoPlayStrategy::firepower(int type, int level) {
@@ -210,6 +228,36 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Lev
     return std::nullopt;
 }
 
+float AutoPlayStrategy::leftmostSlotX(const Level& level) {
+    float x = 0.f;
+    bool any = false;
+    for (const AutoPlayView::Slot& s : level.slots) {
+        if (!any || s.position.x < x) {
+            x = s.position.x;
+            any = true;
+        }
+    }
+    return x;
+}
+
+int AutoPlayStrategy::fatalShips(const Level& level, float x) {
+    int fatal = 0;
+    for (const AutoPlayView::Enemy& e : level.enemies) {
+        const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
+        if (!e.destroyed && ship && ship->baseDamage >= level.baseHealth && e.position.x < x) {
+            ++fatal;
+        }
+    }
+    return fatal;
+}
+
+bool AutoPlayStrategy::repairs(const Level& level) const {
+    if (level.healths <= 0) {
+        return false;
+    }
+    return static_cast<float>(level.killed) >= kRepairFrom * static_cast<float>(level.enemiesTotal);
+}
+
 std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view,
                                                         const Level& level) const {
     const int ships = level.enemiesAlive();
@@ -222,12 +270,21 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
         return std::nullopt;
     }
     const float health = level.healthFraction();
-    const bool meteorsDue =
-        m_spendStocksFreely || (health < kMeteorsBelow && ships >= kMeteorsMinShips);
+    // Two or more ships that each bring the base down alone: one stock will not stop them all,
+    // so it is kept for a later level.
+    const int fatal = fatalShips(level, kAnywhere);
+    if (fatal > 1 && !m_spendStocksFreely) {
+        return std::nullopt;
+    }
+    // Meteors fall all over the field at once: they are kept until such a ship is past the
+    // turret row, with little fire left to cross. Mines lie along the turret row and wait there,
+    // so they go down as soon as such a ship comes, or when the base is low.
+    const bool meteorsDue = m_spendStocksFreely || fatalShips(level, leftmostSlotX(level)) > 0;
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
-    const bool minesDue = m_spendStocksFreely || (health < kMinesBelow && ships >= kMinesMinShips);
+    const bool minesDue =
+        m_spendStocksFreely || fatal > 0 || (health < kMinesBelow && ships >= kMinesMinShips);
     if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return press(view, kMines);
     }

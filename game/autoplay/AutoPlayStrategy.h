@@ -5,9 +5,16 @@
 // play it at double speed.
 //
 // Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
-// first play spend none: only a level that has already beaten it once, and survival, which is
-// played once, get them (the meteor strike and the mines when the base is low, the repair from
-// the defeat window), and a play spends at most one of the meteor strike and the mines.
+// first play spend no meteor strike or mines: only a level that has already beaten it once, and
+// survival, which is played once, get them: the mines when the base is low, and either for a
+// ship that would bring the base down on its own (mines as it comes, meteors once it is past
+// the turret row); at most one of them a play, and none while two or more such ships are on the
+// field.
+// The repair, which restores the whole base, goes to the first play whose base falls with
+// nearly all of the level's ships destroyed.
+//
+// A replay starts out knowing the ships its level's last play met, so its first buys already
+// count their resistances.
 //
 // Spending goes to the option that adds the most firepower for its gold among those the player
 // can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
@@ -33,10 +40,13 @@ public:
     explicit AutoPlayStrategy(int speed, bool spendStocksFreely = false);
 
     // Forgets what the last level taught (which turret types it allows, which turrets were
-    // found at their cap); `spendStocks` says whether this play may spend the stocks (meteor
-    // strike, mines, repair).
+    // found at their cap); `spendStocks` says whether this play may spend the meteor strike
+    // and the mines.
     void startLevel(bool spendStocks);
     bool spendsStocks() const { return m_spendStocks; }
+    // Whether a repair in stock is spent on the base that just fell (from the defeat window):
+    // only when the play has nearly won, whichever play it is (see kRepairFrom).
+    bool repairs(const AutoPlayView::Level& level) const;
 
     // The next move in a battle: `view` has a level, and the window open (if any) is one the
     // battle's own interface opened (shop, turret info, slot purchase, move, pause).
@@ -44,8 +54,8 @@ public:
 
     // Firepower of a turret type at a level against ships that do not resist it.
     static float firepower(int type, int level);
-    // The share of a turret type's damage that the ships met in this level take, on average
-    // over the ships (all of them alike before the first is seen).
+    // The share of a turret type's damage that the ships met in this level take, over their
+    // hit points together (all of them alike before the first is seen).
     float effectiveness(int turretType) const;
 
 private:
@@ -62,6 +72,10 @@ private:
     std::optional<AutoPlayMove> emergency(const AutoPlayView& view,
                                           const AutoPlayView::Level& level) const;
     void noteShips(const AutoPlayView::Level& level);
+    // How many ships whose hit alone would bring the base down are left of `x`.
+    static int fatalShips(const AutoPlayView::Level& level, float x);
+    // Where the turret row ends on the base's side.
+    static float leftmostSlotX(const AutoPlayView::Level& level);
     float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
     // The option worth the most per gold among those `gold` pays for.
     std::optional<Option> bestOption(const AutoPlayView::Level& level, int gold) const;
@@ -85,5 +99,8 @@ private:
     std::set<int> m_refusedSlots;                 // slots whose tap opened nothing
     std::set<int> m_shipsSeen;                    // tags of the ships met in this level
     std::map<int, int> m_shipTypes;               // ship type -> how many were met
+    std::pair<int, int> m_shipsLevel{-1, -1};     // the level m_shipTypes is about
+    std::map<int, int> m_lastShipTypes;           // what the last play met
+    std::pair<int, int> m_lastLevel{-1, -1};      // and in which level
     std::optional<int> m_fieldStocksAtStart;      // meteor strikes and mines the play began with
 };

@@ -197,7 +197,7 @@ AutoPlayMove AutoPlayer::onLevelComplete(const AutoPlayView& view) {
 
 AutoPlayMove AutoPlayer::onDefeat(const AutoPlayView& view) {
     // While it counts down, a repair in stock brings the base back and the battle goes on.
-    if (m_strategy.spendsStocks() && view.level->healths > 0 && view.enabledControl(kRestore)) {
+    if (m_strategy.repairs(*view.level) && view.enabledControl(kRestore)) {
         return pressIfThere(view, kRestore);
     }
     if (!view.enabledControl(kRestart)) {

@@ -2,8 +2,8 @@
 // The built-in player of --autoplay: plays a level, the campaign or survival through the same
 // taps a player makes, looking at the game only through the state a dump reports. It presses on
 // through the tutorial pages and new-turret notices, leaves the battle to AutoPlayStrategy,
-// on a level's replay spends a repair from the defeat window while it has one, and after each
-// outcome prints the play's line (AutoPlayReport) and goes on:
+// spends a repair from the defeat window when the strategy says so (a play nearly won), and after
+// each outcome prints the play's line (AutoPlayReport) and goes on:
 //  - a won campaign level leads to the next by the level-complete window's Next level; where
 //    that window has none (the last level of a pack) the next level's scene is started the way
 //    --start level:P:I starts it, keeping the store;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
 # byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, a
-# replay (level 0:4 beats the first play) spending at most one meteor strike or minefield, the
+# replay (level 0:4 beats the first play) spending at most one meteor strike or minefield, a
+# first play nearly won saved by the repair, a replay laying mines for the big ship that beat
+# the first play, the
 # player's own store left untouched when no --save-dir is given, and bad targets refused with
 # status 2.
 set -euo pipefail
@@ -18,6 +20,10 @@ done
 "$bin" --headless --seed 1 --save-dir "$work/again" --autoplay level:0:6 --speed 2 \
   >"$work/again.jsonl" 2>/dev/null
 "$bin" --headless --seed 1 --save-dir "$work/replay" --autoplay level:0:4 >"$work/replay.jsonl" \
+  2>/dev/null
+"$bin" --headless --seed 1 --save-dir "$work/repaired" --autoplay level:1:0 \
+  >"$work/repaired.jsonl" 2>/dev/null
+"$bin" --headless --seed 1 --save-dir "$work/struck" --autoplay level:1:3 >"$work/struck.jsonl" \
   2>/dev/null
 HOME="$work/home" XDG_DATA_HOME="" "$bin" --headless --seed 1 --autoplay level:0:0 \
   >"$work/fresh.jsonl" 2>/dev/null
@@ -65,6 +71,22 @@ replays = [p for p in lines("replay")[:-1] if p["attempt"] == 2]
 assert replays, lines("replay")
 store = read_store(os.path.join(work, "replay"))
 assert store["meteors"] + store["mines"] == 2, store
+
+# Level 1:0's first play loses its base with 57 of 59 ships destroyed: the repair brings the
+# base back and the play is won; the meteor strike and mines stay in stock.
+play = lines("repaired")[0]
+assert play["won"] and play["attempt"] == 1 and play["killed"] == 57, play
+store = read_store(os.path.join(work, "repaired"))
+assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 0), store
+
+# Level 1:3's first play falls to one big ship (its hit takes more than the whole base) with 22
+# of 113 destroyed, too early for the repair; the replay lays mines in its way as it comes and
+# wins with every ship destroyed, one minefield spent, the meteor strike and the repair kept.
+first, replay = lines("struck")[:-1]
+assert not first["won"] and first["killed"] == 22, first
+assert replay["won"] and replay["killed"] == replay["enemiesTotal"], replay
+store = read_store(os.path.join(work, "struck"))
+assert (store["meteors"], store["mines"], store["healths"]) == (1, 1, 1), store
 
 # Double speed plays the same level in fewer frames.
 assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
