@@ -44,6 +44,7 @@
 #include "game/app/QBScene.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
+#include "game/battle/QBFieldCrowd.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBTurret.h"
@@ -54,7 +55,6 @@
 
 namespace {
 
-constexpr int kMinefields = 26;
 constexpr int kFramesPerRound = 120;
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kWidth = 1280;
@@ -134,32 +134,13 @@ public:
     eng::RefPtr<QBLevel> level;
 };
 
-// Every slot holds a turret, of the three types in turn.
-constexpr int kTurretTypes = 3;
-constexpr int kTurretLevel = 1;
-
-// A level with its field crowded: `ships` ships at random places of the lane, a turret on
-// every slot, 26 minefields.
+// A level with its field crowded (QBFieldCrowd): `ships` ships, a turret on every slot, 26
+// minefields.
 class CrowdedField : public Battle {
 public:
     explicit CrowdedField(int ships) {
         eng::Random::seed(7);
-        const float laneBottom = level->laneBottom();
-        const float laneTop = level->laneTop();
-        const float lane = laneTop - laneBottom;
-        for (int slot = 0; slot < QBLevelGui::kSlotsCount; ++slot) {
-            level->addTurretToSlot(1 + slot % kTurretTypes, slot, kTurretLevel);
-        }
-        for (int i = 0; i < ships; ++i) {
-            const float x = fieldX();
-            // Above and below the minefields' band (the middle 60 % of the lane), so that the
-            // mines stay on the field for the whole round.
-            const float band = (eng::Random::next() % 100) / 100.f * 0.08f;
-            addShip(x, i % 2 ? laneBottom + band * lane : laneTop - band * lane);
-        }
-        for (int i = 0; i < kMinefields; ++i) {
-            level->layMinefield();
-        }
+        QBFieldCrowd::fill(*level, ships);
     }
 };
 

@@ -104,11 +104,6 @@ void HeadlessBackend::injectTouch(InputEvent::Kind kind, int touchId, Vec2 locat
     inject({kind, touchId, location});
 }
 
-void HeadlessBackend::recordAnalytics(std::string kind, std::string name,
-                                      std::map<std::string, std::string> params) {
-    m_events.analytics.push_back({std::move(kind), std::move(name), std::move(params)});
-}
-
 HeadlessBackend::Events HeadlessBackend::takeEvents() {
     return std::exchange(m_events, Events{});
 }

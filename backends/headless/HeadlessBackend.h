@@ -1,10 +1,10 @@
 #pragma once
 // A backend with no window and no audio device, for scripts and tests. Time is a fixed 1/60 s
-// per presented frame; input is injected; sounds, music, dialogs, URLs and analytics are
-// recorded instead of played. Frames are drawn only when a screenshot asks for one, with the
-// same renderer as the desktop (SDL's software renderer on an offscreen surface).
+// per presented frame; input is injected; sounds, music, dialogs and URLs are recorded instead
+// of played (the analytics a headless run sends are kept by its platform, not here). Frames
+// are drawn only when a screenshot asks for one, with the same renderer as the desktop (SDL's
+// software renderer on an offscreen surface).
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,16 +21,9 @@ class HeadlessBackend final : public Backend {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
-    struct AnalyticsEvent {
-        std::string kind;
-        std::string name;
-        std::map<std::string, std::string> params;
-        bool operator==(const AnalyticsEvent&) const = default;
-    };
     // What happened since the previous takeEvents().
     struct Events {
         std::vector<std::string> sounds;  // effect names as the game asked for them, in order
-        std::vector<AnalyticsEvent> analytics;
         std::vector<std::string> urls;
     };
 
@@ -64,9 +57,6 @@ public:
     void injectForeground() { inject({InputEvent::Kind::Foreground, 0, {}}); }
     void injectQuit() { inject({InputEvent::Kind::Quit, 0, {}}); }
 
-    // Where the game's platform handlers put the analytics they would have sent.
-    void recordAnalytics(std::string kind, std::string name,
-                         std::map<std::string, std::string> params = {});
     Events takeEvents();
 
     // The track playing, by the name the game asked for, or nullopt.

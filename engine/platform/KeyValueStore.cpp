@@ -1,14 +1,12 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileStoreMedium.h"
 #include "engine/platform/KeyValueStoreFormat.h"
 
 namespace eng {
@@ -20,31 +18,6 @@ namespace {
 constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kBadSuffix = ".bad-";
 constexpr int kMaxBadCopies = 100000;
-
-struct FileRead {
-    bool exists = false;
-    std::optional<std::string> text;  // nullopt: it exists but could not be read
-};
-
-FileRead readFileText(const std::string& path) {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found) {
-        return {};
-    }
-    if (!fs::is_regular_file(fs::status(path, ec))) {
-        return {true, std::nullopt};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {true, std::nullopt};
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return {true, std::nullopt};
-    }
-    return {true, std::move(text)};
-}
 
 using StoreValues = KeyValueStoreFormat::Values;
 
@@ -70,6 +43,14 @@ std::string joined(const std::vector<std::string>& keys) {
 KeyValueStore& KeyValueStore::instance() {
     static KeyValueStore store;
     return store;
+}
+
+void KeyValueStore::setMedium(StoreMedium* medium) {
+    m_medium = medium;
+}
+
+StoreMedium& KeyValueStore::medium() const {
+    return m_medium ? *m_medium : FileStoreMedium::instance();
 }
 
 std::string KeyValueStore::filePath() const {
@@ -102,7 +83,7 @@ bool KeyValueStore::open(const std::string& saveDir) {
 
 bool KeyValueStore::loadFromDisk() {
     const std::string path = filePath();
-    FileRead file = readFileText(path);
+    StoreMedium::Read file = medium().read(path);
     if (!file.exists) {
         // A first run; a backup without its store is not brought back, since removing the
         // store is how a player starts over.
@@ -123,7 +104,7 @@ bool KeyValueStore::loadFromDisk() {
 
     const bool keptAside = setAside(path);
     const std::string backupPath = path + kBackupSuffix;
-    FileRead backup = readFileText(backupPath);
+    StoreMedium::Read backup = medium().read(backupPath);
     if (backup.text) {
         if (auto restored = KeyValueStoreFormat::parse(*backup.text); restored.whole()) {
             m_values = std::move(restored.values);
@@ -160,14 +141,13 @@ bool KeyValueStore::keepSoundValues(const std::string& path, KeyValueStoreFormat
 bool KeyValueStore::setAside(const std::string& path) {
     for (int n = 1; n <= kMaxBadCopies; ++n) {
         const std::string candidate = path + kBadSuffix + std::to_string(n);
-        std::error_code ec;
-        if (fs::symlink_status(candidate, ec).type() != fs::file_type::not_found) {
+        if (medium().exists(candidate)) {
             continue;
         }
-        fs::rename(path, candidate, ec);
-        if (ec) {
+        std::string error;
+        if (!medium().rename(path, candidate, error)) {
             log("KeyValueStore: %s cannot be read and cannot be set aside: %s", path.c_str(),
-                ec.message().c_str());
+                error.c_str());
             return false;
         }
         log("KeyValueStore: %s cannot be read; kept it as %s", path.c_str(), candidate.c_str());
@@ -186,21 +166,19 @@ bool KeyValueStore::flush() {
         log("KeyValueStore: not flushed: the unreadable store could not be set aside");
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(m_dir, ec);
-    if (ec) {
-        log("KeyValueStore: cannot create %s: %s", m_dir.c_str(), ec.message().c_str());
+    std::string error;
+    if (!medium().prepare(m_dir, error)) {
+        log("KeyValueStore: cannot create %s: %s", m_dir.c_str(), error.c_str());
         return false;
     }
     const std::string path = filePath();
     const std::string text = KeyValueStoreFormat::serialize(m_values);
-    std::string error;
     if (!m_lastGood.empty() && m_lastGood != text) {
-        if (!writeFileAtomically(path + kBackupSuffix, m_lastGood, error)) {
+        if (!medium().write(path + kBackupSuffix, m_lastGood, error)) {
             log("KeyValueStore: no backup kept: %s", error.c_str());
         }
     }
-    if (!writeFileAtomically(path, text, error)) {
+    if (!medium().write(path, text, error)) {
         log("KeyValueStore: flush failed: %s", error.c_str());
         return false;
     }

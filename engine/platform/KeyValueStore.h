@@ -11,10 +11,14 @@
 // is not readable at all, the store starts from the last good copy if there is one, else empty.
 //
 // Without open() the store lives in memory only and flush() writes nothing.
+//
+// The texts go to files unless another medium is set (a browser's local storage): the names
+// are then the same paths, used as that medium's keys.
 
 #include <string>
 
 #include "engine/platform/KeyValueStoreFormat.h"
+#include "engine/platform/StoreMedium.h"
 
 namespace eng {
 
@@ -31,6 +35,8 @@ public:
     // Replaces the contents with the store kept in `saveDir` (created on the first flush).
     // Returns false if a file that is not whole had to be set aside.
     bool open(const std::string& saveDir);
+    // Where open() and flush() read and write from now on; nullptr: files. Not owning.
+    void setMedium(StoreMedium* medium);
     bool isOpen() const { return !m_dir.empty(); }
     const std::string& directory() const { return m_dir; }
     std::string filePath() const;
@@ -52,10 +58,12 @@ public:
 private:
     using Values = KeyValueStoreFormat::Values;
 
+    StoreMedium& medium() const;
     bool loadFromDisk();
     bool keepSoundValues(const std::string& path, KeyValueStoreFormat::Parsed parsed);
     bool setAside(const std::string& path);
 
+    StoreMedium* m_medium = nullptr;
     std::string m_dir;
     Values m_values;
     // The bytes of the store file on disk when it is known to be good, to keep as the backup.

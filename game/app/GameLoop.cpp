@@ -1,15 +1,16 @@
 #include "game/app/GameLoop.h"
 
-#include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
-#include "game/app/FixedStepClock.h"
-#include "game/app/InputTimeline.h"
 #include "game/services/ox/PlatformEvents.h"
 
 GameLoop::GameLoop(eng::Backend& backend, Hook waitForNextFrame, Hook waitForDisplay)
     : m_backend(backend),
       m_waitForNextFrame(std::move(waitForNextFrame)),
       m_waitForDisplay(std::move(waitForDisplay)) {}
+
+GameLoop::~GameLoop() {
+    stopDisplaying();
+}
 
 bool GameLoop::ending() const {
     return eng::Director::instance().isEnding();
@@ -44,30 +45,40 @@ void GameLoop::runFixedFrames(long long count) {
     }
 }
 
-void GameLoop::runUntilEnd() {
+void GameLoop::displayFrame() {
     eng::Director& director = eng::Director::instance();
-    FixedStepClock clock;
-    InputTimeline input;
-    double tickTime = 0.0;
-    director.setEventSource(
-        [&input, &tickTime](std::vector<eng::InputEvent>& out) { input.take(tickTime, out); });
-    std::vector<eng::InputEvent> polled;
-    while (!director.isEnding()) {
-        const double now = m_backend.now();
-        polled.clear();
-        m_backend.pollEvents(polled);
-        for (const eng::InputEvent& event : polled) {
-            input.push(event, now);
-        }
-        const int due = clock.advance(now);
-        for (int i = 0; i < due && !director.isEnding(); ++i) {
-            tickTime = clock.lastTickTime() - (due - 1 - i) * FixedStepClock::kTick;
-            tick();
-        }
-        director.drawFrame();
+    if (!m_displaying) {
+        director.setEventSource(
+            [this](std::vector<eng::InputEvent>& out) { m_input.take(m_tickTime, out); });
+        m_displaying = true;
+    }
+    const double now = m_backend.now();
+    m_polled.clear();
+    m_backend.pollEvents(m_polled);
+    for (const eng::InputEvent& event : m_polled) {
+        m_input.push(event, now);
+    }
+    const int due = m_clock.advance(now);
+    for (int i = 0; i < due && !director.isEnding(); ++i) {
+        m_tickTime = m_clock.lastTickTime() - (due - 1 - i) * FixedStepClock::kTick;
+        tick();
+    }
+    director.drawFrame();
+}
+
+void GameLoop::runUntilEnd() {
+    while (!ending()) {
+        displayFrame();
         if (m_waitForDisplay) {
             m_waitForDisplay();
         }
     }
-    director.setEventSource(nullptr);
+    stopDisplaying();
+}
+
+void GameLoop::stopDisplaying() {
+    if (m_displaying) {
+        eng::Director::instance().setEventSource(nullptr);
+        m_displaying = false;
+    }
 }

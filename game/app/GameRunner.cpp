@@ -7,52 +7,19 @@
 #include <memory>
 #include <ostream>
 
-#include "backends/headless/HeadlessBackend.h"
-#include "backends/sdl/SdlBackend.h"
-#include "backends/sdl/WindowScale.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/TextureCache.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
-#include "engine/text/FontCache.h"
-#include "game/app/AppDelegate.h"
-#include "game/app/DesktopWindowSettings.h"
 #include "game/app/GameLoop.h"
-#include "game/app/KeyboardShortcuts.h"
+#include "game/app/GameSession.h"
 #include "game/app/QBRandomSeed.h"
-#include "game/app/QBTextureLoader.h"
 #include "game/app/ReplayRecorder.h"
 #include "game/app/ScriptHeader.h"
 #include "game/app/ScriptRunner.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/catalog/QBLevelsHelper.h"
-#include "game/services/QBPlatformServices.h"
-#include "game/services/ox/AdsAnalyticsHandlers.h"
-#include "game/services/ox/AdsRewardHandlers.h"
-#include "game/services/ox/AnalyticsLogFile.h"
-#include "game/services/ox/HelperDialogHandlers.h"
-#include "game/services/ox/KitStartHandlers.h"
-#include "game/services/ox/PlatformEvents.h"
-#include "game/services/ox/WebPageHandlers.h"
 
 namespace {
-
-// Installs the backend for the engine and takes everything that refers to it down again, in
-// an order that never leaves a texture or scene pointing at a destroyed backend.
-class BackendInstallation {
-public:
-    explicit BackendInstallation(eng::Backend* backend) { eng::Platform::setBackend(backend); }
-    ~BackendInstallation() {
-        QBTextureLoader::Inst()->UnloadAllTextures();
-        eng::Director::instance().purge();
-        eng::FontCache::instance().clear();
-        eng::TextureCache::instance().removeAllTextures();
-        eng::Platform::setBackend(nullptr);
-    }
-    BackendInstallation(const BackendInstallation&) = delete;
-    BackendInstallation& operator=(const BackendInstallation&) = delete;
-};
 
 // Drains the autorelease pool when the run returns, an early refusal included: the level
 // catalogue, asked whether a target exists, autoreleases its waves while it is built.
@@ -99,17 +66,15 @@ bool startExists(const StartTarget& start) {
            QBLevelsHelper::instance()->isValidPosition(start.pack, start.index);
 }
 
-void saveWindowSettings(const std::string& path, const eng::SdlBackend::WindowState& window) {
-    if (DesktopWindowSettings::sizeInRange(window.width, window.height)) {
-        DesktopWindowSettings{window.width, window.height, window.fullscreen}.write(path);
-    }
-}
-
 }  // namespace
 
-GameRunner::GameRunner(const LaunchOptions& options, std::istream& standardInput, std::ostream& out,
-                       std::ostream& err)
-    : m_options(options), m_in(standardInput), m_out(out), m_err(err) {}
+GameRunner::GameRunner(const LaunchOptions& options, PlatformFactory makePlatform,
+                       std::istream& standardInput, std::ostream& out, std::ostream& err)
+    : m_options(options),
+      m_makePlatform(std::move(makePlatform)),
+      m_in(standardInput),
+      m_out(out),
+      m_err(err) {}
 
 int GameRunner::run() {
     const PoolDrainOnReturn drainOnReturn;
@@ -177,100 +142,39 @@ int GameRunner::run() {
         }
     }
 
-    const std::string windowSettingsPath = DesktopWindowSettings::defaultPath(saveDir);
-    const int width = static_cast<int>(o.size.width);
-    const int height = static_cast<int>(o.size.height);
-    std::unique_ptr<eng::HeadlessBackend> headless;
-    std::unique_ptr<eng::SdlBackend> desktop;
-    eng::Backend* backend = nullptr;
-    GameLoop::Hook waitForNextFrame;
-    GameLoop::Hook waitForDisplay;
+    // The start-up reads its settings from the store's folder, a temporary one included.
+    o.saveDir = saveDir;
+    // A recording's size binds the window as --size does.
+    o.sizeGiven = o.sizeGiven || header.size.has_value();
+
     std::string why;
-    if (o.headless) {
-        headless = eng::HeadlessBackend::create(width, height);
-        backend = headless.get();
-    } else {
-        eng::SdlBackend::Options sdl;
-        sdl.width = width;
-        sdl.height = height;
-        // The window comes back as it was left, unless --size (or a recording's header) says
-        // what to lay out for; the visible size then fills it at a whole factor.
-        if (!o.sizeGiven && !header.size) {
-            if (const auto last = DesktopWindowSettings::read(windowSettingsPath)) {
-                const eng::Size visible = eng::WindowScale::visibleSizeFor(
-                    {static_cast<float>(last->width), static_cast<float>(last->height)}, o.size);
-                sdl.width = static_cast<int>(visible.width);
-                sdl.height = static_cast<int>(visible.height);
-                sdl.windowWidth = last->width;
-                sdl.windowHeight = last->height;
-                sdl.fullscreen = last->fullscreen;
-                o.size = visible;  // what a recording's header says
-            }
-        }
-        desktop = eng::SdlBackend::create(sdl, &why);
-        backend = desktop.get();
-        if (desktop) {
-            // A script's taps and a recording's replay need the layouts they were made on.
-            if (script || o.recordPath) {
-                desktop->keepVisibleSize();
-            }
-            desktop->setWindowChanged([&windowSettingsPath](const auto& window) {
-                saveWindowSettings(windowSettingsPath, window);
-            });
-            waitForNextFrame = [d = desktop.get()] { d->waitForNextFrame(); };
-            waitForDisplay = [d = desktop.get()] { d->waitForDisplay(); };
-        }
-    }
-    if (!backend) {
-        m_err << "orbit-warden: cannot open " << (o.headless ? "the offscreen surface" : "a window")
-              << (why.empty() ? "" : ": " + why) << '\n';
+    const std::unique_ptr<GamePlatform> platform = m_makePlatform(o, why);
+    if (!platform) {
+        m_err << "orbit-warden: " << why << '\n';
         return ExitStartupError;
     }
-
-    const BackendInstallation installation(backend);
-    // The platform side of the analytics: recorded for the dump when headless, appended to a
-    // file in the save directory on the desktop.
-    ox::AnalyticsLogFile analyticsFile(ox::AnalyticsLogFile::defaultPath(saveDir));
-    ox::AdsAnalyticsHandlers::Sink analyticsSink = [&analyticsFile](auto& kind, auto& name,
-                                                                    auto& params) {
-        analyticsFile.append(kind, name, params);
-    };
-    if (headless) {
-        analyticsSink = [h = headless.get()](auto& kind, auto& name, auto& params) {
-            h->recordAnalytics(kind, name, params);
-        };
+    // What a recording's header says: the size laid out for (a window may come back at the
+    // size it was left at).
+    o.size = platform->backend().visibleSize();
+    // A script's taps and a recording's replay need the layouts they were made on.
+    if (script || o.recordPath) {
+        platform->keepVisibleSize();
     }
-    const ox::AdsAnalyticsHandlers analytics(analyticsSink);
-    // Native dialogs: a message box of the installed backend; a recording hears the answers.
-    std::optional<ReplayRecorder> recorder;
-    const ox::HelperDialogHandlers dialogs([&recorder](int button) {
-        if (recorder) {
-            recorder->onDialogAnswer(button, eng::Director::instance().frameCount());
-        }
-    });
-    // No video network here: a video is ready only when the options say so.
-    const ox::AdsRewardHandlers rewards(o.rewardedVideo);
-    // Posts, rating and more games: web pages of the installed backend.
-    const ox::WebPageHandlers pages(QBPlatformServices::config());
-    const ox::KitStartHandlers kitStart;
-    // Nothing a platform reported before this run is delivered in it.
-    ox::PlatformEvents::instance().clear();
-    eng::KeyValueStore::instance().open(saveDir);
 
-    AppDelegate delegate;
-    // The start-up reads its settings from the store's folder, a temporary one included.
-    LaunchOptions launch = o;
-    launch.saveDir = saveDir;
-    if (const auto error = delegate.applicationDidFinishLaunching(launch)) {
+    // Declared before the session, whose dialog handler tells it the answers.
+    std::optional<ReplayRecorder> recorder;
+    GameSession session(o, *platform);
+    if (const auto error = session.start()) {
         m_err << "orbit-warden: " << *error << '\n';
         return ExitStartupError;
     }
-
-    GameLoop loop(*backend, waitForNextFrame, waitForDisplay);
+    GameLoop& loop = session.loop();
     eng::Director& director = eng::Director::instance();
-    KeyboardShortcuts::install();
     if (o.recordPath) {
         recorder.emplace(recordFile, *o.seed, o.start, o.size);
+        session.setDialogAnswered([&recorder, &director](int button) {
+            recorder->onDialogAnswer(button, director.frameCount());
+        });
         director.setEventObserver([&recorder, &director](const eng::InputEvent& event) {
             recorder->onEvent(event, director.frameCount());
         });
@@ -278,10 +182,10 @@ int GameRunner::run() {
     }
     int status = ExitOk;
     if (o.autoplay) {
-        AutoPlayer player(loop, headless.get(), *o.autoplay, o.speed, m_out);
+        AutoPlayer player(loop, platform->recorder(), *o.autoplay, o.speed, m_out);
         status = player.run();
     } else if (script) {
-        ScriptRunner runner(loop, *backend, headless.get(), m_out, m_err);
+        ScriptRunner runner(loop, platform->backend(), platform->recorder(), m_out, m_err);
         status = runner.run(*script, header);
     } else if (!o.headless) {
         loop.runUntilEnd();
@@ -295,9 +199,6 @@ int GameRunner::run() {
             status = status == ExitOk ? ExitStartupError : status;
         }
     }
-    delegate.applicationWillTerminate();
-    if (desktop) {
-        saveWindowSettings(windowSettingsPath, desktop->windowState());
-    }
+    session.finish();
     return status;
 }

@@ -1,7 +1,6 @@
 #include "game/app/ReplayRecorder.h"
 
-#include <charconv>
-
+#include "engine/base/FloatText.h"
 #include "game/app/LevelStateHash.h"
 
 namespace {
@@ -10,9 +9,7 @@ using Kind = eng::InputEvent::Kind;
 
 // The shortest text that reads back as the same float, so a replayed touch lands exactly.
 std::string coordinate(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return eng::FloatText::shortest(value);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "game/app/ScriptRunner.h"
 
-#include "backends/headless/HeadlessBackend.h"
 #include "engine/input/Control.h"
 #include "engine/scene/Director.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameLoop.h"
 #include "game/app/LevelStateHash.h"
+#include "game/app/PlatformRecorder.h"
 #include "game/app/ScriptParser.h"
 #include "game/app/StateDump.h"
 #include "game/app/TextParsing.h"
@@ -39,7 +39,7 @@ void dispatch(eng::InputEvent::Kind kind, eng::Vec2 point = {}) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(GameLoop& loop, eng::Backend& backend, eng::HeadlessBackend* recorder,
+ScriptRunner::ScriptRunner(GameLoop& loop, eng::Backend& backend, PlatformRecorder* recorder,
                            std::ostream& out, std::ostream& err)
     : m_loop(loop), m_backend(backend), m_recorder(recorder), m_out(out), m_err(err) {}
 

@@ -14,16 +14,16 @@
 namespace eng {
 class Backend;
 class Control;
-class HeadlessBackend;
 }  // namespace eng
 
 class GameLoop;
+class PlatformRecorder;
 
 class ScriptRunner {
 public:
-    // `recorder` is the headless backend when there is one: it holds the sounds, analytics and
+    // `recorder` is the platform's when it records (headless): it holds the sounds, analytics and
     // native dialog that dumps report and `dialog` answers.
-    ScriptRunner(GameLoop& loop, eng::Backend& backend, eng::HeadlessBackend* recorder,
+    ScriptRunner(GameLoop& loop, eng::Backend& backend, PlatformRecorder* recorder,
                  std::ostream& out, std::ostream& err);
 
     // Runs every line, then returns the exit status: 0 when the script ends, on `quit`, `end`
@@ -47,7 +47,7 @@ private:
 
     GameLoop& m_loop;
     eng::Backend& m_backend;
-    eng::HeadlessBackend* m_recorder;
+    PlatformRecorder* m_recorder;
     std::ostream& m_out;
     std::ostream& m_err;
     std::string m_failure;

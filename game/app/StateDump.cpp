@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "backends/headless/HeadlessBackend.h"
 #include "engine/input/Control.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "game/app/PlatformRecorder.h"
 #include "game/app/QBAppSettings.h"
 #include "game/app/QBScene.h"
 #include "game/app/QBSoundManager.h"
@@ -97,7 +97,7 @@ Json StateDump::dialogJson(const eng::MessageBox& box) {
     return {{"title", box.title}, {"message", box.message}, {"buttons", box.buttons}};
 }
 
-Json StateDump::capture(eng::HeadlessBackend* recorder) {
+Json StateDump::capture(PlatformRecorder* recorder) {
     eng::Director& director = eng::Director::instance();
     QBAppSettings* settings = QBAppSettings::instance();
     const eng::Size size = QBAppSettings::visibleSize();
@@ -113,7 +113,7 @@ Json StateDump::capture(eng::HeadlessBackend* recorder) {
     Json urls = Json::array();
     Json dialog = nullptr;
     if (recorder) {
-        eng::HeadlessBackend::Events events = recorder->takeEvents();
+        PlatformRecorder::Events events = recorder->takeEvents();
         sounds = events.sounds;
         urls = events.urls;
         for (const auto& event : events.analytics) {

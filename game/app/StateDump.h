@@ -12,8 +12,8 @@
 
 namespace eng {
 class Control;
-class HeadlessBackend;
-}  // namespace eng
+}
+class PlatformRecorder;
 
 class StateDump {
 public:
@@ -26,9 +26,9 @@ public:
     static void setWindowProvider(Provider provider);
 
     // `recorder`: where sounds, analytics and the open dialog are recorded (the headless
-    // backend); nullptr reports empty events and no dialog. Takes the recorded events, so
+    // platform's); nullptr reports empty events and no dialog. Takes the recorded events, so
     // each dump lists what happened since the previous one.
-    static Json capture(eng::HeadlessBackend* recorder);
+    static Json capture(PlatformRecorder* recorder);
     // The dump's "level" value alone (null outside a battle); takes no events.
     static Json level();
 

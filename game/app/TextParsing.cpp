@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/FloatText.h"
+
 namespace textparsing {
 
 namespace {
@@ -26,10 +28,8 @@ std::optional<double> real(std::string_view word) {
     if (word.empty() || word.front() == '+') {
         return std::nullopt;
     }
-    double value = 0.0;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    const std::optional<double> value = eng::FloatText::parseDouble(word, /*exponent=*/false);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

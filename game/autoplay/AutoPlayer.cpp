@@ -82,7 +82,7 @@ AutoPlayMove pressIfThere(const AutoPlayView& view, const char* caption) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(GameLoop& loop, eng::HeadlessBackend* recorder, const AutoplayTarget& target,
+AutoPlayer::AutoPlayer(GameLoop& loop, PlatformRecorder* recorder, const AutoplayTarget& target,
                        int speed, std::ostream& out)
     : m_loop(loop),
       m_recorder(recorder),

@@ -26,10 +26,8 @@
 #include "game/autoplay/AutoPlayStrategy.h"
 #include "game/autoplay/AutoPlayView.h"
 
-namespace eng {
-class HeadlessBackend;
-}
 class GameLoop;
+class PlatformRecorder;
 
 class AutoPlayer {
 public:
@@ -38,8 +36,8 @@ public:
     static constexpr long long kMaxPlayFrames = 60LL * 60 * 60;
 
     // The game must already run the target's first scene (CommandLine::startOf).
-    AutoPlayer(GameLoop& loop, eng::HeadlessBackend* recorder, const AutoplayTarget& target,
-               int speed, std::ostream& out);
+    AutoPlayer(GameLoop& loop, PlatformRecorder* recorder, const AutoplayTarget& target, int speed,
+               std::ostream& out);
 
     // Plays to the end of the target; returns the exit status (0 whatever was won).
     int run();
@@ -72,7 +70,7 @@ private:
     double wallSince(Clock::time_point start) const;
 
     GameLoop& m_loop;
-    eng::HeadlessBackend* m_recorder;
+    PlatformRecorder* m_recorder;
     AutoplayTarget m_target;
     AutoPlayStrategy m_strategy;
     AutoPlayReport m_report;

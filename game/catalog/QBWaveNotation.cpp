@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/FloatText.h"
 #include "game/catalog/QBEnemyCatalog.h"
 
 namespace {
@@ -30,6 +31,11 @@ std::optional<T> number(std::string_view s) {
     return value;
 }
 
+// A decimal number, exponents allowed, as std::from_chars reads it.
+std::optional<float> real(std::string_view s) {
+    return eng::FloatText::parseFloat(trim(s), /*exponent=*/true);
+}
+
 bool appendEnemies(std::string_view token, std::vector<int>& out) {
     int count = 1;
     size_t x = token.find('x');
@@ -55,8 +61,8 @@ std::optional<QBSubwaveSpec> parseSubwave(std::string_view text) {
     if (colon == std::string_view::npos || slash == std::string_view::npos || slash > colon) {
         return std::nullopt;
     }
-    auto delay = number<float>(text.substr(0, slash));
-    auto interval = number<float>(text.substr(slash + 1, colon - slash - 1));
+    auto delay = real(text.substr(0, slash));
+    auto interval = real(text.substr(slash + 1, colon - slash - 1));
     if (!delay || !interval || *delay < 0.f || *interval < 0.f) {
         return std::nullopt;
     }

@@ -234,25 +234,18 @@ TEST_F(HeadlessTest, RecordsWhatHappenedSinceTheLastTake) {
     backend->playEffect(dir.path("sound/a.ogg"), 1, 0, 1);
     backend->playEffect(dir.path("sound/b.ogg"), 1, 0, 1);
     backend->playEffect(dir.path("sound/a.ogg"), 1, 0, 1);
-    backend->recordAnalytics("flurry", "Use Meteor");
-    backend->recordAnalytics("flurry", "Free Health Pressed", {{"Free Health Available", "Yes"}});
     backend->openUrl("https://example.org/rate");
     backend->playMusic(dir.path("sound/music_menu.ogg"), true);
 
     auto events = backend->takeEvents();
     EXPECT_EQ(events.sounds,
               (std::vector<std::string>{"sound/a.ogg", "sound/b.ogg", "sound/a.ogg"}));
-    ASSERT_EQ(events.analytics.size(), 2u);
-    EXPECT_EQ(events.analytics[1],
-              (HeadlessBackend::AnalyticsEvent{
-                  "flurry", "Free Health Pressed", {{"Free Health Available", "Yes"}}}));
     EXPECT_EQ(events.urls, std::vector<std::string>{"https://example.org/rate"});
     EXPECT_EQ(backend->music(), "sound/music_menu.ogg");
 
     // Music is a state, not an event: it stays across takes until stopped.
     events = backend->takeEvents();
     EXPECT_TRUE(events.sounds.empty());
-    EXPECT_TRUE(events.analytics.empty());
     EXPECT_TRUE(events.urls.empty());
     EXPECT_TRUE(backend->isMusicPlaying());
     backend->stopMusic();

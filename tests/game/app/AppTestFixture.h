@@ -1,7 +1,7 @@
 #pragma once
 // A headless game shell for the app tests: a temporary asset folder with every sound file, an
-// in-memory store, a headless backend behind a decorator that counts what the audio was asked
-// to do, and fresh settings and sound-manager singletons.
+// in-memory store, the headless platform with its backend behind a decorator that counts what
+// the audio was asked to do, and fresh settings and sound-manager singletons.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
+#include "entry/desktop/HeadlessPlatform.h"
 
 #include <fstream>
 
@@ -75,7 +76,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes a fresh headless backend of the given size and installs it.
+    // Makes a fresh headless platform of the given size and installs its backend.
     void installBackend(int width, int height);
     // The track the headless backend is playing, without the folder's extension ("" if none).
     std::string music() const;
@@ -83,7 +84,8 @@ protected:
     std::vector<std::string> takeSounds();
 
     std::filesystem::path m_dir;
-    std::unique_ptr<eng::HeadlessBackend> m_headless;
+    std::unique_ptr<HeadlessPlatform> m_platform;
+    eng::HeadlessBackend* m_headless = nullptr;  // the platform's
     std::unique_ptr<CountingBackend> m_backend;
     std::vector<std::string> m_log;
     eng::LogSink m_previousSink;
@@ -133,7 +135,8 @@ inline void AppTest::TearDown() {
     eng::Director::instance().purge();
     eng::Platform::setBackend(nullptr);
     m_backend.reset();
-    m_headless.reset();
+    m_headless = nullptr;
+    m_platform.reset();
     eng::setLogSink(m_previousSink);
     eng::FileUtils::instance().setSearchPaths({});
     eng::KeyValueStore::instance().clear();
@@ -143,8 +146,9 @@ inline void AppTest::TearDown() {
 inline void AppTest::installBackend(int width, int height) {
     eng::Platform::setBackend(nullptr);
     m_backend.reset();
-    m_headless = eng::HeadlessBackend::create(width, height);
-    ASSERT_TRUE(m_headless);
+    m_platform = HeadlessPlatform::create(width, height);
+    ASSERT_TRUE(m_platform);
+    m_headless = &m_platform->headless();
     m_backend = std::make_unique<CountingBackend>(*m_headless);
     eng::Platform::setBackend(m_backend.get());
 }

@@ -39,7 +39,7 @@ protected:
     // Runs a script; returns the exit status.
     int run(const std::string& script) {
         GameLoop loop(*m_backend, nullptr);
-        ScriptRunner runner(loop, *m_backend, m_headless.get(), out, err);
+        ScriptRunner runner(loop, *m_backend, m_platform->recorder(), out, err);
         std::istringstream in(script);
         return runner.run(in);
     }
@@ -125,6 +125,7 @@ TEST_F(ScriptRunnerTest, DumpIsOneLineWithControlsInDrawingOrder) {
     addButton("B", 300, 100)->setZOrder(1);
     addButton("A\nline", 100, 100);
     m_headless->playEffect("x.ogg", 1, 0, 1);
+    m_platform->sendAnalytics("logged", "Use Meteor", {{"Meteors Left", "2"}});
     EXPECT_EQ(run("dump\ndump\n"), 0);
     const std::string text = out.str();
     ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
@@ -139,9 +140,14 @@ TEST_F(ScriptRunnerTest, DumpIsOneLineWithControlsInDrawingOrder) {
     EXPECT_EQ(first["controls"][0]["enabled"], true);
     EXPECT_EQ(first["controls"][1]["caption"], "B");
     EXPECT_EQ(first["events"]["sounds"].size(), 1u);
+    EXPECT_EQ(
+        first["events"]["analytics"],
+        nlohmann::json::parse(
+            R"([{"kind": "logged", "name": "Use Meteor", "params": {"Meteors Left": "2"}}])"));
     // Events are reported once.
     const auto second = nlohmann::json::parse(text.substr(text.find('\n') + 1));
     EXPECT_TRUE(second["events"]["sounds"].empty());
+    EXPECT_TRUE(second["events"]["analytics"].empty());
     for (const char* key : {"frame", "visibleSize", "guiScale", "scene", "sceneType",
                             "previousSceneType", "soundEnabled", "musicEnabled", "music",
                             "controls", "labels", "window", "dialog", "level", "events"}) {

@@ -1,4 +1,4 @@
-#include "game/app/DesktopWindowSettings.h"
+#include "entry/desktop/DesktopWindowSettings.h"
 
 #include <filesystem>
 #include <fstream>

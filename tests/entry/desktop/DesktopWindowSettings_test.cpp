@@ -1,6 +1,6 @@
 // The window's remembered size and fullscreen: read back as written, and a file that is
 // missing, malformed or out of range gives nothing (a bad one is logged), never a crash.
-#include "game/app/DesktopWindowSettings.h"
+#include "entry/desktop/DesktopWindowSettings.h"
 
 #include <gtest/gtest.h>
 

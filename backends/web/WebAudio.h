@@ -1,0 +1,22 @@
+#pragma once
+// Sound through the page's Web Audio context. Files are decoded from the packed data as they are
+// first preloaded or played (decodeAudioData, or the wasm Vorbis decoder where the browser
+// cannot decode Ogg Vorbis); a sound not decoded yet, or not decodable, is simply not heard.
+// The context starts on the player's first touch end, click or key (browsers allow no sound
+// before one) and is suspended while the page is hidden. Music starts once decoded.
+
+#include <string>
+
+namespace eng {
+
+class WebAudio {
+public:
+    void preload(const std::string& path);
+    void play(const std::string& path, float pitch, float pan, float gain);
+    void stopAll();
+    void playMusic(const std::string& path, bool loop);
+    void stopMusic();
+    bool isMusicPlaying() const;
+};
+
+}  // namespace eng

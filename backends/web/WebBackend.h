@@ -1,0 +1,113 @@
+#pragma once
+// The browser backend: one canvas filling the page, drawn by WebGL (Canvas 2D where WebGL is
+// missing or the address asks for it), touches and the mouse, Web Audio, the store in local
+// storage, in-page dialogs, new tabs for addresses.
+//
+// The visible size in points is the canvas's CSS size; its backing store is that times
+// devicePixelRatio, so pixel art stays crisp on dense screens. When the canvas changes size the
+// running scene's picture is fitted into it (CanvasFit) and the next scene lays out for the new
+// size. The page going hidden (visibilitychange, pagehide) is Background, shown again is
+// Foreground; since a hidden page gets no frames, the hidden handler is told at once so that
+// the game can pause and write its store before the page may be gone.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <emscripten/html5.h>
+
+#include "backends/web/FrameStats.h"
+#include "backends/web/LocalStorageMedium.h"
+#include "backends/web/WebAudio.h"
+#include "backends/web/WebInput.h"
+#include "backends/web/WebRenderer.h"
+#include "engine/platform/Backend.h"
+
+namespace eng {
+
+class WebBackend final : public Backend {
+public:
+    struct Options {
+        std::string canvas = "#game";
+        bool forceCanvas2d = false;
+    };
+
+    // nullptr when neither renderer works; `why` says what was missing.
+    static std::unique_ptr<WebBackend> create(const Options& options, std::string& why);
+    ~WebBackend() override;
+
+    // The backend made last and still alive (what the page's callbacks reach), or nullptr.
+    static WebBackend* current();
+
+    const char* rendererName() const { return m_renderer->name(); }
+    // The local storage the key-value store keeps its texts in.
+    LocalStorageMedium& storage() { return m_storage; }
+    // Called as soon as the page is hidden, outside any frame.
+    void setHiddenHandler(std::function<void()> handler) { m_onHidden = std::move(handler); }
+    // The frame callback's work times, for owFrameStats().
+    FrameStats& frameStats() { return m_frameStats; }
+    // A dialog's button was pressed (from the page); delivered on the next poll.
+    void answerDialog(int id, int button);
+    // pagehide or visibilitychange to hidden; visible again.
+    void pageHidden();
+    void pageShown();
+    // Keeps the visible size what it is (a replay's), whatever the canvas does.
+    void keepVisibleSize() { m_followCanvas = false; }
+
+    // Backend
+    Size visibleSize() const override { return m_size; }
+    void setDrawnSize(Size laidOutFor) override;
+    void pollEvents(std::vector<InputEvent>& out) override;
+    double now() const override;
+    TextureId createTexture(int width, int height, const uint8_t* rgba) override;
+    void destroyTexture(TextureId id) override;
+    void present(const DrawList& list, Color4B clearColor) override;
+    // There is no file system to write to: always false.
+    bool writeScreenshot(const std::string& path) override;
+    void preloadEffect(const std::string& path) override { m_audio.preload(path); }
+    void playEffect(const std::string& path, float pitch, float pan, float gain) override;
+    void stopAllEffects() override { m_audio.stopAll(); }
+    void playMusic(const std::string& path, bool loop) override { m_audio.playMusic(path, loop); }
+    void stopMusic() override { m_audio.stopMusic(); }
+    bool isMusicPlaying() const override { return m_audio.isMusicPlaying(); }
+    void showMessageBox(const MessageBox& box, std::function<void(int)> onAnswer) override;
+    void openUrl(const std::string& url) override;
+
+private:
+    WebBackend(const Options& options, std::unique_ptr<WebRenderer> renderer);
+
+    struct Pending {
+        int id;
+        std::function<void(int)> callback;
+    };
+    struct Answer {
+        std::function<void(int)> callback;
+        int button;
+    };
+
+    static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    // Reads the canvas's CSS size and the pixel ratio; resizes the backing store on a change.
+    void followCanvas();
+    CanvasView view() const;
+
+    std::string m_canvas;
+    std::unique_ptr<WebRenderer> m_renderer;
+    std::unique_ptr<WebInput> m_input;
+    WebAudio m_audio;
+    LocalStorageMedium m_storage;
+    FrameStats m_frameStats;
+    Size m_css;
+    float m_dpr = 1.f;
+    Size m_size;
+    Size m_drawn;
+    bool m_followCanvas = true;
+    bool m_hidden = false;
+    std::function<void()> m_onHidden;
+    std::vector<InputEvent> m_lifecycle;
+    std::vector<Pending> m_dialogs;
+    std::vector<Answer> m_answers;
+    int m_nextDialog = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+set(OW_WEB_CLOSURE 0 CACHE STRING "Minify the page's script with Closure (0 or 1)")
+
+# The browser build's own targets: the engine's image decoding and the web backend, the game and
+# the page's program (orbit-warden.js, .wasm and .data) beside index.html at the build's root.
+
+# Debian's stb headers carry their code; the desktop links it from libstb, the browser compiles it.
+set(OW_STB_CODE ${CMAKE_BINARY_DIR}/stb_image_code.c)
+file(WRITE ${OW_STB_CODE} "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n")
+target_sources(ow_engine PRIVATE ${OW_STB_CODE})
+
+file(GLOB OW_WEB_BACKEND_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/backends/web/*.cpp)
+add_library(ow_web_backend STATIC ${OW_WEB_BACKEND_SRC} ${CMAKE_SOURCE_DIR}/backends/sdl/WindowScale.cpp)
+target_link_libraries(ow_web_backend PUBLIC ow_engine)
+
+# The game, as the desktop builds it; no asset folder beside the sources exists in the page.
+ow_sources(GAME_SRC game)
+add_library(ow_game STATIC ${GAME_SRC})
+target_include_directories(ow_game PUBLIC ${CMAKE_SOURCE_DIR}/game)
+target_link_libraries(ow_game PUBLIC ow_engine box2d::box2d)
+target_compile_definitions(ow_game PUBLIC OW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+set(OW_WEB_ENTRY ${CMAKE_SOURCE_DIR}/entry/web)
+file(GLOB OW_WEB_ENTRY_SRC CONFIGURE_DEPENDS ${OW_WEB_ENTRY}/*.cpp)
+add_executable(orbit-warden ${OW_WEB_ENTRY_SRC})
+set_target_properties(orbit-warden PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+                                              SUFFIX ".js")
+target_link_libraries(orbit-warden PRIVATE ow_web_backend ow_game)
+
+set(OW_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/backends/web/web_library.js)
+set(OW_WEB_EXPORTS _main _malloc _free _ow_web_dialog_answer _ow_web_page_hidden
+                   _ow_web_page_shown _ow_web_decode_vorbis _ow_web_frame_stats _ow_web_dump
+                   _ow_web_bench)
+list(JOIN OW_WEB_EXPORTS "," OW_WEB_EXPORT_LIST)
+target_link_options(orbit-warden PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sMIN_WEBGL_VERSION=1
+  -sMAX_WEBGL_VERSION=1
+  -sEXPORTED_FUNCTIONS=${OW_WEB_EXPORT_LIST}
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  --js-library ${OW_WEB_LIBRARY}
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--exclude-file *.md"
+  "SHELL:--closure ${OW_WEB_CLOSURE}")
+set_property(TARGET orbit-warden APPEND PROPERTY LINK_DEPENDS ${OW_WEB_LIBRARY})
+
+# The page, its manifest and icon beside the program.
+foreach(f index.html manifest.webmanifest icon-192.png icon-512.png)
+  if(EXISTS ${OW_WEB_ENTRY}/${f})
+    configure_file(${OW_WEB_ENTRY}/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+  endif()
+endforeach()

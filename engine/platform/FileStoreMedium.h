@@ -1,0 +1,20 @@
+#pragma once
+// The store's texts as files: names are paths; writes go through writeFileAtomically.
+
+#include "engine/platform/StoreMedium.h"
+
+namespace eng {
+
+class FileStoreMedium final : public StoreMedium {
+public:
+    static FileStoreMedium& instance();
+
+    Read read(const std::string& path) const override;
+    bool exists(const std::string& path) const override;
+    bool write(const std::string& path, const std::string& text, std::string& error) override;
+    bool rename(const std::string& from, const std::string& to, std::string& error) override;
+    // Creates the directory and its parents.
+    bool prepare(const std::string& dir, std::string& error) override;
+};
+
+}  // namespace eng
