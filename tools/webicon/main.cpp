@@ -1,0 +1,56 @@
+// Draws the page's home-screen icons (icon-192.png, icon-512.png) from the game's own art: the
+// first frame of the first enemy ship, doubled, over a starfield, on a 32-pixel grid scaled
+// by whole factors so the pixels stay square.
+//   webicon ASSETS_DIR OUT_DIR
+
+#include <cstdio>
+#include <string>
+
+#include "Canvas.h"
+
+namespace {
+
+constexpr int kGrid = 32;
+constexpr int kShipFrameHeight = 10;  // the sheet stacks three frames
+constexpr int kShipScale = 2;
+constexpr ag::Rgba kSpace{8, 10, 28, 255};
+constexpr ag::Rgba kStar{200, 214, 255, 255};
+constexpr ag::Rgba kDimStar{90, 100, 150, 255};
+constexpr struct {
+    int x, y;
+    bool bright;
+} kStars[] = {{3, 4, true},   {27, 3, false},  {22, 8, true},  {6, 26, false},
+              {29, 24, true}, {14, 29, false}, {1, 15, false}, {25, 29, true}};
+constexpr int kSizes[] = {192, 512};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: webicon ASSETS_DIR OUT_DIR\n");
+        return 2;
+    }
+    const std::string assets = argv[1];
+    const std::string out = argv[2];
+    ag::Canvas sheet;
+    if (!ag::Canvas::readImage(assets + "/enemies/ship_1.png", sheet)) {
+        std::fprintf(stderr, "webicon: cannot read %s/enemies/ship_1.png\n", assets.c_str());
+        return 1;
+    }
+    const ag::Canvas ship = sheet.crop(0, 0, sheet.w(), kShipFrameHeight);
+    ag::Canvas icon(kGrid, kGrid, kSpace);
+    for (const auto& star : kStars) {
+        icon.set(star.x, star.y, star.bright ? kStar : kDimStar);
+    }
+    const int w = ship.w() * kShipScale;
+    const int h = ship.h() * kShipScale;
+    icon.blit(ship, (kGrid - w) / 2, (kGrid - h) / 2, kShipScale);
+    for (const int size : kSizes) {
+        const std::string path = out + "/icon-" + std::to_string(size) + ".png";
+        if (!icon.scaled(size / kGrid).writePng(path)) {
+            std::fprintf(stderr, "webicon: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
