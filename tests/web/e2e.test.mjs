@@ -1,0 +1,163 @@
+// The browser build on a phone: played only by taps on the controls its state dump lists, with
+// the picture checked for size and crispness under both renderers, and progress kept across a
+// reload. OW_URL is where build-web/ is served (scripts/test-web.sh serves it and sets it).
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import {
+  PHONE,
+  STORE_KEY,
+  dump,
+  findControl,
+  launchBrowser,
+  newPhonePage,
+  openGame,
+  pagePoint,
+  playFirstLevel,
+  tapControl,
+  waitForDump,
+  waitForRunning,
+} from './browser.mjs';
+import { crispness, decodePng, isCrisp } from './pixels.mjs';
+
+const URL_BASE = process.env.OW_URL;
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const BATTLE_SHOT = path.join(ROOT, 'build-web', 'e2e-battle.png');
+
+// Tests wait on the game's own pace; the page is given this long for everything.
+const TEST_TIMEOUT_MS = 120000;
+
+let browser;
+const contexts = [];
+
+before(async () => {
+  assert.ok(URL_BASE, 'OW_URL must name the served build-web/ (scripts/test-web.sh sets it)');
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  for (const context of contexts) {
+    await context.close();
+  }
+  await browser?.close();
+});
+
+async function phone(query = '') {
+  const opened = await newPhonePage(browser);
+  contexts.push(opened.context);
+  await openGame(opened.page, URL_BASE + query);
+  return opened;
+}
+
+function noProblems(problems) {
+  assert.deepEqual(problems, [], 'the page logged errors');
+}
+
+// The canvas fills the phone's screen in points and its backing store has a texel per device
+// pixel, so nothing rescales the picture after the game draws it.
+async function checkCanvasSize(page) {
+  const size = await page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const box = canvas.getBoundingClientRect();
+    return { cssWidth: box.width, cssHeight: box.height, width: canvas.width, height: canvas.height };
+  });
+  assert.deepEqual(size, {
+    cssWidth: PHONE.viewport.width,
+    cssHeight: PHONE.viewport.height,
+    width: PHONE.viewport.width * PHONE.deviceScaleFactor,
+    height: PHONE.viewport.height * PHONE.deviceScaleFactor,
+  });
+  const state = await dump(page);
+  assert.deepEqual(state.visibleSize, [PHONE.viewport.width, PHONE.viewport.height]);
+}
+
+// A screenshot of the base's art, left of the first turret slot and above the HUD's bottom
+// buttons: still while no wave runs.
+async function checkBaseIsCrisp(page, state) {
+  const slots = state.level.slots;
+  const firstSlot = Math.min(...slots.map((s) => s.x));
+  const bottom = Math.max(...state.controls.filter((c) => c.caption === 'health').map((c) => c.y + c.h));
+  const top = state.visibleSize[1] - 20;
+  assert.ok(firstSlot > 120 && top - bottom > 100, `room for the base's art: slot at ${firstSlot}, ${bottom}..${top}`);
+  const corner = await pagePoint(page, state, 8, top);
+  const clip = { x: corner.x, y: corner.y, width: firstSlot - 60, height: top - bottom - 10 };
+  const shot = decodePng(await page.screenshot({ clip, scale: 'device' }));
+  assert.equal(shot.width, clip.width * PHONE.deviceScaleFactor, 'the screenshot is in device pixels');
+  const measure = crispness(shot);
+  assert.ok(isCrisp(measure), `the base's art is not crisp at DPR 2: ${JSON.stringify(measure)}`);
+}
+
+test('a phone plays by touch from the main menu into a running wave', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { page, problems } = await phone();
+  assert.equal(await page.evaluate(() => window.owRenderer), 'webgl');
+  assert.equal(typeof (await page.evaluate(() => window.owFirstFrameMs)), 'number');
+  const menu = await waitForDump(page, 'the main menu', (s) => s.scene === 'QBMainMenu' && !!findControl(s, 'Play'));
+  assert.equal(menu.level, null);
+  await checkCanvasSize(page);
+
+  let state = await playFirstLevel(page);
+  assert.deepEqual([state.level.pack, state.level.index], [0, 0]);
+  assert.equal(state.level.wavesStarted, 0);
+  assert.deepEqual(state.level.turrets, []);
+  await checkBaseIsCrisp(page, state);
+
+  // Build on the rightmost free slot, nearest the ships.
+  const slot = state.level.slots.filter((s) => s.state === 1).sort((a, b) => b.tag - a.tag)[0];
+  assert.ok(slot, 'a free slot');
+  const gold = state.level.gold;
+  await tapControl(page, `slot ${slot.tag}`);
+  state = await waitForDump(page, 'the shop', (s) => s.window && s.window.tag === 3);
+  const laser = findControl(state, 'Laser');
+  assert.ok(laser && laser.kind === 'QBIconButtonWithPrice', 'the shop sells a laser turret');
+  await tapControl(page, 'Laser');
+  state = await waitForDump(page, `a turret on slot ${slot.tag}`, (s) => !s.window && s.level.turrets.length === 1);
+  assert.deepEqual(
+    state.level.turrets.map((t) => [t.type, t.level, t.slot]),
+    [[1, 1, slot.tag]],
+  );
+  assert.ok(state.level.gold < gold, `the turret was paid for: gold ${gold} -> ${state.level.gold}`);
+  assert.equal(state.level.slots.find((s) => s.tag === slot.tag).state, 2);
+  assert.equal(findControl(state, `slot ${slot.tag}`), undefined, 'a built slot offers no building');
+
+  await tapControl(page, 'Start\nwave');
+  state = await waitForDump(page, 'the first wave', (s) => s.level.wavesStarted === 1);
+  state = await waitForDump(page, 'ships on the field', (s) => s.level.enemies.length > 0);
+  assert.ok(state.level.enemiesTotal > 0);
+  await waitForDump(page, 'the turret to take aim', (s) => s.level.turrets.some((t) => t.target !== null));
+
+  fs.mkdirSync(path.dirname(BATTLE_SHOT), { recursive: true });
+  await page.screenshot({ path: BATTLE_SHOT });
+  noProblems(problems);
+});
+
+test('the Canvas 2D fallback draws the same crisp picture', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { page, problems } = await phone('?renderer=canvas2d');
+  assert.equal(await page.evaluate(() => window.owRenderer), 'canvas2d');
+  await checkCanvasSize(page);
+  const state = await playFirstLevel(page);
+  await checkBaseIsCrisp(page, state);
+  noProblems(problems);
+});
+
+test('a setting switched in the main menu survives a reload', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { page, problems } = await phone();
+  let state = await waitForDump(page, 'the main menu', (s) => s.scene === 'QBMainMenu' && !!findControl(s, 'sound'));
+  assert.equal(state.soundEnabled, true, 'a fresh store starts with the sound on');
+  await tapControl(page, 'sound');
+  await waitForDump(page, 'the sound off', (s) => s.soundEnabled === false);
+
+  await page.reload();
+  await waitForRunning(page);
+  state = await waitForDump(page, 'the main menu again', (s) => s.scene === 'QBMainMenu');
+  assert.equal(state.soundEnabled, false, 'the sound is still off after the reload');
+  const stored = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), STORE_KEY));
+  assert.ok(stored.soundEnabled === false || stored.soundEnabled === 0, `stored: ${JSON.stringify(stored)}`);
+
+  // And back: the switch is a toggle, not a latch.
+  await tapControl(page, 'sound');
+  await waitForDump(page, 'the sound on', (s) => s.soundEnabled === true);
+  noProblems(problems);
+});
