@@ -104,6 +104,7 @@ void WebBackend::pollEvents(std::vector<InputEvent>& out) {
         }
     }
     followCanvas();
+    watchContext();
     // Touches cancelled by the page going hidden come before the Background they led to.
     m_input->take(out);
     out.insert(out.end(), m_lifecycle.begin(), m_lifecycle.end());
@@ -175,9 +176,7 @@ void WebBackend::pageHidden() {
     }
     m_hidden = true;
     m_input->cancelAll();
-    InputEvent event;
-    event.kind = InputEvent::Kind::Background;
-    m_lifecycle.push_back(event);
+    updateAway();
     if (m_onHidden) {
         m_onHidden();
     }
@@ -188,8 +187,27 @@ void WebBackend::pageShown() {
         return;
     }
     m_hidden = false;
+    m_loss.restartPatience(now());
+    updateAway();
+}
+
+void WebBackend::watchContext() {
+    const ContextLossWatch::State before = m_loss.state();
+    const ContextLossWatch::State after = m_loss.update(m_renderer->contextLost(), now());
+    if (after != before) {
+        ow_js_set_graphics_state(ContextLossWatch::pageName(after));
+        updateAway();
+    }
+}
+
+void WebBackend::updateAway() {
+    const bool away = m_hidden || m_loss.state() == ContextLossWatch::State::Stalled;
+    if (away == m_away) {
+        return;
+    }
+    m_away = away;
     InputEvent event;
-    event.kind = InputEvent::Kind::Foreground;
+    event.kind = away ? InputEvent::Kind::Background : InputEvent::Kind::Foreground;
     m_lifecycle.push_back(event);
 }
 

@@ -9,6 +9,10 @@
 // size. The page going hidden (visibilitychange, pagehide) is Background, shown again is
 // Foreground; since a hidden page gets no frames, the hidden handler is told at once so that
 // the game can pause and write its store before the page may be gone.
+//
+// A lost WebGL context (ContextLossWatch) leaves the game playing while the renderer waits for
+// it; one that stays lost is said on the page and is Background to the game as well, until the
+// context is back. Background comes once for both reasons, Foreground when neither is left.
 
 #include <functional>
 #include <memory>
@@ -17,6 +21,7 @@
 
 #include <emscripten/html5.h>
 
+#include "backends/web/ContextLossWatch.h"
 #include "backends/web/FrameStats.h"
 #include "backends/web/LocalStorageMedium.h"
 #include "backends/web/WebAudio.h"
@@ -90,6 +95,10 @@ private:
     // Reads the canvas's CSS size and the pixel ratio; resizes the backing store on a change.
     void followCanvas();
     CanvasView view() const;
+    // Follows the renderer's context into m_loss and the page.
+    void watchContext();
+    // Background or Foreground when being away (hidden, or the picture stalled) changed.
+    void updateAway();
 
     std::string m_canvas;
     std::unique_ptr<WebRenderer> m_renderer;
@@ -103,6 +112,8 @@ private:
     Size m_drawn;
     bool m_followCanvas = true;
     bool m_hidden = false;
+    ContextLossWatch m_loss;
+    bool m_away = false;  // the game was told Background
     std::function<void()> m_onHidden;
     std::vector<InputEvent> m_lifecycle;
     std::vector<Pending> m_dialogs;

@@ -11,6 +11,8 @@ namespace {
 constexpr GLuint kPosition = 0;
 constexpr GLuint kUv = 1;
 constexpr GLuint kColor = 2;
+// More than WebGL keeps flags for: getError hands back one flag a call.
+constexpr int kMaxErrorFlags = 8;
 
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
@@ -61,6 +63,12 @@ void useBlend(BlendMode mode) {
     }
 }
 
+// Errors from before a loss, and the loss itself, must not count against what follows it.
+void clearErrors() {
+    for (int i = 0; i < kMaxErrorFlags && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<WebGlRenderer> WebGlRenderer::create(const std::string& canvas, std::string& why) {
@@ -79,21 +87,89 @@ std::unique_ptr<WebGlRenderer> WebGlRenderer::create(const std::string& canvas, 
         why = "no WebGL context";
         return nullptr;
     }
-    std::unique_ptr<WebGlRenderer> renderer(new WebGlRenderer(context));
+    std::unique_ptr<WebGlRenderer> renderer(new WebGlRenderer(canvas, context));
     if (!renderer->init(why)) {
         return nullptr;
     }
+    emscripten_set_webglcontextlost_callback(canvas.c_str(), renderer.get(), EM_FALSE,
+                                             &WebGlRenderer::onContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas.c_str(), renderer.get(), EM_FALSE,
+                                                 &WebGlRenderer::onContextRestored);
     return renderer;
 }
 
-WebGlRenderer::WebGlRenderer(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) : m_context(context) {}
+WebGlRenderer::WebGlRenderer(std::string canvas, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+    : m_canvas(std::move(canvas)), m_context(context) {}
 
 WebGlRenderer::~WebGlRenderer() {
+    emscripten_set_webglcontextlost_callback(m_canvas.c_str(), nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(m_canvas.c_str(), nullptr, EM_FALSE, nullptr);
     emscripten_webgl_make_context_current(m_context);
-    for (const auto& [id, texture] : m_textures) {
-        glDeleteTextures(1, &texture);
-    }
+    releaseNames();
     emscripten_webgl_destroy_context(m_context);
+}
+
+void WebGlRenderer::releaseNames() {
+    for (auto& [id, texture] : m_textures) {
+        glDeleteTextures(1, &texture.name);
+        texture.name = 0;
+    }
+    glDeleteTextures(1, &m_white);
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteProgram(m_program);
+    m_white = m_vertexBuffer = m_indexBuffer = m_program = 0;
+    m_vertexCapacity = m_indexCapacity = 0;
+}
+
+bool WebGlRenderer::contextLost() const {
+    // The flag covers the time between the context coming back and its state being made again;
+    // the query covers a loss whose event has not arrived yet.
+    return m_lost || emscripten_is_webgl_context_lost(m_context);
+}
+
+EM_BOOL WebGlRenderer::onContextLost(int /*type*/, const void* /*reserved*/, void* self) {
+    auto* renderer = static_cast<WebGlRenderer*>(self);
+    renderer->m_lost = true;
+    // Now, while every GL call is quietly ignored, the dead names free their slots; after the
+    // restore each delete would be an error the browser reports (and it stops reporting errors
+    // after a few dozen).
+    emscripten_webgl_make_context_current(renderer->m_context);
+    renderer->releaseNames();
+    log("WebGlRenderer: the WebGL context was lost; waiting for it to come back");
+    return EM_TRUE;  // preventDefault: without it the browser never restores the context
+}
+
+EM_BOOL WebGlRenderer::onContextRestored(int /*type*/, const void* /*reserved*/, void* self) {
+    auto* renderer = static_cast<WebGlRenderer*>(self);
+    renderer->m_lost = !renderer->restore();
+    return EM_TRUE;
+}
+
+bool WebGlRenderer::restore() {
+    emscripten_webgl_make_context_current(m_context);
+    clearErrors();
+    std::string why;
+    if (!init(why)) {
+        log("WebGlRenderer: the restored WebGL context cannot draw (%s)", why.c_str());
+        return false;
+    }
+    clearErrors();
+    int failed = 0;
+    for (auto& [id, texture] : m_textures) {
+        texture.name = upload(texture.width, texture.height, texture.rgba);
+        if (glGetError() != GL_NO_ERROR) {
+            glDeleteTextures(1, &texture.name);
+            texture.name = 0;
+            ++failed;
+        }
+    }
+    if (failed > 0) {
+        log("WebGlRenderer: %d of %zu textures did not upload again", failed, m_textures.size());
+    }
+    log("WebGlRenderer: the WebGL context is back, %zu textures uploaded again",
+        m_textures.size() - static_cast<size_t>(failed));
+    return true;
 }
 
 bool WebGlRenderer::init(std::string& why) {
@@ -158,15 +234,22 @@ TextureId WebGlRenderer::createTexture(int width, int height, const uint8_t* rgb
     if (width <= 0 || height <= 0 || !rgba) {
         return 0;
     }
-    emscripten_webgl_make_context_current(m_context);
-    const GLuint texture = upload(width, height, rgba);
-    if (glGetError() != GL_NO_ERROR) {
-        log("WebGlRenderer: cannot upload a %dx%d texture", width, height);
-        glDeleteTextures(1, &texture);
-        return 0;
+    GLuint name = 0;
+    if (!contextLost()) {
+        emscripten_webgl_make_context_current(m_context);
+        name = upload(width, height, rgba);
+        if (glGetError() != GL_NO_ERROR) {
+            glDeleteTextures(1, &name);
+            name = 0;
+            if (!contextLost()) {
+                log("WebGlRenderer: cannot upload a %dx%d texture", width, height);
+                return 0;
+            }
+        }
     }
+    // Made while the context is lost: uploaded with the others when it comes back.
     const TextureId id = m_nextId++;
-    m_textures.emplace(id, texture);
+    m_textures.emplace(id, Texture{name, width, height, rgba});
     return id;
 }
 
@@ -174,12 +257,15 @@ void WebGlRenderer::destroyTexture(TextureId id) {
     const auto it = m_textures.find(id);
     if (it != m_textures.end()) {
         emscripten_webgl_make_context_current(m_context);
-        glDeleteTextures(1, &it->second);
+        glDeleteTextures(1, &it->second.name);
         m_textures.erase(it);
     }
 }
 
 void WebGlRenderer::draw(const DrawList& list, Color4B clearColor, const CanvasView& view) {
+    if (contextLost()) {
+        return;
+    }
     emscripten_webgl_make_context_current(m_context);
     const auto width = static_cast<GLsizei>(view.pixels.width);
     const auto height = static_cast<GLsizei>(view.pixels.height);
@@ -225,10 +311,10 @@ void WebGlRenderer::draw(const DrawList& list, Color4B clearColor, const CanvasV
         GLuint texture = m_white;
         if (command.texture != 0) {
             const auto it = m_textures.find(command.texture);
-            if (it == m_textures.end()) {
-                continue;  // destroyed since the list was built
+            if (it == m_textures.end() || it->second.name == 0) {
+                continue;  // destroyed since the list was built, or lost with the context
             }
-            texture = it->second;
+            texture = it->second.name;
         }
         glBindTexture(GL_TEXTURE_2D, texture);
         useBlend(command.blend);

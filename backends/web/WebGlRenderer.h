@@ -1,6 +1,12 @@
 #pragma once
 // Draws through WebGL 1: every frame's vertices go up in one buffer, then one draw call per
 // DrawList command (a run of quads with the same texture and blend mode).
+//
+// The browser may take the context away (app switches, memory pressure, GPU resets). The loss
+// is accepted with preventDefault, so that the browser may give it back; until then nothing is
+// drawn, and textures made meanwhile are only recorded. On the restore the program, buffers and
+// every live texture are made again under the same ids, uploaded from the pixels the texture's
+// owner keeps (see Backend::createTexture): a copy here would double the textures' memory.
 
 #include <emscripten/html5.h>
 
@@ -25,19 +31,37 @@ public:
     TextureId createTexture(int width, int height, const uint8_t* rgba) override;
     void destroyTexture(TextureId id) override;
     void draw(const DrawList& list, Color4B clearColor, const CanvasView& view) override;
+    bool contextLost() const override;
 
 private:
-    explicit WebGlRenderer(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+    struct Texture {
+        GLuint name;  // 0 while the context is lost, or when an upload after a restore failed
+        int width;
+        int height;
+        const uint8_t* rgba;  // the owner's, alive until destroyTexture
+    };
+
+    WebGlRenderer(std::string canvas, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+    // The context's state: extension, program, buffers, fixed settings, the white texture.
     bool init(std::string& why);
     GLuint upload(int width, int height, const uint8_t* rgba);
+    // Made again after a restore; false (still lost) when that fails.
+    bool restore();
+    // Deletes every GL object and forgets its name (texture records stay).
+    void releaseNames();
 
+    static EM_BOOL onContextLost(int type, const void* reserved, void* self);
+    static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
+
+    std::string m_canvas;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE m_context;
+    bool m_lost = false;
     GLuint m_program = 0;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
     GLint m_transform = -1;
     GLuint m_white = 0;  // what solid quads sample
-    std::unordered_map<TextureId, GLuint> m_textures;
+    std::unordered_map<TextureId, Texture> m_textures;
     TextureId m_nextId = 1;
     size_t m_vertexCapacity = 0;  // bytes
     size_t m_indexCapacity = 0;

@@ -24,11 +24,14 @@ public:
 
     // "webgl" or "canvas2d".
     virtual const char* name() const = 0;
-    // RGBA8, rows top to bottom. 0 on failure.
+    // RGBA8, rows top to bottom, readable until destroyTexture(id) (as Backend::createTexture
+    // promises). 0 on failure.
     virtual TextureId createTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void destroyTexture(TextureId id) = 0;
     // The canvas's backing store was resized (which resets a 2D context's state).
     virtual void resized() {}
+    // The drawing context is gone (and draw does nothing) until the browser gives it back.
+    virtual bool contextLost() const { return false; }
     // Clears the whole canvas and draws `list` into the picture.
     virtual void draw(const DrawList& list, Color4B clearColor, const CanvasView& view) = 0;
 };

@@ -11,6 +11,9 @@ int ow_js_renderer_forced_canvas2d();  // the address asks for ?renderer=canvas2
 void ow_js_set_renderer(const char* name);
 void ow_js_first_frame();
 void ow_js_show_error(const char* message);
+// The drawing context's state as ContextLossWatch names it ("" while drawing), for the page to
+// show: document.body.dataset.webgl.
+void ow_js_set_graphics_state(const char* state);
 // pagehide calls ow_web_page_hidden(), pageshow ow_web_page_shown().
 void ow_js_watch_page_hide();
 

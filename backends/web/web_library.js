@@ -33,6 +33,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  ow_js_set_graphics_state: function (state) {
+    var name = UTF8ToString(state);
+    if (name) document.body.dataset.webgl = name;
+    else delete document.body.dataset.webgl;
+  },
+
   ow_js_watch_page_hide: function () {
     window.addEventListener('pagehide', function () { Module['_ow_web_page_hidden'](); });
     window.addEventListener('pageshow', function (e) {

@@ -53,7 +53,9 @@ public:
     // Seconds since an arbitrary start; the headless backend advances it 1/60 s per frame.
     virtual double now() const = 0;
 
-    // Textures: RGBA8, rows top to bottom. Returns 0 on failure.
+    // Textures: RGBA8, rows top to bottom. Returns 0 on failure. The pixels stay readable and
+    // unchanged until destroyTexture(id), as Texture keeps them: a backend may upload them again
+    // (the browser's does when its GPU context was lost) without a copy of its own.
     virtual TextureId createTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void destroyTexture(TextureId id) = 0;
     // Draws one frame and shows it.

@@ -161,3 +161,48 @@ test('a setting switched in the main menu survives a reload', { timeout: TEST_TI
   await waitForDump(page, 'the sound on', (s) => s.soundEnabled === true);
   noProblems(problems);
 });
+
+// The WebGL context taken away and given back, as a phone's browser does on an app switch or a
+// GPU reset: the game plays on through a short loss, says so on the page and stops once the loss
+// lasts, and draws the same crisp picture, textures and all, once the context is back.
+test('the game survives a lost WebGL context', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { page, problems } = await phone();
+  let state = await playFirstLevel(page);
+  // The extension can only be had while the context lives.
+  const haveExtension = await page.evaluate(() => {
+    const gl = document.getElementById('game').getContext('webgl');
+    window.owLoseContext = gl && gl.getExtension('WEBGL_lose_context');
+    return !!window.owLoseContext;
+  });
+  assert.ok(haveExtension, 'WEBGL_lose_context');
+  const webglState = () => page.evaluate(() => document.body.dataset.webgl ?? null);
+  const stalledNotice = page.locator('#stalled');
+  assert.equal(await webglState(), null);
+
+  await page.evaluate(() => window.owLoseContext.loseContext());
+  await page.waitForFunction(() => document.body.dataset.webgl !== undefined);
+  const lostFrame = (await dump(page)).frame;
+  state = await waitForDump(page, 'the game to play on without its context', (s) => s.frame > lostFrame + 5);
+  assert.equal(state.scene, 'QBLevel');
+  assert.equal(await stalledNotice.isVisible(), false, 'no notice for a short loss');
+
+  // Past the wait the page says so, and the game stops as on a hidden page; the page's frames
+  // and the dump go on.
+  await page.waitForFunction(() => document.body.dataset.webgl === 'stalled');
+  await stalledNotice.waitFor({ state: 'visible' });
+  assert.match(await stalledNotice.innerText(), /reload/i);
+  await page.waitForTimeout(300); // the Background reaches the game on its next tick
+  await page.evaluate(() => window.owFrameStats());
+  const stoppedFrame = (await dump(page)).frame;
+  await page.waitForTimeout(500);
+  assert.equal((await dump(page)).frame, stoppedFrame, 'the game is stopped while nobody can see it');
+  assert.ok((await page.evaluate(() => window.owFrameStats())).frames > 0, 'the page still gets frames');
+
+  await page.evaluate(() => window.owLoseContext.restoreContext());
+  await page.waitForFunction(() => document.body.dataset.webgl === undefined);
+  await stalledNotice.waitFor({ state: 'hidden' });
+  state = await waitForDump(page, 'the game to play again', (s) => s.frame > stoppedFrame + 5);
+  assert.equal(await page.evaluate(() => window.owRenderer), 'webgl');
+  await checkBaseIsCrisp(page, state);
+  noProblems(problems);
+});
