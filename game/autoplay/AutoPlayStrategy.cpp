@@ -30,7 +30,7 @@ constexpr float kHomingShotAccuracy = 0.4f;
 
 // When the base is this low, with ships still coming at it, mines are laid. The repair waits
 // for the defeat window: spent there it restores the whole base. The meteor strike is kept for
-// a lone ship that would bring the base down by itself.
+// a lone ship that would bring even a whole base down by itself.
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
 constexpr int kFieldStocksPerPlay = 1;
@@ -311,11 +311,11 @@ float AutoPlayStrategy::leftmostSlotX(const Level& level) {
     return x;
 }
 
-int AutoPlayStrategy::fatalShips(const Level& level, float x) {
+int AutoPlayStrategy::fatalShips(const Level& level, float x, float health) {
     int fatal = 0;
     for (const AutoPlayView::Enemy& e : level.enemies) {
         const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
-        if (!e.destroyed && ship && ship->baseDamage >= level.baseHealth && e.position.x < x) {
+        if (!e.destroyed && ship && ship->baseDamage >= health && e.position.x < x) {
             ++fatal;
         }
     }
@@ -327,11 +327,8 @@ bool AutoPlayStrategy::repairs(const Level& level) const {
         return false;
     }
     // A ship on the field that takes even a whole base in one hit would waste it.
-    for (const AutoPlayView::Enemy& e : level.enemies) {
-        const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
-        if (!e.destroyed && ship && ship->baseDamage >= level.baseMaxHealth) {
-            return false;
-        }
+    if (fatalShips(level, kAnywhere, level.baseMaxHealth) > 0) {
+        return false;
     }
     return static_cast<float>(level.killed) >= kRepairFrom * static_cast<float>(level.enemiesTotal);
 }
@@ -350,14 +347,18 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     const float health = level.healthFraction();
     // Two or more ships that each bring the base down alone: one stock will not stop them all,
     // so it is kept for a later level.
-    const int fatal = fatalShips(level, kAnywhere);
+    const int fatal = fatalShips(level, kAnywhere, level.baseHealth);
     if (fatal > 1 && !m_spendStocksFreely) {
         return std::nullopt;
     }
     // Meteors fall all over the field at once: they are kept until such a ship is past the
-    // turret row, with little fire left to cross. Mines lie along the turret row and wait there,
-    // so they go down as soon as such a ship comes, or when the base is low.
-    const bool meteorsDue = m_spendStocksFreely || fatalShips(level, leftmostSlotX(level)) > 0;
+    // turret row, with little fire left to cross, and for one that no repair would outlast: a
+    // ship that only a damaged base cannot take is the mines' (pack-0 replays spent the one
+    // strike on those and lost anyway, leaving none for the big ships later). Mines lie along the
+    // turret row and wait there, so they go down as soon as such a ship comes, or when the base is
+    // low.
+    const bool meteorsDue =
+        m_spendStocksFreely || fatalShips(level, leftmostSlotX(level), level.baseMaxHealth) > 0;
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }

@@ -7,12 +7,11 @@
 // Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
 // first play spend no meteor strike or mines: only a level that has already beaten it once, and
 // survival, which is played once, get them: the mines when the base is low, and either for a
-// ship that would bring the base down on its own (mines as it comes, meteors once it is past
-// the turret row); at most one of them a play, and none while two or more such ships are on the
-// field.
-// The repair, which restores the whole base, goes to the first play whose base falls with
-// nearly all of the level's ships destroyed, unless a ship on the field would take even a whole
-// base in one hit.
+// ship that would bring the base down on its own (mines as it comes; meteors once it is past
+// the turret row, and only for a ship that would take even a whole base); at most one of them a
+// play, and none while two or more such ships are on the field. The repair, which restores the
+// whole base, goes to the first play whose base falls with nearly all of the level's ships
+// destroyed, unless a ship on the field would take even a whole base in one hit.
 //
 // With every turret at its cap and nothing left to buy, a turret may be sold (Sell, then the
 // native dialog's Yes) and its slot rebuilt as a type that reaches more firepower by the caps
@@ -92,8 +91,8 @@ private:
     // highest cap found for any type, else the top level.
     int expectedCap(int type) const;
     void noteShips(const AutoPlayView::Level& level);
-    // How many ships whose hit alone would bring the base down are left of `x`.
-    static int fatalShips(const AutoPlayView::Level& level, float x);
+    // How many ships whose hit alone would bring a base of `health` down are left of `x`.
+    static int fatalShips(const AutoPlayView::Level& level, float x, float health);
     // Where the turret row ends on the base's side.
     static float leftmostSlotX(const AutoPlayView::Level& level);
     float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
