@@ -53,7 +53,8 @@ print("Written by `scripts/balance.sh` (do not edit by hand): `build/orbit-warde
       "repair) are those of a new player and are never refilled during the campaign; a "
       "level's first play spends no meteor strike or mines, its replay may; the repair goes "
       "to the first play, first try or not, whose base falls with nearly every ship "
-      "destroyed.")
+      "destroyed and none on the field whose hit alone would take a whole base. A capped "
+      "turret may be sold and rebuilt as another type; the line's `sold` counts them.")
 for speed in SPEEDS:
     print()
     print("## Speed %s" % ("x1" if speed == 1 else "x2 (pressed at every wave)"))

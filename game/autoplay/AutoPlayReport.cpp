@@ -67,6 +67,9 @@ void AutoPlayReport::levelPlayed(const LevelPlay& play) {
         {"score", play.score},   {"baseHealth", figure(play.baseHealth)},
         {"killed", play.killed}, {"enemiesTotal", play.enemiesTotal},
     };
+    if (play.sold > 0) {
+        line["sold"] = play.sold;
+    }
     printPlay(m_out, std::move(line), play.frames, play.timedOut, play.wallSeconds);
 }
 

@@ -20,6 +20,7 @@ public:
         long long frames = 0;
         double wallSeconds = 0.0;
         bool timedOut = false;  // stopped by the player's time limit, neither won nor lost
+        int sold = 0;           // turrets sold to be rebuilt as another type
     };
     struct SurvivalPlay {
         int secondsSurvived = 0;

@@ -30,7 +30,7 @@ constexpr float kHomingShotAccuracy = 0.4f;
 
 // When the base is this low, with ships still coming at it, mines are laid. The repair waits
 // for the defeat window: spent there it restores the whole base. The meteor strike is kept for
-// a lone ship that would bring the base down by itself.
+// a lone ship that would bring even a whole base down by itself.
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
 constexpr int kFieldStocksPerPlay = 1;
@@ -56,6 +56,11 @@ struct ShopItem {
 constexpr ShopItem kShopItems[] = {
     {TurretLaser, "Laser"}, {TurretPlasma, "Plasma"}, {TurretRocket, "Rocket"}};
 constexpr const char* kPricedButton = "QBIconButtonWithPrice";
+constexpr const char* kSell = "Sell";
+
+// A capped turret is sold and rebuilt as another type only for at least this much more
+// firepower than it has: the rebuilt turret fires nothing while it rises.
+constexpr float kSaleGainShare = 0.25f;
 
 bool selectable(const AutoPlayView::Turret& t) {
     return std::find(std::begin(kSelectableStates), std::end(kSelectableStates), t.state) !=
@@ -78,6 +83,8 @@ void AutoPlayStrategy::startLevel(bool spendStocks) {
     m_planSlot = -1;
     m_allowedTypes.reset();
     m_cappedAt.clear();
+    m_rebuild.reset();
+    m_sold = 0;
     m_refusedSlots.clear();
     m_shipsSeen.clear();
     m_lastShipTypes = m_shipTypes;
@@ -91,6 +98,11 @@ void AutoPlayStrategy::noteShips(const Level& level) {
         // A replay starts out knowing the ships the level's last play met.
         m_shipTypes = key == m_lastLevel ? m_lastShipTypes : std::map<int, int>{};
         m_shipsLevel = key;
+        // And the caps it found.
+        if (key != m_capsLevel) {
+            m_typeCaps.clear();
+            m_capsLevel = key;
+        }
     }
     for (const AutoPlayView::Enemy& e : level.enemies) {
         if (m_shipsSeen.insert(e.tag).second) {
@@ -215,6 +227,16 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
 }
 
 std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Level& level) const {
+    if (m_rebuild && !m_refusedSlots.count(m_rebuild->slot)) {
+        // The slot just sold is rebuilt first: the sale counted on it.
+        const int price = buildPrice(m_rebuild->type);
+        const auto slot = std::find_if(level.slots.begin(), level.slots.end(),
+                                       [&](const auto& s) { return s.tag == m_rebuild->slot; });
+        if (level.gold < price || slot == level.slots.end() || slot->state != SlotFree) {
+            return std::nullopt;
+        }
+        return Option{Plan::Build, m_rebuild->slot, 0.f, price};
+    }
     const std::optional<Option> now = bestOption(level, level.gold);
     const std::optional<Option> later = bestOption(level, kUnboundedGold);
     if (!later || later->price <= level.gold) {
@@ -226,6 +248,55 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Lev
         return now;
     }
     return std::nullopt;
+}
+
+int AutoPlayStrategy::expectedCap(int type) const {
+    if (const auto known = m_typeCaps.find(type); known != m_typeCaps.end()) {
+        return known->second;
+    }
+    int cap = 0;
+    for (const auto& [other, level] : m_typeCaps) {
+        cap = std::max(cap, level);
+    }
+    return cap > 0 ? cap : kTopTurretLevel;
+}
+
+std::optional<AutoPlayStrategy::Sale> AutoPlayStrategy::saleOption(const Level& level) const {
+    // One sale at a time: the next waits until the last one's turret has risen and grown.
+    const bool settled = std::all_of(level.turrets.begin(), level.turrets.end(), selectable);
+    if (m_rebuild || !settled || bestOption(level, kUnboundedGold)) {
+        return std::nullopt;
+    }
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    std::optional<Sale> best;
+    float bestGain = 0.f;
+    for (const AutoPlayView::Turret& t : level.turrets) {
+        if (t.slot < 0 || !selectable(t) || m_refusedSlots.count(t.slot)) {
+            continue;
+        }
+        const float now = worth(t.type, t.level);
+        const int budget = level.gold + db->sellValue(t.type, t.level);
+        for (const ShopItem& item : kShopItems) {
+            if (item.type == t.type || !typeAllowed(item.type)) {
+                continue;
+            }
+            int reach = 0;
+            for (int l = 1; l <= expectedCap(item.type); ++l) {
+                if (db->totalCost(item.type, l) <= budget) {
+                    reach = l;
+                }
+            }
+            if (reach == 0) {
+                continue;
+            }
+            const float gain = worth(item.type, reach) - now;
+            if (gain >= kSaleGainShare * now && gain > bestGain) {
+                best = Sale{t.slot, item.type};
+                bestGain = gain;
+            }
+        }
+    }
+    return best;
 }
 
 float AutoPlayStrategy::leftmostSlotX(const Level& level) {
@@ -240,11 +311,11 @@ float AutoPlayStrategy::leftmostSlotX(const Level& level) {
     return x;
 }
 
-int AutoPlayStrategy::fatalShips(const Level& level, float x) {
+int AutoPlayStrategy::fatalShips(const Level& level, float x, float health) {
     int fatal = 0;
     for (const AutoPlayView::Enemy& e : level.enemies) {
         const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
-        if (!e.destroyed && ship && ship->baseDamage >= level.baseHealth && e.position.x < x) {
+        if (!e.destroyed && ship && ship->baseDamage >= health && e.position.x < x) {
             ++fatal;
         }
     }
@@ -253,6 +324,10 @@ int AutoPlayStrategy::fatalShips(const Level& level, float x) {
 
 bool AutoPlayStrategy::repairs(const Level& level) const {
     if (level.healths <= 0) {
+        return false;
+    }
+    // A ship on the field that takes even a whole base in one hit would waste it.
+    if (fatalShips(level, kAnywhere, level.baseMaxHealth) > 0) {
         return false;
     }
     return static_cast<float>(level.killed) >= kRepairFrom * static_cast<float>(level.enemiesTotal);
@@ -272,14 +347,18 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     const float health = level.healthFraction();
     // Two or more ships that each bring the base down alone: one stock will not stop them all,
     // so it is kept for a later level.
-    const int fatal = fatalShips(level, kAnywhere);
+    const int fatal = fatalShips(level, kAnywhere, level.baseHealth);
     if (fatal > 1 && !m_spendStocksFreely) {
         return std::nullopt;
     }
     // Meteors fall all over the field at once: they are kept until such a ship is past the
-    // turret row, with little fire left to cross. Mines lie along the turret row and wait there,
-    // so they go down as soon as such a ship comes, or when the base is low.
-    const bool meteorsDue = m_spendStocksFreely || fatalShips(level, leftmostSlotX(level)) > 0;
+    // turret row, with little fire left to cross, and for one that no repair would outlast: a
+    // ship that only a damaged base cannot take is the mines' (pack-0 replays spent the one
+    // strike on those and lost anyway, leaving none for the big ships later). Mines lie along the
+    // turret row and wait there, so they go down as soon as such a ship comes, or when the base is
+    // low.
+    const bool meteorsDue =
+        m_spendStocksFreely || fatalShips(level, leftmostSlotX(level), level.baseMaxHealth) > 0;
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
@@ -303,7 +382,13 @@ AutoPlayMove AutoPlayStrategy::inShop(const AutoPlayView& view, const Level& lev
     m_allowedTypes = allowed;
     const bool buying = m_plan == Plan::Build || m_plan == Plan::BuySlot;
     m_plan = Plan::None;
-    const int type = buying ? bestBuildType(level.gold) : 0;
+    int type = buying ? bestBuildType(level.gold) : 0;
+    if (buying && m_rebuild && m_rebuild->slot == m_planSlot) {
+        // The sale went through: its slot is free again and takes the new type.
+        type = m_rebuild->type;
+        m_rebuild.reset();
+        ++m_sold;
+    }
     for (const ShopItem& item : kShopItems) {
         if (item.type == type && view.enabledControl(item.caption)) {
             return press(view, item.caption);
@@ -318,6 +403,10 @@ AutoPlayMove AutoPlayStrategy::inWindow(const AutoPlayView& view, const Level& l
             return inShop(view, level);
         case TurretInfoWindow: {
             const AutoPlayView::Turret* turret = level.turretOn(m_planSlot);
+            if (m_plan == Plan::Sell && turret && view.enabledControl(kSell)) {
+                // The plan stays: the sale asks first, through a native dialog.
+                return press(view, kSell);
+            }
             const bool upgrading = m_plan == Plan::Upgrade && turret;
             m_plan = Plan::None;
             if (upgrading) {
@@ -328,6 +417,7 @@ AutoPlayMove AutoPlayStrategy::inWindow(const AutoPlayView& view, const Level& l
                 }
                 // Absent at the type's top level, disabled at the level's cap.
                 m_cappedAt[m_planSlot] = turret->level;
+                m_typeCaps[turret->type] = turret->level;
             }
             return press(view, kClose);
         }
@@ -344,8 +434,25 @@ AutoPlayMove AutoPlayStrategy::inWindow(const AutoPlayView& view, const Level& l
     }
 }
 
+AutoPlayMove AutoPlayStrategy::inDialog(const AutoPlayView::Dialog& dialog) {
+    // The only dialog the battle asks through is the sale's; any other is declined.
+    const bool selling = m_plan == Plan::Sell;
+    const int yes = dialog.button(kYes);
+    if (selling && yes >= 0) {
+        m_plan = Plan::None;
+        m_rebuild = Sale{m_planSlot, m_saleType};
+        return AutoPlayMove::answer(yes);
+    }
+    m_plan = Plan::None;
+    const int no = dialog.button(kNo);
+    return no >= 0 ? AutoPlayMove::answer(no) : AutoPlayMove::wait(kThinkFrames);
+}
+
 AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
     const Level& level = *view.level;
+    if (view.dialog) {
+        return inDialog(*view.dialog);
+    }
     if (view.hasWindow()) {
         return inWindow(view, level);
     }
@@ -376,6 +483,11 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
             }
         }
         m_plan = Plan::None;
+    } else if (const auto sale = saleOption(level)) {
+        m_plan = Plan::Sell;
+        m_planSlot = sale->slot;
+        m_saleType = sale->type;
+        return tapTurret(*level.turretOn(sale->slot));
     }
     if (m_speed > 1 && level.gameSpeed < static_cast<float>(m_speed) &&
         view.enabledControl(kSpeed)) {

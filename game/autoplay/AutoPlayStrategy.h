@@ -7,14 +7,18 @@
 // Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
 // first play spend no meteor strike or mines: only a level that has already beaten it once, and
 // survival, which is played once, get them: the mines when the base is low, and either for a
-// ship that would bring the base down on its own (mines as it comes, meteors once it is past
-// the turret row); at most one of them a play, and none while two or more such ships are on the
-// field.
-// The repair, which restores the whole base, goes to the first play whose base falls with
-// nearly all of the level's ships destroyed.
+// ship that would bring the base down on its own (mines as it comes; meteors once it is past
+// the turret row, and only for a ship that would take even a whole base); at most one of them a
+// play, and none while two or more such ships are on the field. The repair, which restores the
+// whole base, goes to the first play whose base falls with nearly all of the level's ships
+// destroyed, unless a ship on the field would take even a whole base in one hit.
+//
+// With every turret at its cap and nothing left to buy, a turret may be sold (Sell, then the
+// native dialog's Yes) and its slot rebuilt as a type that reaches more firepower by the caps
+// found so far; one sale at a time.
 //
 // A replay starts out knowing the ships its level's last play met, so its first buys already
-// count their resistances.
+// count their resistances, and the caps it found.
 //
 // Spending goes to the option that adds the most firepower for its gold among those the player
 // can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
@@ -44,6 +48,8 @@ public:
     // and the mines.
     void startLevel(bool spendStocks);
     bool spendsStocks() const { return m_spendStocks; }
+    // Turrets this play has sold and rebuilt as another type.
+    int turretsSold() const { return m_sold; }
     // Whether a repair in stock is spent on the base that just fell (from the defeat window):
     // only when the play has nearly won, whichever play it is (see kRepairFrom).
     bool repairs(const AutoPlayView::Level& level) const;
@@ -59,7 +65,7 @@ public:
     float effectiveness(int turretType) const;
 
 private:
-    enum class Plan { None, Build, Upgrade, BuySlot };
+    enum class Plan { None, Build, Upgrade, BuySlot, Sell };
     struct Option {
         Plan plan = Plan::None;
         int slot = -1;
@@ -67,13 +73,26 @@ private:
         int price = 0;      // gold needed now
     };
 
+    // A sale to rebuild as a better type: which slot, and what goes on it.
+    struct Sale {
+        int slot = -1;
+        int type = 0;
+    };
+
     AutoPlayMove inWindow(const AutoPlayView& view, const AutoPlayView::Level& level);
     AutoPlayMove inShop(const AutoPlayView& view, const AutoPlayView::Level& level);
     std::optional<AutoPlayMove> emergency(const AutoPlayView& view,
                                           const AutoPlayView::Level& level) const;
+    AutoPlayMove inDialog(const AutoPlayView::Dialog& dialog);
+    // With every turret at its cap and nothing left to buy: the capped turret whose gold, with
+    // the gold in hand, builds the most firepower more as another type.
+    std::optional<Sale> saleOption(const AutoPlayView::Level& level) const;
+    // The level a turret of `type` is expected to reach here: its cap once found, else the
+    // highest cap found for any type, else the top level.
+    int expectedCap(int type) const;
     void noteShips(const AutoPlayView::Level& level);
-    // How many ships whose hit alone would bring the base down are left of `x`.
-    static int fatalShips(const AutoPlayView::Level& level, float x);
+    // How many ships whose hit alone would bring a base of `health` down are left of `x`.
+    static int fatalShips(const AutoPlayView::Level& level, float x, float health);
     // Where the turret row ends on the base's side.
     static float leftmostSlotX(const AutoPlayView::Level& level);
     float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
@@ -96,11 +115,16 @@ private:
     int m_planSlot = -1;
     std::optional<std::set<int>> m_allowedTypes;  // learned from the shop
     std::map<int, int> m_cappedAt;                // slot -> turret level found capped
-    std::set<int> m_refusedSlots;                 // slots whose tap opened nothing
-    std::set<int> m_shipsSeen;                    // tags of the ships met in this level
-    std::map<int, int> m_shipTypes;               // ship type -> how many were met
-    std::pair<int, int> m_shipsLevel{-1, -1};     // the level m_shipTypes is about
-    std::map<int, int> m_lastShipTypes;           // what the last play met
-    std::pair<int, int> m_lastLevel{-1, -1};      // and in which level
-    std::optional<int> m_fieldStocksAtStart;      // meteor strikes and mines the play began with
+    std::map<int, int> m_typeCaps;                // turret type -> its level found capped
+    std::pair<int, int> m_capsLevel{-1, -1};      // the level m_typeCaps is about
+    std::optional<Sale> m_rebuild;                // a sold slot waiting for its new turret
+    int m_saleType = 0;                           // what the turret being sold makes way for
+    int m_sold = 0;
+    std::set<int> m_refusedSlots;              // slots whose tap opened nothing
+    std::set<int> m_shipsSeen;                 // tags of the ships met in this level
+    std::map<int, int> m_shipTypes;            // ship type -> how many were met
+    std::pair<int, int> m_shipsLevel{-1, -1};  // the level m_shipTypes is about
+    std::map<int, int> m_lastShipTypes;        // what the last play met
+    std::pair<int, int> m_lastLevel{-1, -1};   // and in which level
+    std::optional<int> m_fieldStocksAtStart;   // meteor strikes and mines the play began with
 };

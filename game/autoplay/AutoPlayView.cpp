@@ -91,6 +91,11 @@ AutoPlayView AutoPlayView::fromDump(const Json& dump) {
         view.windowClass = value<std::string>(window, "class");
         view.windowTag = value<int>(window, "tag", -1);
     }
+    if (const Json dialog = value<Json>(dump, "dialog"); dialog.is_object()) {
+        view.dialog =
+            Dialog{value<std::string>(dialog, "title"), value<std::string>(dialog, "message"),
+                   value<std::vector<std::string>>(dialog, "buttons")};
+    }
     if (const Json level = value<Json>(dump, "level"); level.is_object()) {
         view.level = levelFrom(level);
     }
@@ -99,6 +104,11 @@ AutoPlayView AutoPlayView::fromDump(const Json& dump) {
         view.analytics.push_back({value<std::string>(a, "name"), value<Json>(a, "params")});
     }
     return view;
+}
+
+int AutoPlayView::Dialog::button(const std::string& caption) const {
+    const auto it = std::find(buttons.begin(), buttons.end(), caption);
+    return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
 }
 
 const AutoPlayView::Control* AutoPlayView::control(const std::string& caption) const {

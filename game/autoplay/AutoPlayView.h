@@ -66,6 +66,15 @@ struct AutoPlayView {
         int enemiesAlive() const;
         const Turret* turretOn(int slot) const;
     };
+    // The native dialog waiting for an answer: its buttons' captions by index.
+    struct Dialog {
+        std::string title;
+        std::string message;
+        std::vector<std::string> buttons;
+
+        // The index of the button with this caption, or -1.
+        int button(const std::string& caption) const;
+    };
     struct Event {
         std::string name;
         StateDump::Json params;
@@ -76,6 +85,7 @@ struct AutoPlayView {
     std::vector<std::string> labels;
     std::string windowClass;  // empty when no window is open
     int windowTag = -1;
+    std::optional<Dialog> dialog;
     std::optional<Level> level;
     std::vector<Event> analytics;
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "game/app/GameLoop.h"
+#include "game/app/PlatformRecorder.h"
 #include "game/app/StartScenes.h"
 #include "game/app/StateDump.h"
 #include "game/autoplay/AutoPlayCaptions.h"
@@ -101,6 +102,13 @@ void AutoPlayer::tap(eng::Vec2 point) {
     m_loop.step();
 }
 
+void AutoPlayer::answer(int button) {
+    if (m_recorder) {
+        m_recorder->answerDialog(button);
+    }
+    m_loop.step();
+}
+
 int AutoPlayer::run() {
     const Clock::time_point start = Clock::now();
     while (!m_finished && !m_loop.ending()) {
@@ -108,6 +116,8 @@ int AutoPlayer::run() {
         const AutoPlayMove move = decide(view);
         if (move.kind == AutoPlayMove::Kind::Tap) {
             tap(move.point);
+        } else if (move.kind == AutoPlayMove::Kind::Answer) {
+            answer(move.button);
         } else {
             m_loop.runFixedFrames(move.frames);
         }
@@ -254,6 +264,7 @@ void AutoPlayer::reportLevel(const AutoPlayView& view, bool won, bool timedOut) 
     line.frames = view.frame - m_play->startFrame;
     line.wallSeconds = wallSince(m_play->wallStart);
     line.timedOut = timedOut;
+    line.sold = m_strategy.turretsSold();
     m_report.levelPlayed(line);
 }
 

@@ -67,6 +67,8 @@ private:
     // Starts a level's scene as --start level:P:I does; the store stays as it is.
     void startLevelScene(int pack, int index);
     void tap(eng::Vec2 point);
+    // The player's tap on button `button` of the open native dialog.
+    void answer(int button);
     double wallSince(Clock::time_point start) const;
 
     GameLoop& m_loop;

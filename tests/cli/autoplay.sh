@@ -3,7 +3,7 @@
 # byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, a
 # replay (level 0:4 beats the first play) spending at most one meteor strike or minefield, a
 # first play nearly won saved by the repair, a replay laying mines for the big ship that beat
-# the first play, the
+# the first play, capped lasers sold through the native dialog and rebuilt as plasma, the
 # player's own store left untouched when no --save-dir is given, and bad targets refused with
 # status 2.
 set -euo pipefail
@@ -24,6 +24,8 @@ done
 "$bin" --headless --seed 1 --save-dir "$work/repaired" --autoplay level:1:0 \
   >"$work/repaired.jsonl" 2>/dev/null
 "$bin" --headless --seed 1 --save-dir "$work/struck" --autoplay level:1:3 >"$work/struck.jsonl" \
+  2>/dev/null
+"$bin" --headless --seed 1 --save-dir "$work/sold" --autoplay level:0:9 >"$work/sold.jsonl" \
   2>/dev/null
 HOME="$work/home" XDG_DATA_HOME="" "$bin" --headless --seed 1 --autoplay level:0:0 \
   >"$work/fresh.jsonl" 2>/dev/null
@@ -65,6 +67,8 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
         assert store[level] == play["status"], (name, store)
         # A first play keeps the new player's stocks for a level that beats the player.
         assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (name, store)
+        # Nothing was capped: nothing sold, and the line says nothing of it.
+        assert "sold" not in play, (name, play)
 
 # The replay may spend stocks, but only one of the meteor strike and the two minefields.
 replays = [p for p in lines("replay")[:-1] if p["attempt"] == 2]
@@ -87,6 +91,13 @@ assert not first["won"] and first["killed"] == 22, first
 assert replay["won"] and replay["killed"] == replay["enemiesTotal"], replay
 store = read_store(os.path.join(work, "struck"))
 assert (store["meteors"], store["mines"], store["healths"]) == (1, 1, 1), store
+
+# Level 0:9 caps every type at level 3, where a laser has about half a plasma turret's fire:
+# once its lasers are capped and the gold is there, each play sells them one at a time (the
+# sale asks through the native dialog, answered by its "Yes") and builds plasma on the slot.
+for play in lines("sold")[:-1]:
+    assert play["sold"] >= 2, play
+    assert play["killed"] >= 85, play
 
 # Double speed plays the same level in fewer frames.
 assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
