@@ -294,8 +294,7 @@ private:
         level->addProjectile(m_launcher, m_launcher->battery()->cannons().front());
         m_launcher->setTarget(nullptr);
         QBProjectile* rocket = level->homingProjectiles().back();
-        while (rocket->launchStep()) {
-        }
+        rocket->launchSteps(QBProjectile::kLaunchSteps);
         const b2Vec2 from = rocket->body()->GetPosition();
         const b2Vec2 way = ship->body()->GetPosition() - from;
         rocket->body()->SetTransform(from + draw() * kHomingWayMax * way,

@@ -346,7 +346,7 @@ void QBLevel::openStartWindows() {
 
 void QBLevel::update(float dt) {
     if (!m_paused) {
-        m_world->step(dt * m_gameSpeed);
+        const int ticks = m_world->step(dt * m_gameSpeed);
         syncNodesWithBodies();
         flushRemovedProjectiles();
         flushRemovedEnemies();
@@ -355,7 +355,7 @@ void QBLevel::update(float dt) {
                 m_turrets[i]->attackTarget();
             }
         }
-        steerHomingProjectiles();
+        steerHomingProjectiles(ticks);
         // A ship may have brought the base down in this very step: the run ended there, and
         // the lose window has paused the level already.
         if (m_freeModeManager && !m_paused && m_base->health() > 0.f) {
@@ -406,10 +406,10 @@ void QBLevel::flushRemovedEnemies() {
     checkAliveEnemies();
 }
 
-void QBLevel::steerHomingProjectiles() {
+void QBLevel::steerHomingProjectiles(int ticks) {
     // By index: a projectile may queue its own removal, which leaves this list as it is.
     for (size_t i = 0; i < m_homingProjectiles.size(); ++i) {
-        m_homingProjectiles[i]->steer();
+        m_homingProjectiles[i]->steer(ticks);
     }
 }
 

@@ -185,7 +185,7 @@ private:
     void syncNodesWithBodies();
     void flushRemovedProjectiles();
     void flushRemovedEnemies();
-    void steerHomingProjectiles();
+    void steerHomingProjectiles(int ticks);
     void removePendingTurret();
 
     // What each pair of categories that meet in the world means.

@@ -1,5 +1,6 @@
 #include "battle/QBProjectile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/QBEnemy.h"
@@ -15,9 +16,9 @@
 namespace {
 constexpr float kFrameTime = 0.1f;
 constexpr float kPi = 3.14159265358979f;
-// While launching a homing projectile rises this fraction of its speed each frame.
+// While launching a homing projectile rises this fraction of its speed each sixtieth of a second.
 constexpr float kLaunchLift = 1.f / 250.f;
-// Each frame the nose turns this fraction of the way towards the aim.
+// Each sixtieth of a second the nose turns this fraction of the way towards the aim.
 constexpr float kTurnFraction = 0.1f;
 // Without a target the push along the nose is this fraction of the guided one.
 constexpr float kLostPush = 0.5f;
@@ -58,12 +59,10 @@ void QBProjectile::setTarget(QBEnemy* target) {
     m_target = target;
 }
 
-bool QBProjectile::launchStep() {
-    if (m_launchStepsLeft > 0) {
-        --m_launchStepsLeft;
-        return true;
-    }
-    return false;
+int QBProjectile::launchSteps(int ticks) {
+    const int used = std::clamp(ticks, 0, m_launchStepsLeft);
+    m_launchStepsLeft -= used;
+    return used;
 }
 
 void QBProjectile::selfDestruct() {
@@ -86,7 +85,7 @@ void QBProjectile::checkSelfDestructHeight() {
     }
 }
 
-void QBProjectile::steer() {
+void QBProjectile::steer(int ticks) {
     if (!m_body) {
         return;
     }
@@ -102,8 +101,9 @@ void QBProjectile::steer() {
         if (QBLevel* level = QBLevel::levelOf(this)) {
             level->removeProjectile(this);
         }
-    } else if (launchStep()) {
-        m_body->SetTransform({at.x, at.y + m_speed * kLaunchLift * QBLevelWorld::P_2_M}, 0.f);
+    } else if (const int climb = launchSteps(ticks)) {
+        const float rise = m_speed * kLaunchLift * QBLevelWorld::P_2_M * static_cast<float>(climb);
+        m_body->SetTransform({at.x, at.y + rise}, 0.f);
     } else {
         // One second of the ship's flight ahead of it.
         const b2Vec2 t = target->body()->GetPosition();
@@ -112,9 +112,12 @@ void QBProjectile::steer() {
         if (a < 0.f) {
             a += 2.f * kPi;
         }
+        // The force pushes over the whole frame's step; the nose turns its fraction once per
+        // sixtieth, compounded.
         m_body->ApplyForceToCenter({std::cos(a) * push, std::sin(a) * push}, true);
         const float theta = m_body->GetAngle();
-        m_body->SetTransform(at, theta + ((a - kPi / 2.f) - theta) * kTurnFraction);
+        const float turn = 1.f - std::pow(1.f - kTurnFraction, static_cast<float>(ticks));
+        m_body->SetTransform(at, theta + ((a - kPi / 2.f) - theta) * turn);
     }
 }
 

@@ -25,7 +25,8 @@ public:
         Mine = 5,
     };
 
-    // Frames a homing projectile rises straight up before it is steered.
+    // Sixtieths of a second of game time a homing projectile rises straight up before it is
+    // steered.
     static constexpr int kLaunchSteps = 15;
 
     // Smoke puffs of a rocket: one at once and then one every kSmokeInterval real seconds.
@@ -56,8 +57,9 @@ public:
     QBEnemy* getTarget() const { return m_target.get(); }
     void setTarget(QBEnemy* target);
 
-    // True (and one step used) while the projectile is still in its launch phase.
-    bool launchStep();
+    // How many of `ticks` steps of the launch phase are left to use (and uses them); 0 once
+    // the launch is over.
+    int launchSteps(int ticks);
 
     // Set and cleared by the level, which owns the world.
     b2Body* body() const { return m_body; }
@@ -66,10 +68,13 @@ public:
     // Starts the smoke trail (the level does it for every rocket it launches). The puffs go
     // to the projectile's level and stay where they were dropped.
     void startSmokeTracing();
-    // One frame of homing guidance, for the level to call on each homing projectile after the
-    // world's step. Without a target the projectile flies on along its nose and arms its
-    // self-destruction; a target that has lost its body makes it ask its level to remove it.
-    void steer();
+    // Homing guidance for a frame that covered `ticks` sixtieths of a second of game time (the
+    // world's steps: two at double speed), for the level to call on each homing projectile
+    // after the world's step. The climb and the turn of the nose go by game time, so a rocket
+    // flies the same path at either speed. Without a target the projectile flies on along its
+    // nose and arms its self-destruction; a target that has lost its body makes it ask its
+    // level to remove it.
+    void steer(int ticks = 1);
     // A homing projectile that lost its target arms this every frame: the first call picks a
     // height, and the projectile blows itself up once it has climbed to it.
     void selfDestruct();
