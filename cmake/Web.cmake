@@ -12,12 +12,6 @@ file(GLOB OW_WEB_BACKEND_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/backends/web/
 add_library(ow_web_backend STATIC ${OW_WEB_BACKEND_SRC} ${CMAKE_SOURCE_DIR}/backends/sdl/WindowScale.cpp)
 target_link_libraries(ow_web_backend PUBLIC ow_engine)
 
-# The game, as the desktop builds it; no asset folder beside the sources exists in the page.
-ow_sources(GAME_SRC game)
-add_library(ow_game STATIC ${GAME_SRC})
-target_include_directories(ow_game PUBLIC ${CMAKE_SOURCE_DIR}/game)
-target_link_libraries(ow_game PUBLIC ow_engine box2d::box2d)
-target_compile_definitions(ow_game PUBLIC OW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 set(OW_WEB_ENTRY ${CMAKE_SOURCE_DIR}/entry/web)
 file(GLOB OW_WEB_ENTRY_SRC CONFIGURE_DEPENDS ${OW_WEB_ENTRY}/*.cpp)
