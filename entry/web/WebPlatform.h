@@ -17,10 +17,6 @@ public:
 
     eng::WebBackend& web() { return *m_backend; }
 
-    // One console line: "analytics KIND NAME {params as JSON}".
-    static std::string analyticsLine(const std::string& kind, const std::string& name,
-                                     const std::map<std::string, std::string>& params);
-
     // GamePlatform
     eng::Backend& backend() override { return *m_backend; }
     void sendAnalytics(const std::string& kind, const std::string& name,
