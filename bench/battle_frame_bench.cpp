@@ -144,7 +144,7 @@ public:
 class CrowdedField : public Battle {
 public:
     explicit CrowdedField(int ships) {
-        eng::Random::seed(7);
+        eng::Random::seed(QBFieldCrowd::kSeed);
         QBFieldCrowd::fill(*level, ships);
     }
 };

@@ -12,8 +12,6 @@
 namespace {
 
 std::unique_ptr<WebGame> s_game;
-// owBench fields are the same every time, as the battle benchmark's are.
-constexpr uint32_t kCrowdSeed = 7;
 
 }  // namespace
 
@@ -72,7 +70,8 @@ bool WebGame::crowdLevel(int ships) {
     if (!level || ships < 0) {
         return false;
     }
-    eng::Random::seed(kCrowdSeed);
+    // The same field every time, as the battle benchmark's.
+    eng::Random::seed(QBFieldCrowd::kSeed);
     QBFieldCrowd::fill(*level, ships);
     return true;
 }
