@@ -1,8 +1,11 @@
 #include "game/autoplay/AutoPlayStrategy.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "game/autoplay/AutoPlayCaptions.h"
+#include "game/autoplay/AutoPlayPositioning.h"
 #include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBTurretsDB.h"
 
@@ -27,6 +30,8 @@ constexpr float kSaveBelowShare = 0.3f;
 // many still chasing a ship another turret has already destroyed.
 constexpr float kStraightShotAccuracy = 0.7f;
 constexpr float kHomingShotAccuracy = 0.4f;
+// Game seconds an upgrade keeps a turret from firing: sinking, the bar, rising.
+constexpr float kUpgradeSeconds = 2.8f;
 
 // When the base is this low, with ships still coming at it, mines are laid. The repair waits
 // for the defeat window: spent there it restores the whole base. The meteor strike is kept for
@@ -57,10 +62,20 @@ constexpr ShopItem kShopItems[] = {
     {TurretLaser, "Laser"}, {TurretPlasma, "Plasma"}, {TurretRocket, "Rocket"}};
 constexpr const char* kPricedButton = "QBIconButtonWithPrice";
 constexpr const char* kSell = "Sell";
+constexpr const char* kMove = "Move";
 
 // A capped turret is sold and rebuilt as another type only for at least this much more
 // firepower than it has: the rebuilt turret fires nothing while it rises.
 constexpr float kSaleGainShare = 0.25f;
+
+const ShopItem* shopItem(int type) {
+    for (const ShopItem& item : kShopItems) {
+        if (item.type == type) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
 
 bool selectable(const AutoPlayView::Turret& t) {
     return std::find(std::begin(kSelectableStates), std::end(kSelectableStates), t.state) !=
@@ -76,8 +91,14 @@ int buildPrice(int type) {
 AutoPlayStrategy::AutoPlayStrategy(int speed, bool spendStocksFreely)
     : m_speed(speed), m_spendStocksFreely(spendStocksFreely) {}
 
-void AutoPlayStrategy::startLevel(bool spendStocks) {
+void AutoPlayStrategy::startLevel(bool spendStocks, AutoPlayBuildOrder order) {
     m_spendStocks = spendStocks;
+    m_order = std::move(order);
+    m_orderNext = 0;
+    m_orderType = 0;
+    m_taken.clear();
+    m_turretSlots.clear();
+    m_frontShipHealth = 0.f;
     m_fieldStocksAtStart.reset();
     m_plan = Plan::None;
     m_planSlot = -1;
@@ -104,6 +125,20 @@ void AutoPlayStrategy::noteShips(const Level& level) {
             m_capsLevel = key;
         }
     }
+    for (const AutoPlayView::Turret& t : level.turrets) {
+        if (t.slot >= 0) {
+            m_turretSlots.insert(t.slot);
+        }
+        // The caps only rise from level to level: what stands here is allowed from now on.
+        m_capFloor[t.type] = std::max(m_capFloor[t.type], t.level);
+    }
+    const AutoPlayView::Enemy* front = nullptr;
+    for (const AutoPlayView::Enemy& e : level.enemies) {
+        if (!e.destroyed && (!front || e.position.x < front->position.x)) {
+            front = &e;
+        }
+    }
+    m_frontShipHealth = front && front->maxHp > 0.f ? front->hp / front->maxHp : 0.f;
     for (const AutoPlayView::Enemy& e : level.enemies) {
         if (m_shipsSeen.insert(e.tag).second) {
             ++m_shipTypes[e.type];
@@ -153,6 +188,57 @@ AutoPlayMove AutoPlayStrategy::tapTurret(const AutoPlayView::Turret& turret) {
     return AutoPlayMove::tap({turret.position.x, turret.position.y + kTurretTapLift});
 }
 
+std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::orderedOption(const Level& level,
+                                                                        bool& waiting) {
+    waiting = false;
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    for (; m_orderNext < m_order.size(); ++m_orderNext) {
+        const AutoPlayBuildStep& step = m_order[m_orderNext];
+        if (step.kind == AutoPlayBuildStep::Kind::Upgrade) {
+            const AutoPlayView::Turret* t = level.turretOn(step.slot);
+            const auto capped = m_cappedAt.find(step.slot);
+            if (!t || t->level >= kTopTurretLevel || m_refusedSlots.count(step.slot) ||
+                (capped != m_cappedAt.end() && capped->second == t->level)) {
+                continue;  // nothing (more) to upgrade there
+            }
+            const int price = db->upgradePrice(t->type, t->level);
+            waiting = !selectable(*t) || level.gold < price;
+            if (waiting) {
+                return std::nullopt;
+            }
+            ++m_orderNext;
+            return Option{Plan::Upgrade, step.slot, 0.f, price};
+        }
+        const auto slot = std::find_if(level.slots.begin(), level.slots.end(),
+                                       [&](const auto& s) { return s.tag == step.slot; });
+        if (slot == level.slots.end() || (slot->state != SlotFree && slot->state != SlotForSale) ||
+            !typeAllowed(step.type) || m_refusedSlots.count(step.slot)) {
+            continue;  // the slot is taken, or the type cannot be built here
+        }
+        const bool forSale = slot->state == SlotForSale;
+        const int price = buildPrice(step.type) + (forSale ? level.slotPrice : 0);
+        waiting = level.gold < price;
+        if (waiting) {
+            return std::nullopt;
+        }
+        ++m_orderNext;
+        m_orderType = step.type;
+        return Option{forSale ? Plan::BuySlot : Plan::Build, step.slot, 0.f, price};
+    }
+    return std::nullopt;
+}
+
+std::set<int> AutoPlayStrategy::allowedTypes() const {
+    if (m_allowedTypes) {
+        return *m_allowedTypes;
+    }
+    std::set<int> all;
+    for (const ShopItem& item : kShopItems) {
+        all.insert(item.type);
+    }
+    return all;
+}
+
 bool AutoPlayStrategy::typeAllowed(int type) const {
     return !m_allowedTypes || m_allowedTypes->count(type) != 0;
 }
@@ -165,13 +251,60 @@ int AutoPlayStrategy::bestBuildType(int gold) const {
         if (!typeAllowed(item.type) || price > gold || price <= 0) {
             continue;
         }
-        const float perGold = worth(item.type, 1) / static_cast<float>(price);
+        const float perGold = buildValue(item.type, 0);
         if (perGold > bestWorth) {
             best = item.type;
             bestWorth = perGold;
         }
     }
     return best;
+}
+
+int AutoPlayStrategy::lookaheadCap(int type) const {
+    if (const auto found = m_typeCaps.find(type); found != m_typeCaps.end()) {
+        return found->second;
+    }
+    const auto floor = m_capFloor.find(type);
+    return floor != m_capFloor.end() ? floor->second : 1;
+}
+
+float AutoPlayStrategy::upgradeValue(int type, int from) const {
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    const int top = std::min(kTopTurretLevel, std::max(from + 1, lookaheadCap(type)));
+    float best = 0.f;
+    for (int to = from + 1; to <= top; ++to) {
+        const int cost = db->totalCost(type, to) - db->totalCost(type, from);
+        if (cost > 0) {
+            best = std::max(best, (worth(type, to) - worth(type, from)) / static_cast<float>(cost));
+        }
+    }
+    return best;
+}
+
+float AutoPlayStrategy::buildValue(int type, int extra) const {
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    const int top = std::min(kTopTurretLevel, std::max(1, lookaheadCap(type)));
+    float best = 0.f;
+    for (int to = 1; to <= top; ++to) {
+        const int cost = db->totalCost(type, to) + extra;
+        if (cost > 0) {
+            best = std::max(best, worth(type, to) / static_cast<float>(cost));
+        }
+    }
+    return best;
+}
+
+void AutoPlayStrategy::noteNotice(const AutoPlayView& view) {
+    // "Laser \n4 lvl": the level lets that type go up to 4 from now on.
+    for (const std::string& label : view.labels) {
+        for (const ShopItem& item : kShopItems) {
+            const std::string prefix = std::string(item.caption) + " \n";
+            if (label.rfind(prefix, 0) == 0) {
+                const int cap = std::atoi(label.c_str() + prefix.size());
+                m_capFloor[item.type] = std::max(m_capFloor[item.type], cap);
+            }
+        }
+    }
 }
 
 int AutoPlayStrategy::rightmostSlot(const Level& level, int state) {
@@ -186,8 +319,8 @@ int AutoPlayStrategy::rightmostSlot(const Level& level, int state) {
     return best;
 }
 
-std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level& level,
-                                                                     int gold) const {
+std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level& level, int gold,
+                                                                     bool now) const {
     std::optional<Option> best;
     const auto consider = [&best](Option option) {
         if (!best || option.worth > best->worth) {
@@ -197,14 +330,14 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
     const int freeSlot = rightmostSlot(level, SlotFree);
     if (freeSlot >= 0 && !m_refusedSlots.count(freeSlot)) {
         if (const int type = bestBuildType(gold)) {
-            consider({Plan::Build, freeSlot, worth(type, 1) / buildPrice(type), buildPrice(type)});
+            consider({Plan::Build, freeSlot, buildValue(type, 0), buildPrice(type)});
         }
     }
     const int saleSlot = rightmostSlot(level, SlotForSale);
     if (freeSlot < 0 && saleSlot >= 0 && !m_refusedSlots.count(saleSlot)) {
         if (const int type = bestBuildType(gold - level.slotPrice)) {
             const int cost = buildPrice(type) + level.slotPrice;
-            consider({Plan::BuySlot, saleSlot, worth(type, 1) / static_cast<float>(cost), cost});
+            consider({Plan::BuySlot, saleSlot, buildValue(type, level.slotPrice), cost});
         }
     }
     for (const AutoPlayView::Turret& t : level.turrets) {
@@ -220,8 +353,10 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
         if (price <= 0 || price > gold) {
             continue;
         }
-        const float gain = worth(t.type, t.level + 1) - worth(t.type, t.level);
-        consider({Plan::Upgrade, t.slot, gain / static_cast<float>(price), price});
+        if (now && upgradeCostsFire(level, t)) {
+            continue;
+        }
+        consider({Plan::Upgrade, t.slot, upgradeValue(t.type, t.level), price});
     }
     return best;
 }
@@ -264,7 +399,9 @@ int AutoPlayStrategy::expectedCap(int type) const {
 std::optional<AutoPlayStrategy::Sale> AutoPlayStrategy::saleOption(const Level& level) const {
     // One sale at a time: the next waits until the last one's turret has risen and grown.
     const bool settled = std::all_of(level.turrets.begin(), level.turrets.end(), selectable);
-    if (m_rebuild || !settled || bestOption(level, kUnboundedGold)) {
+    // And only on a quiet field: a turret sold under fire leaves a gap while the new one rises.
+    if (m_rebuild || !settled || level.enemiesAlive() > 0 ||
+        bestOption(level, kUnboundedGold, false)) {
         return std::nullopt;
     }
     const QBTurretsDB* db = QBTurretsDB::instance();
@@ -322,6 +459,32 @@ int AutoPlayStrategy::fatalShips(const Level& level, float x, float health) {
     return fatal;
 }
 
+bool AutoPlayStrategy::upgradeCostsFire(const Level& level, const AutoPlayView::Turret& t) const {
+    const float half =
+        QBTurretsDB::instance()->getTurretInfo(t.type, t.level).range * level.speedUnit / 2.f;
+    const float baseX = AutoPlayPositioning::baseReachX(level);
+    const float before = worth(t.type, t.level);
+    const float after = worth(t.type, t.level + 1);
+    for (const AutoPlayView::Enemy& e : level.enemies) {
+        const QBEnemyRecord* ship = QBEnemyCatalog::record(e.type);
+        const float speed = ship ? ship->speed * level.speedUnit : 0.f;
+        if (e.destroyed || !ship || ship->baseDamage < level.baseHealth || speed <= 0.f) {
+            continue;
+        }
+        // Seconds the ship has left in the strip, and how many of them the upgrade would take.
+        const float left =
+            AutoPlayPositioning::pathInStrip(e.position.x, baseX, t.position.x, half) / speed;
+        const float lost =
+            AutoPlayPositioning::pathInStrip(e.position.x, e.position.x - speed * kUpgradeSeconds,
+                                             t.position.x, half) /
+            speed;
+        if (after * (left - lost) < before * left) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AutoPlayStrategy::repairs(const Level& level) const {
     if (level.healths <= 0) {
         return false;
@@ -341,7 +504,8 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     }
     // One meteor strike or one minefield a play: the stocks last the whole campaign, and a
     // second one rarely turns a play the first did not save.
-    if (m_fieldStocksAtStart && *m_fieldStocksAtStart - fieldStocks(level) >= kFieldStocksPerPlay) {
+    if (!m_spendStocksFreely && m_fieldStocksAtStart &&
+        *m_fieldStocksAtStart - fieldStocks(level) >= kFieldStocksPerPlay) {
         return std::nullopt;
     }
     const float health = level.healthFraction();
@@ -382,7 +546,13 @@ AutoPlayMove AutoPlayStrategy::inShop(const AutoPlayView& view, const Level& lev
     m_allowedTypes = allowed;
     const bool buying = m_plan == Plan::Build || m_plan == Plan::BuySlot;
     m_plan = Plan::None;
-    int type = buying ? bestBuildType(level.gold) : 0;
+    int type = 0;
+    if (buying) {
+        const ShopItem* ordered = shopItem(m_orderType);
+        type = ordered && view.enabledControl(ordered->caption) ? m_orderType
+                                                                : bestBuildType(level.gold);
+    }
+    m_orderType = 0;
     if (buying && m_rebuild && m_rebuild->slot == m_planSlot) {
         // The sale went through: its slot is free again and takes the new type.
         type = m_rebuild->type;
@@ -391,6 +561,9 @@ AutoPlayMove AutoPlayStrategy::inShop(const AutoPlayView& view, const Level& lev
     }
     for (const ShopItem& item : kShopItems) {
         if (item.type == type && view.enabledControl(item.caption)) {
+            if (buying) {
+                m_taken.push_back(AutoPlayBuildStep::build(m_planSlot, type));
+            }
             return press(view, item.caption);
         }
     }
@@ -407,17 +580,36 @@ AutoPlayMove AutoPlayStrategy::inWindow(const AutoPlayView& view, const Level& l
                 // The plan stays: the sale asks first, through a native dialog.
                 return press(view, kSell);
             }
+            if (m_plan == Plan::Move && turret && view.enabledControl(kMove)) {
+                // The plan stays: the destination is picked in the move window.
+                return press(view, kMove);
+            }
             const bool upgrading = m_plan == Plan::Upgrade && turret;
             m_plan = Plan::None;
             if (upgrading) {
                 const int price =
                     QBTurretsDB::instance()->upgradePrice(turret->type, turret->level);
                 if (view.enabledControl(kUpgrade) && level.gold >= price) {
+                    m_taken.push_back(AutoPlayBuildStep::upgrade(m_planSlot));
                     return press(view, kUpgrade);
                 }
                 // Absent at the type's top level, disabled at the level's cap.
                 m_cappedAt[m_planSlot] = turret->level;
                 m_typeCaps[turret->type] = turret->level;
+                m_capFloor[turret->type] = std::max(m_capFloor[turret->type], turret->level);
+            }
+            return press(view, kClose);
+        }
+        case TurretMoveWindow: {
+            const bool moving = m_plan == Plan::Move;
+            m_plan = Plan::None;
+            const std::string target = "slot " + std::to_string(m_moveTo);
+            if (moving && view.enabledControl(target)) {
+                return press(view, target.c_str());
+            }
+            // An occupied slot has no touch area of its own: tapping its turret swaps the two.
+            if (const AutoPlayView::Turret* other = level.turretOn(m_moveTo); moving && other) {
+                return tapTurret(*other);
             }
             return press(view, kClose);
         }
@@ -448,6 +640,14 @@ AutoPlayMove AutoPlayStrategy::inDialog(const AutoPlayView::Dialog& dialog) {
     return no >= 0 ? AutoPlayMove::answer(no) : AutoPlayMove::wait(kThinkFrames);
 }
 
+AutoPlayMove AutoPlayStrategy::startMove(const Level& level,
+                                         const AutoPlayPositioning::Move& move) {
+    m_plan = Plan::Move;
+    m_planSlot = move.fromSlot;
+    m_moveTo = move.toSlot;
+    return tapTurret(*level.turretOn(move.fromSlot));
+}
+
 AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
     const Level& level = *view.level;
     if (view.dialog) {
@@ -471,7 +671,25 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
     if (auto move = emergency(view, level)) {
         return *move;
     }
-    if (const auto option = chooseOption(level)) {
+    // Before the first wave nothing presses: the turrets a level starts with rise first, and
+    // only then can they be upgraded, which is often the better buy.
+    const bool risen = std::all_of(level.turrets.begin(), level.turrets.end(), selectable);
+    if (level.wavesStarted == 0 && !risen) {
+        return AutoPlayMove::wait(kThinkFrames);
+    }
+    if (const auto move = AutoPlayPositioning::duringWave(
+            level, [this](int type, int lvl) { return worth(type, lvl); })) {
+        return startMove(level, *move);
+    }
+    bool waiting = false;
+    std::optional<Option> option;
+    if (!m_rebuild) {
+        option = orderedOption(level, waiting);
+    }
+    if (!option && !waiting) {
+        option = chooseOption(level);
+    }
+    if (option) {
         m_plan = option->plan;
         m_planSlot = option->slot;
         if (option->plan == Plan::Upgrade) {
@@ -496,6 +714,9 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
     // A turret still rising or being upgraded may open a better buy once it is done.
     const bool settled = std::all_of(level.turrets.begin(), level.turrets.end(), selectable);
     if (settled && view.enabledControl(kStartWave)) {
+        if (const auto move = AutoPlayPositioning::beforeWave(level)) {
+            return startMove(level, *move);
+        }
         return press(view, kStartWave);
     }
     return AutoPlayMove::wait(kThinkFrames);

@@ -4,36 +4,43 @@
 // in enough danger to spend a meteor strike or mines, when to start the next wave and whether to
 // play it at double speed.
 //
-// Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a level's
-// first play spend no meteor strike or mines: only a level that has already beaten it once, and
-// survival, which is played once, get them: the mines when the base is low, and either for a
-// ship that would bring the base down on its own (mines as it comes; meteors once it is past
-// the turret row, and only for a ship that would take even a whole base); at most one of them a
-// play, and none while two or more such ships are on the field. The repair, which restores the
-// whole base, goes to the first play whose base falls with nearly all of the level's ships
-// destroyed, unless a ship on the field would take even a whole base in one hit.
+// Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a play
+// spend the meteor strike and the mines only once the level has beaten many of its openings
+// (AutoPlayer::kStocksFromAttempt), and survival, which is played once: the mines when the base
+// is low, and either for a ship that would bring the base down on its own (mines as it comes;
+// meteors once it is past the turret row, and only for a ship that would take even a whole
+// base); at most one of them a play, and none while two or more such ships are on the field.
+// The repair, which restores the whole base, goes to any play whose base falls with nearly all
+// of the level's ships destroyed, unless a ship on the field would take even a whole base.
 //
 // With every turret at its cap and nothing left to buy, a turret may be sold (Sell, then the
 // native dialog's Yes) and its slot rebuilt as a type that reaches more firepower by the caps
-// found so far; one sale at a time.
+// found so far; one sale at a time, and only while no ship is on the field.
 //
 // A replay starts out knowing the ships its level's last play met, so its first buys already
-// count their resistances, and the caps it found.
+// count their resistances, and the caps it found. A play may follow a build order (the coach's,
+// AutoPlayCoach) before it chooses by itself.
 //
 // Spending goes to the option that adds the most firepower for its gold among those the player
 // can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
 // kept for it while the base is untouched (see kSaveBelowShare); firepower is the turret
 // catalogue's damage rate, weighted by the share of it that hits (see kHomingShotAccuracy) and by
 // how much of it the ships met so far in the level let through (the resistances the enemy cards
-// show). Range is left out: every ship that reaches the base crosses every strip, and in a busy
-// wave a turret fires all the time it has a target. New turrets go on the rightmost slot: ships
-// come in from the right, so a turret there meets them first.
+// show). An upgrade is worth what the way to the expected cap is worth: a weak step (a laser's
+// third level) that leads to a strong one counts as the way does. Range is left out: every ship
+// that reaches the base crosses every strip, and in a busy wave a turret fires all the time it
+// has a target. New turrets go on the rightmost slot, which leaves the slots on the base's side
+// free for the turret moves of AutoPlayPositioning. Nothing is bought before the turrets a level
+// starts with have risen (they can be upgraded only then), and no turret is upgraded while that
+// would cost a ship that brings the base down more fire than it gives back.
 
 #include <map>
 #include <optional>
 #include <set>
 
+#include "game/autoplay/AutoPlayBuildOrder.h"
 #include "game/autoplay/AutoPlayMove.h"
+#include "game/autoplay/AutoPlayPositioning.h"
 #include "game/autoplay/AutoPlayView.h"
 
 class AutoPlayStrategy {
@@ -44,15 +51,28 @@ public:
     explicit AutoPlayStrategy(int speed, bool spendStocksFreely = false);
 
     // Forgets what the last level taught (which turret types it allows, which turrets were
-    // found at their cap); `spendStocks` says whether this play may spend the meteor strike
-    // and the mines.
-    void startLevel(bool spendStocks);
+    // found at their cap); `spendStocks` says whether this play may spend the meteor strike,
+    // the mines and the repair; `order` is the build order the play follows before it chooses
+    // its buys by itself (AutoPlayBuildOrder).
+    void startLevel(bool spendStocks, AutoPlayBuildOrder order = {});
     bool spendsStocks() const { return m_spendStocks; }
     // Turrets this play has sold and rebuilt as another type.
     int turretsSold() const { return m_sold; }
+    // What this play has spent its gold on so far, in order.
+    const AutoPlayBuildOrder& taken() const { return m_taken; }
+    // The slots a turret has stood on in this play.
+    const std::set<int>& turretSlots() const { return m_turretSlots; }
+    // The share of its hit points the ship nearest the base had at the last look: when the base
+    // has just fallen, how nearly the ship that brought it down was destroyed.
+    float frontShipHealth() const { return m_frontShipHealth; }
+    // The turret types the level allows, as far as the shop has shown them (all before).
+    std::set<int> allowedTypes() const;
     // Whether a repair in stock is spent on the base that just fell (from the defeat window):
     // only when the play has nearly won, whichever play it is (see kRepairFrom).
     bool repairs(const AutoPlayView::Level& level) const;
+
+    // Reads a new-turret notice: the type and the level it may now reach.
+    void noteNotice(const AutoPlayView& view);
 
     // The next move in a battle: `view` has a level, and the window open (if any) is one the
     // battle's own interface opened (shop, turret info, slot purchase, move, pause).
@@ -65,7 +85,7 @@ public:
     float effectiveness(int turretType) const;
 
 private:
-    enum class Plan { None, Build, Upgrade, BuySlot, Sell };
+    enum class Plan { None, Build, Upgrade, BuySlot, Sell, Move };
     struct Option {
         Plan plan = Plan::None;
         int slot = -1;
@@ -93,11 +113,32 @@ private:
     void noteShips(const AutoPlayView::Level& level);
     // How many ships whose hit alone would bring a base of `health` down are left of `x`.
     static int fatalShips(const AutoPlayView::Level& level, float x, float health);
+    // Whether upgrading the turret now would cost a ship whose hit would bring the base down more
+    // fire, while the turret sinks and rises, than the better turret gives back before the ship
+    // has flown through its strip.
+    bool upgradeCostsFire(const AutoPlayView::Level& level, const AutoPlayView::Turret& t) const;
     // Where the turret row ends on the base's side.
     static float leftmostSlotX(const AutoPlayView::Level& level);
+    // The highest level a turret of `type` is expected to reach in this level: its cap once
+    // found, else the most the campaign so far has shown allowed (caps never fall from one
+    // level to the next), at least 1.
+    int lookaheadCap(int type) const;
+    // Firepower per gold of upgrading a turret of `type` from level `from`, counting the levels
+    // up to the expected cap: a weak step on the way to a strong level (a laser's third, a
+    // rocket's third) is worth what the way is.
+    float upgradeValue(int type, int from) const;
+    // Firepower per gold of a new turret of `type`, `extra` gold added (a slot's price), taken
+    // as far as the expected cap.
+    float buildValue(int type, int extra) const;
     float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
-    // The option worth the most per gold among those `gold` pays for.
-    std::optional<Option> bestOption(const AutoPlayView::Level& level, int gold) const;
+    // The next step of the build order: what to do now, or nothing, with `waiting` set while
+    // the step's gold is still being gathered (nothing else is bought meanwhile) and clear once
+    // the order has run out.
+    std::optional<Option> orderedOption(const AutoPlayView::Level& level, bool& waiting);
+    // The option worth the most per gold among those `gold` pays for; with `now` clear, also
+    // the upgrades held back while a fatal ship is near (whether anything is left to buy).
+    std::optional<Option> bestOption(const AutoPlayView::Level& level, int gold,
+                                     bool now = true) const;
     // What to spend on now, or nothing while gold is kept for a better buy.
     std::optional<Option> chooseOption(const AutoPlayView::Level& level) const;
     // The allowed type that is the best buy for `gold`, or 0.
@@ -107,19 +148,28 @@ private:
     static int rightmostSlot(const AutoPlayView::Level& level, int state);
     static AutoPlayMove press(const AutoPlayView& view, const char* caption);
     AutoPlayMove tapTurret(const AutoPlayView::Turret& turret);
+    AutoPlayMove startMove(const AutoPlayView::Level& level, const AutoPlayPositioning::Move& move);
 
     int m_speed;
     bool m_spendStocks = true;
     bool m_spendStocksFreely;
     Plan m_plan = Plan::None;
     int m_planSlot = -1;
+    int m_moveTo = -1;                            // the slot a Move plan takes its turret to
     std::optional<std::set<int>> m_allowedTypes;  // learned from the shop
     std::map<int, int> m_cappedAt;                // slot -> turret level found capped
     std::map<int, int> m_typeCaps;                // turret type -> its level found capped
+    std::map<int, int> m_capFloor;                // turret type -> a level known allowed
     std::pair<int, int> m_capsLevel{-1, -1};      // the level m_typeCaps is about
     std::optional<Sale> m_rebuild;                // a sold slot waiting for its new turret
     int m_saleType = 0;                           // what the turret being sold makes way for
     int m_sold = 0;
+    AutoPlayBuildOrder m_order;
+    size_t m_orderNext = 0;  // the next step of m_order
+    int m_orderType = 0;     // the turret type the ordered build now in the shop is for
+    AutoPlayBuildOrder m_taken;
+    std::set<int> m_turretSlots;
+    float m_frontShipHealth = 0.f;
     std::set<int> m_refusedSlots;              // slots whose tap opened nothing
     std::set<int> m_shipsSeen;                 // tags of the ships met in this level
     std::map<int, int> m_shipTypes;            // ship type -> how many were met

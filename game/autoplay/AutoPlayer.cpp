@@ -134,8 +134,10 @@ void AutoPlayer::beginPlay(const AutoPlayView& view) {
     play.startFrame = view.frame;
     play.wallStart = Clock::now();
     m_play = play;
-    // Stocks are kept for a level that has beaten the player once; survival is played once.
-    m_strategy.startLevel(play.attempt > 1 || view.level->freeMode);
+    // Stocks are kept for a level that has beaten the player's own openings many times; survival
+    // is played once.
+    const bool spendStocks = play.attempt >= kStocksFromAttempt || view.level->freeMode;
+    m_strategy.startLevel(spendStocks, m_coach.orderFor({play.pack, play.index}, play.attempt));
     if (soaking()) {
         m_report.soakPlayStarted(++m_soakPlays, eng::Node::liveCount());
     }
@@ -195,6 +197,7 @@ AutoPlayMove AutoPlayer::decide(const AutoPlayView& view) {
         return pressIfThere(view, onward);
     }
     if (view.windowClass == kNewTurretsWindow) {
+        m_strategy.noteNotice(view);
         return pressIfThere(view, kClose);
     }
     return m_strategy.next(view);
@@ -252,6 +255,12 @@ AutoPlayMove AutoPlayer::goOn(const AutoPlayView& view, bool won) {
 
 void AutoPlayer::reportLevel(const AutoPlayView& view, bool won, bool timedOut) {
     const AutoPlayView::Level& level = *view.level;
+    if (!won) {
+        // Ships destroyed, and how nearly the last one that hit the base was.
+        const float score = static_cast<float>(level.killed) + 1.f - m_strategy.frontShipHealth();
+        m_coach.lost(
+            {m_strategy.taken(), score, m_strategy.turretSlots(), m_strategy.allowedTypes()});
+    }
     AutoPlayReport::LevelPlay line;
     line.level = QBLevelsHelper::getLevelName(level.pack, level.index);
     line.attempt = m_play->attempt;

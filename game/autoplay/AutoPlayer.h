@@ -8,6 +8,7 @@
 //    that window has none (the last level of a pack) the next level's scene is started the way
 //    --start level:P:I starts it, keeping the store;
 //  - a lost level is restarted by the defeat window's Restart up to kMaxAttempts plays in all,
+//    each following the build order the coach (AutoPlayCoach) has learnt from the plays before,
 //    then the campaign goes on to the next level as above (there is no level select to pick it);
 //  - survival is played once, until the base falls;
 //  - a soak replays survival by the defeat window's Restart until its hours of game time have
@@ -21,6 +22,7 @@
 #include <ostream>
 
 #include "game/app/CommandLine.h"
+#include "game/autoplay/AutoPlayCoach.h"
 #include "game/autoplay/AutoPlayMove.h"
 #include "game/autoplay/AutoPlayReport.h"
 #include "game/autoplay/AutoPlayStrategy.h"
@@ -31,7 +33,10 @@ class PlatformRecorder;
 
 class AutoPlayer {
 public:
-    static constexpr int kMaxAttempts = 2;
+    // Plays of a level before the campaign goes on without it; from kStocksFromAttempt on, a play
+    // may spend the meteor strike, the mines and the repair.
+    static constexpr int kMaxAttempts = 40;
+    static constexpr int kStocksFromAttempt = 31;
     // An hour of game at 60 frames a second.
     static constexpr long long kMaxPlayFrames = 60LL * 60 * 60;
 
@@ -75,6 +80,7 @@ private:
     PlatformRecorder* m_recorder;
     AutoplayTarget m_target;
     AutoPlayStrategy m_strategy;
+    AutoPlayCoach m_coach;
     AutoPlayReport m_report;
     std::optional<Play> m_play;  // the play under way; empty between an outcome and the next
     int m_nextAttempt = 1;
