@@ -196,9 +196,7 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::orderedOption(const Le
         const AutoPlayBuildStep& step = m_order[m_orderNext];
         if (step.kind == AutoPlayBuildStep::Kind::Upgrade) {
             const AutoPlayView::Turret* t = level.turretOn(step.slot);
-            const auto capped = m_cappedAt.find(step.slot);
-            if (!t || t->level >= kTopTurretLevel || m_refusedSlots.count(step.slot) ||
-                (capped != m_cappedAt.end() && capped->second == t->level)) {
+            if (!t || t->level >= kTopTurretLevel || m_refusedSlots.count(step.slot) || atCap(*t)) {
                 continue;  // nothing (more) to upgrade there
             }
             const int price = db->upgradePrice(t->type, t->level);
@@ -258,6 +256,14 @@ int AutoPlayStrategy::bestBuildType(int gold) const {
         }
     }
     return best;
+}
+
+bool AutoPlayStrategy::atCap(const AutoPlayView::Turret& t) const {
+    // Found on this turret, or on another of its type: the cap is the level's, for the type.
+    const auto capped = m_cappedAt.find(t.slot);
+    const auto typeCap = m_typeCaps.find(t.type);
+    return (capped != m_cappedAt.end() && capped->second == t.level) ||
+           (typeCap != m_typeCaps.end() && t.level >= typeCap->second);
 }
 
 int AutoPlayStrategy::lookaheadCap(int type) const {
@@ -345,8 +351,7 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::bestOption(const Level
             m_refusedSlots.count(t.slot)) {
             continue;
         }
-        const auto capped = m_cappedAt.find(t.slot);
-        if (capped != m_cappedAt.end() && capped->second == t.level) {
+        if (atCap(t)) {
             continue;
         }
         const int price = QBTurretsDB::instance()->upgradePrice(t.type, t.level);
@@ -399,8 +404,9 @@ int AutoPlayStrategy::expectedCap(int type) const {
 std::optional<AutoPlayStrategy::Sale> AutoPlayStrategy::saleOption(const Level& level) const {
     // One sale at a time: the next waits until the last one's turret has risen and grown.
     const bool settled = std::all_of(level.turrets.begin(), level.turrets.end(), selectable);
-    // And only on a quiet field: a turret sold under fire leaves a gap while the new one rises.
-    if (m_rebuild || !settled || level.enemiesAlive() > 0 ||
+    // And never while a ship that would take even a whole base is on the field: the sold turret
+    // leaves a gap while the new one rises.
+    if (m_rebuild || !settled || fatalShips(level, kAnywhere, level.baseMaxHealth) > 0 ||
         bestOption(level, kUnboundedGold, false)) {
         return std::nullopt;
     }

@@ -123,6 +123,8 @@ private:
     // found, else the most the campaign so far has shown allowed (caps never fall from one
     // level to the next), at least 1.
     int lookaheadCap(int type) const;
+    // Whether the turret has reached the level's cap for its type, as far as found.
+    bool atCap(const AutoPlayView::Turret& t) const;
     // Firepower per gold of upgrading a turret of `type` from level `from`, counting the levels
     // up to the expected cap: a weak step on the way to a strong level (a laser's third, a
     // rocket's third) is worth what the way is.

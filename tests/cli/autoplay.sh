@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
 # byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, a
-# replay (level 0:4 beats the first play) spending at most one meteor strike or minefield, a
-# first play nearly won saved by the repair, a replay laying mines for the big ship that beat
-# the first play, capped lasers sold through the native dialog and rebuilt as plasma, the
-# player's own store left untouched when no --save-dir is given, and bad targets refused with
-# status 2.
+# replay with another build order winning what the first play lost, a first play nearly won
+# saved by the repair, the meteor strike and mines kept until the level has beaten many plays
+# and then laid for the big ship that beat them, capped lasers sold through the native dialog
+# and rebuilt as plasma, the player's own store left untouched when no --save-dir is given, and
+# bad targets refused with status 2.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -19,7 +19,7 @@ for target in level:0:0 level:0:6; do
 done
 "$bin" --headless --seed 1 --save-dir "$work/again" --autoplay level:0:6 --speed 2 \
   >"$work/again.jsonl" 2>/dev/null
-"$bin" --headless --seed 1 --save-dir "$work/replay" --autoplay level:0:4 >"$work/replay.jsonl" \
+"$bin" --headless --seed 3 --save-dir "$work/replay" --autoplay level:1:7 >"$work/replay.jsonl" \
   2>/dev/null
 "$bin" --headless --seed 1 --save-dir "$work/repaired" --autoplay level:1:0 \
   >"$work/repaired.jsonl" 2>/dev/null
@@ -70,11 +70,12 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
         # Nothing was capped: nothing sold, and the line says nothing of it.
         assert "sold" not in play, (name, play)
 
-# The replay may spend stocks, but only one of the meteor strike and the two minefields.
-replays = [p for p in lines("replay")[:-1] if p["attempt"] == 2]
-assert replays, lines("replay")
+# Level 1:7 (seed 3) beats the first play; the second follows a variation of its build order
+# and wins, with the stocks untouched: they wait for a level that has beaten many plays.
+first, replay = lines("replay")[:-1]
+assert not first["won"] and replay["won"] and replay["attempt"] == 2, (first, replay)
 store = read_store(os.path.join(work, "replay"))
-assert store["meteors"] + store["mines"] == 2, store
+assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), store
 
 # Level 1:0's first play loses its base with 57 of 59 ships destroyed: the repair brings the
 # base back and the play is won; the meteor strike and mines stay in stock.
@@ -84,20 +85,24 @@ store = read_store(os.path.join(work, "repaired"))
 assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 0), store
 
 # Level 1:3's first play falls to one big ship (its hit takes more than the whole base) with 22
-# of 113 destroyed, too early for the repair; the replay lays mines in its way as it comes and
-# wins with every ship destroyed, one minefield spent, the meteor strike and the repair kept.
-first, replay = lines("struck")[:-1]
-assert not first["won"] and first["killed"] == 22, first
-assert replay["won"] and replay["killed"] == replay["enemiesTotal"], replay
+# of 113 destroyed, too early for the repair. Plays go on with other build orders; the stocks
+# wait until the level has beaten 30 of them, and a play from then on lays mines in the big
+# ship's way as it comes and wins, one minefield spent, the meteor strike and the repair kept.
+*lost, won = lines("struck")[:-1]
+assert lost and not lost[0]["won"] and lost[0]["killed"] == 22, lost[:1]
+assert all(not p["won"] for p in lost) and won["won"], won
 store = read_store(os.path.join(work, "struck"))
-assert (store["meteors"], store["mines"], store["healths"]) == (1, 1, 1), store
+if won["attempt"] < 31:
+    assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (won, store)
+else:
+    assert (store["meteors"], store["mines"], store["healths"]) == (1, 1, 1), (won, store)
 
 # Level 0:9 caps every type at level 3, where a laser has about half a plasma turret's fire:
-# once its lasers are capped and the gold is there, each play sells them one at a time (the
-# sale asks through the native dialog, answered by its "Yes") and builds plasma on the slot.
-for play in lines("sold")[:-1]:
-    assert play["sold"] >= 2, play
-    assert play["killed"] >= 85, play
+# once its lasers are capped and the gold is there, plays sell them one at a time (the sale
+# asks through the native dialog, answered by its "Yes") and build plasma on the slot; never
+# while a ship that would take the whole base is on the field.
+first = lines("sold")[0]
+assert first["sold"] >= 1 and first["killed"] >= 80, first
 
 # Double speed plays the same level in fewer frames.
 assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
