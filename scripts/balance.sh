@@ -36,7 +36,7 @@ def cell(plays):
     if not last["won"]:
         return "lost (%d/%d killed, %gs)" % (last["killed"], last["enemiesTotal"],
                                             last["gameSeconds"])
-    again = " (2nd try)" if last["attempt"] > 1 else ""
+    again = " (play %d)" % last["attempt"] if last["attempt"] > 1 else ""
     return "won, %s, %d, base %g, %gs%s" % (STARS.get(last["status"], "?"), last["score"],
                                            last["baseHealth"], last["gameSeconds"], again)
 
@@ -48,12 +48,14 @@ print("Written by `scripts/balance.sh` (do not edit by hand): `build/orbit-warde
       "--autoplay campaign --seed N --speed S` for seeds 1 to 5 at both speeds, each run on a "
       "fresh store carried from level to level. A cell is the level's last play: won or lost, "
       "the rating, the score, the base health left and the game time (60 frames a second; at "
-      "x2 the battle runs twice as fast in that time). A lost level is restarted once, then "
-      "the campaign goes on to the next level. Stocks (one meteor strike, two minefields, one "
-      "repair) are those of a new player and are never refilled during the campaign; a "
-      "level's first play spends no meteor strike or mines, its replay may; the repair goes "
-      "to the first play, first try or not, whose base falls with nearly every ship "
-      "destroyed and none on the field whose hit alone would take a whole base. A capped "
+      "x2 the battle runs twice as fast in that time), and which play won it when the first "
+      "did not. A lost level is played again, up to 40 plays, each following a variation of "
+      "the build orders that got furthest before (what the gold went to, in order), then the "
+      "campaign goes on to the next level. Stocks (one meteor strike, two minefields, one "
+      "repair) are those of a new player and are never refilled during the campaign; the "
+      "meteor strike and the mines wait for a level's 31st play and later, and a level gets "
+      "one of them at most; the repair goes to any play whose base falls with nearly every "
+      "ship destroyed and none on the field whose hit alone would take a whole base. A capped "
       "turret may be sold and rebuilt as another type; the line's `sold` counts them.")
 for speed in SPEEDS:
     print()

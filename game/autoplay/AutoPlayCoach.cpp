@@ -14,6 +14,9 @@ constexpr std::pair<Change, int> kChanges[] = {
     {Change::AddUpgrade, 6},  {Change::AddBuild, 3}, {Change::Drop, 3},
     {Change::MoveEarlier, 4}, {Change::Retype, 2},   {Change::Cut, 1},
 };
+// Early steps decide most (the gold they spend grows into more gold), so half the added steps
+// go among the first few, and a step moved earlier may jump far.
+constexpr int kEarlySteps = 3;
 // A second change follows the first this often (out of 2).
 constexpr int kSecondChangeOdds = 1;
 
@@ -92,6 +95,10 @@ void AutoPlayCoach::vary(AutoPlayBuildOrder& order, const Tried& from) {
     const std::vector<int> turretSlots(from.play.turretSlots.begin(), from.play.turretSlots.end());
     const std::vector<int> types(from.play.types.begin(), from.play.types.end());
     const auto at = [&](bool end) { return pick(static_cast<int>(order.size()) + (end ? 1 : 0)); };
+    const auto early = [&]() {
+        const int all = static_cast<int>(order.size()) + 1;
+        return pick(2) == 0 ? pick(std::min(all, kEarlySteps)) : pick(all);
+    };
     // A change that does not apply to this order becomes an added upgrade, which always does
     // once a turret has stood anywhere.
     if ((change == Change::Drop || change == Change::Cut || change == Change::MoveEarlier) &&
@@ -108,12 +115,12 @@ void AutoPlayCoach::vary(AutoPlayBuildOrder& order, const Tried& from) {
     }
     switch (change) {
         case Change::AddUpgrade:
-            order.insert(order.begin() + at(true),
+            order.insert(order.begin() + early(),
                          AutoPlayBuildStep::upgrade(turretSlots[pick(turretSlots.size())]));
             break;
         case Change::AddBuild:
             if (!types.empty()) {
-                order.insert(order.begin() + at(true),
+                order.insert(order.begin() + early(),
                              AutoPlayBuildStep::build(pick(kSlots), types[pick(types.size())]));
             }
             break;
@@ -122,7 +129,8 @@ void AutoPlayCoach::vary(AutoPlayBuildOrder& order, const Tried& from) {
             break;
         case Change::MoveEarlier: {
             const int i = 1 + pick(static_cast<int>(order.size()) - 1);
-            std::swap(order[i], order[i - 1]);
+            const int to = pick(i);
+            std::rotate(order.begin() + to, order.begin() + i, order.begin() + i + 1);
             break;
         }
         case Change::Retype: {

@@ -133,10 +133,13 @@ void AutoPlayer::beginPlay(const AutoPlayView& view) {
     play.attempt = m_nextAttempt;
     play.startFrame = view.frame;
     play.wallStart = Clock::now();
+    play.fieldStocks = view.level->meteors + view.level->mines;
     m_play = play;
     // Stocks are kept for a level that has beaten the player's own openings many times; survival
     // is played once.
-    const bool spendStocks = play.attempt >= kStocksFromAttempt || view.level->freeMode;
+    const bool spentHere = m_stocksSpentOn == std::pair{play.pack, play.index};
+    const bool spendStocks =
+        (play.attempt >= kStocksFromAttempt && !spentHere) || view.level->freeMode;
     m_strategy.startLevel(spendStocks, m_coach.orderFor({play.pack, play.index}, play.attempt));
     if (soaking()) {
         m_report.soakPlayStarted(++m_soakPlays, eng::Node::liveCount());
@@ -255,6 +258,9 @@ AutoPlayMove AutoPlayer::goOn(const AutoPlayView& view, bool won) {
 
 void AutoPlayer::reportLevel(const AutoPlayView& view, bool won, bool timedOut) {
     const AutoPlayView::Level& level = *view.level;
+    if (level.meteors + level.mines < m_play->fieldStocks) {
+        m_stocksSpentOn = {level.pack, level.index};
+    }
     if (!won) {
         // Ships destroyed, and how nearly the last one that hit the base was.
         const float score = static_cast<float>(level.killed) + 1.f - m_strategy.frontShipHealth();

@@ -34,7 +34,8 @@ class PlatformRecorder;
 class AutoPlayer {
 public:
     // Plays of a level before the campaign goes on without it; from kStocksFromAttempt on, a play
-    // may spend the meteor strike, the mines and the repair.
+    // may spend the meteor strike or the mines, until one play of the level has: the stocks are
+    // all the campaign has, and a level that one did not save gets no second.
     static constexpr int kMaxAttempts = 40;
     static constexpr int kStocksFromAttempt = 31;
     // An hour of game at 60 frames a second.
@@ -55,7 +56,8 @@ private:
         int attempt = 1;
         long long startFrame = 0;
         Clock::time_point wallStart;
-        int wonStatus = 0;  // from the "Level Won" event, once it came
+        int wonStatus = 0;    // from the "Level Won" event, once it came
+        int fieldStocks = 0;  // meteor strikes and minefields in stock as it began
     };
 
     AutoPlayMove decide(const AutoPlayView& view);
@@ -84,6 +86,7 @@ private:
     AutoPlayReport m_report;
     std::optional<Play> m_play;  // the play under way; empty between an outcome and the next
     int m_nextAttempt = 1;
+    std::pair<int, int> m_stocksSpentOn{-1, -1};  // the level whose play last spent a stock
     bool m_finished = false;
     int m_soakHoursReported = 0;
     int m_soakPlays = 0;
