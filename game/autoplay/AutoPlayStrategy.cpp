@@ -6,6 +6,7 @@
 
 #include "game/autoplay/AutoPlayCaptions.h"
 #include "game/autoplay/AutoPlayPositioning.h"
+#include "game/battle/QBTurretBattery.h"
 #include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBTurretsDB.h"
 
@@ -167,9 +168,15 @@ float AutoPlayStrategy::effectiveness(int turretType) const {
     return needed > 0.f ? hitPoints / needed : 1.f;
 }
 
-float AutoPlayStrategy::firepower(int type, int level) {
+float AutoPlayStrategy::firepower(int type, int level, float gameSpeed) {
     const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(type, level);
-    const float cycle = row.reloadTime + row.shotDelay * static_cast<float>(row.shots);
+    // A salvo, in game seconds: each cannon's shots a shot delay apart, the cannons one after
+    // the other with a fixed pause between them (not shortened at x2, so twice as long in game
+    // time), then the reload.
+    const float cannons = static_cast<float>(row.cannons);
+    const float cycle = row.reloadTime +
+                        cannons * static_cast<float>(row.shots - 1) * row.shotDelay +
+                        (cannons - 1.f) * QBTurretBattery::kCannonPause * gameSpeed;
     if (cycle <= 0.f) {
         return 0.f;
     }
@@ -244,15 +251,17 @@ bool AutoPlayStrategy::typeAllowed(int type) const {
 int AutoPlayStrategy::bestBuildType(int gold) const {
     int best = 0;
     float bestWorth = 0.f;
-    for (const ShopItem& item : kShopItems) {
+    for (const ShopItem& item : kShopItems) {  // cheapest first
         const int price = buildPrice(item.type);
         if (!typeAllowed(item.type) || price > gold || price <= 0) {
             continue;
         }
-        const float perGold = buildValue(item.type, 0);
-        if (perGold > bestWorth) {
+        // A slot holds one turret: the type chosen is the one that will fire most from it at
+        // the level it is expected to reach, the cheaper of equals.
+        const float fire = worth(item.type, std::max(1, lookaheadCap(item.type)));
+        if (fire > bestWorth) {
             best = item.type;
-            bestWorth = perGold;
+            bestWorth = fire;
         }
     }
     return best;

@@ -24,11 +24,14 @@
 // Spending goes to the option that adds the most firepower for its gold among those the player
 // can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
 // kept for it while the base is untouched (see kSaveBelowShare); firepower is the turret
-// catalogue's damage rate, weighted by the share of it that hits (see kHomingShotAccuracy) and by
-// how much of it the ships met so far in the level let through (the resistances the enemy cards
-// show). An upgrade is worth what the way to the expected cap is worth: a weak step (a laser's
-// third level) that leads to a strong one counts as the way does. Range is left out: every ship
-// that reaches the base crosses every strip, and in a busy wave a turret fires all the time it
+// catalogue's damage over a whole salvo and reload (the fixed pause between cannons included,
+// which double speed does not shorten), weighted by the share of it that hits (see
+// kHomingShotAccuracy) and by how much of it the ships met so far in the level let through (the
+// resistances the enemy cards show). A new turret is of the type that will fire most from its
+// slot once at the expected cap: slots are few, and a laser, cheapest at first, is the weakest
+// at its third level. An upgrade is worth what the way to the expected cap is worth: a weak step (a
+// laser's third level) that leads to a strong one counts as the way does. Range is left out: every
+// ship that reaches the base crosses every strip, and in a busy wave a turret fires all the time it
 // has a target. New turrets go on the rightmost slot, which leaves the slots on the base's side
 // free for the turret moves of AutoPlayPositioning. Nothing is bought before the turrets a level
 // starts with have risen (they can be upgraded only then), and no turret is upgraded while that
@@ -78,8 +81,9 @@ public:
     // battle's own interface opened (shop, turret info, slot purchase, move, pause).
     AutoPlayMove next(const AutoPlayView& view);
 
-    // Firepower of a turret type at a level against ships that do not resist it.
-    static float firepower(int type, int level);
+    // Firepower of a turret type at a level against ships that do not resist it, in damage a
+    // game second at `gameSpeed`.
+    static float firepower(int type, int level, float gameSpeed = 1.f);
     // The share of a turret type's damage that the ships met in this level take, over their
     // hit points together (all of them alike before the first is seen).
     float effectiveness(int turretType) const;
@@ -132,7 +136,9 @@ private:
     // Firepower per gold of a new turret of `type`, `extra` gold added (a slot's price), taken
     // as far as the expected cap.
     float buildValue(int type, int extra) const;
-    float worth(int type, int level) const { return firepower(type, level) * effectiveness(type); }
+    float worth(int type, int level) const {
+        return firepower(type, level, static_cast<float>(m_speed)) * effectiveness(type);
+    }
     // The next step of the build order: what to do now, or nothing, with `waiting` set while
     // the step's gold is still being gathered (nothing else is bought meanwhile) and clear once
     // the order has run out.
@@ -143,7 +149,7 @@ private:
                                      bool now = true) const;
     // What to spend on now, or nothing while gold is kept for a better buy.
     std::optional<Option> chooseOption(const AutoPlayView::Level& level) const;
-    // The allowed type that is the best buy for `gold`, or 0.
+    // The allowed type `gold` pays for that fires most at its expected cap, or 0.
     int bestBuildType(int gold) const;
     bool typeAllowed(int type) const;
     // The rightmost slot in `state`, or -1.
