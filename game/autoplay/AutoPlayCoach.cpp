@@ -20,6 +20,10 @@ constexpr int kEarlySteps = 3;
 // A second change follows the first this often (out of 2).
 constexpr int kSecondChangeOdds = 1;
 
+// The styles a play may try.
+constexpr float kHomingAccuracies[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
+constexpr float kSaveShares[] = {0.1f, 0.3f, 0.5f, 0.7f};
+
 unsigned seedOf(std::pair<int, int> level, int attempt) {
     return static_cast<unsigned>(level.first * 7919 + level.second * 104729 + attempt * 15485863);
 }
@@ -32,11 +36,17 @@ AutoPlayBuildOrder AutoPlayCoach::orderFor(std::pair<int, int> level, int attemp
         m_tried.clear();
     }
     m_attempt = attempt;
+    m_style = {};
     if (m_tried.empty()) {
         return {};
     }
     m_random.seed(seedOf(level, attempt));
     const Tried& from = parent();
+    m_style = from.play.style;
+    if (pick(2) == 0) {
+        m_style.homingAccuracy = kHomingAccuracies[pick(std::size(kHomingAccuracies))];
+        m_style.saveBelowShare = kSaveShares[pick(std::size(kSaveShares))];
+    }
     AutoPlayBuildOrder order = from.play.taken;
     vary(order, from);
     if (pick(2) < kSecondChangeOdds) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/autoplay/AutoPlayBuildOrder.h"
+#include "game/autoplay/AutoPlayStyle.h"
 
 class AutoPlayCoach {
 public:
@@ -25,11 +26,15 @@ public:
                                     // how nearly the ship that brought the base down was
         std::set<int> turretSlots;  // slots a turret stood on at some time
         std::set<int> types;        // turret types the level allows
+        AutoPlayStyle style;        // the judgements it played by
     };
 
     // The order play number `attempt` (1 for the first) of level (pack, index) follows; a new
     // level forgets the plays of the last one.
     AutoPlayBuildOrder orderFor(std::pair<int, int> level, int attempt);
+    // The style that play follows: the default for the first play, else the parent's or,
+    // every other time, one of its own.
+    AutoPlayStyle styleFor() const { return m_style; }
     // Records a lost play of the level orderFor was last asked about.
     void lost(Play play);
 
@@ -48,4 +53,5 @@ private:
     int m_attempt = 0;
     std::vector<Tried> m_tried;
     std::mt19937 m_random;
+    AutoPlayStyle m_style;
 };

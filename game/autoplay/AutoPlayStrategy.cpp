@@ -24,13 +24,9 @@ constexpr int kSelectableStates[] = {0, 2, 4};
 constexpr int kTopTurretLevel = 5;
 // More gold than any level holds: what the best buy would be with no limit.
 constexpr int kUnboundedGold = 1 << 20;
-// A buy worth less than this share of the best one (per gold) waits for the gold of the best.
-constexpr float kSaveBelowShare = 0.3f;
-// The share of a turret's rate that ends up in ships, as the campaign's plays show it: straight
-// shots miss a moving ship now and then; the slow homing rockets do far less than their rate,
-// many still chasing a ship another turret has already destroyed.
+// The share of a straight shooter's rate that ends up in ships, as the campaign's plays show
+// it: straight shots miss a moving ship now and then (homing rockets: AutoPlayStyle).
 constexpr float kStraightShotAccuracy = 0.7f;
-constexpr float kHomingShotAccuracy = 0.4f;
 // Game seconds an upgrade keeps a turret from firing: sinking, the bar, rising.
 constexpr float kUpgradeSeconds = 2.8f;
 
@@ -92,7 +88,8 @@ int buildPrice(int type) {
 AutoPlayStrategy::AutoPlayStrategy(int speed, bool spendStocksFreely)
     : m_speed(speed), m_spendStocksFreely(spendStocksFreely) {}
 
-void AutoPlayStrategy::startLevel(bool spendStocks, AutoPlayBuildOrder order) {
+void AutoPlayStrategy::startLevel(bool spendStocks, AutoPlayBuildOrder order, AutoPlayStyle style) {
+    m_style = style;
     m_spendStocks = spendStocks;
     m_order = std::move(order);
     m_orderNext = 0;
@@ -168,7 +165,7 @@ float AutoPlayStrategy::effectiveness(int turretType) const {
     return needed > 0.f ? hitPoints / needed : 1.f;
 }
 
-float AutoPlayStrategy::firepower(int type, int level, float gameSpeed) {
+float AutoPlayStrategy::firepower(int type, int level, float gameSpeed, float homingAccuracy) {
     const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(type, level);
     // A salvo, in game seconds: each cannon's shots a shot delay apart, the cannons one after
     // the other with a fixed pause between them (not shortened at x2, so twice as long in game
@@ -181,7 +178,7 @@ float AutoPlayStrategy::firepower(int type, int level, float gameSpeed) {
         return 0.f;
     }
     const float rate = row.damage * static_cast<float>(row.shots * row.cannons) / cycle;
-    return rate * (row.homing ? kHomingShotAccuracy : kStraightShotAccuracy);
+    return rate * (row.homing ? homingAccuracy : kStraightShotAccuracy);
 }
 
 AutoPlayMove AutoPlayStrategy::press(const AutoPlayView& view, const char* caption) {
@@ -393,7 +390,7 @@ std::optional<AutoPlayStrategy::Option> AutoPlayStrategy::chooseOption(const Lev
     }
     // Gold is kept for a much better buy, unless ships are already wearing the base down.
     const bool underFire = level.healthFraction() < 1.f;
-    if (now && (underFire || now->worth >= kSaveBelowShare * later->worth)) {
+    if (now && (underFire || now->worth >= m_style.saveBelowShare * later->worth)) {
         return now;
     }
     return std::nullopt;

@@ -44,6 +44,7 @@
 #include "game/autoplay/AutoPlayBuildOrder.h"
 #include "game/autoplay/AutoPlayMove.h"
 #include "game/autoplay/AutoPlayPositioning.h"
+#include "game/autoplay/AutoPlayStyle.h"
 #include "game/autoplay/AutoPlayView.h"
 
 class AutoPlayStrategy {
@@ -57,10 +58,11 @@ public:
     // found at their cap); `spendStocks` says whether this play may spend the meteor strike,
     // the mines and the repair; `order` is the build order the play follows before it chooses
     // its buys by itself (AutoPlayBuildOrder).
-    void startLevel(bool spendStocks, AutoPlayBuildOrder order = {});
+    void startLevel(bool spendStocks, AutoPlayBuildOrder order = {}, AutoPlayStyle style = {});
     bool spendsStocks() const { return m_spendStocks; }
     // Turrets this play has sold and rebuilt as another type.
     int turretsSold() const { return m_sold; }
+    const AutoPlayStyle& style() const { return m_style; }
     // What this play has spent its gold on so far, in order.
     const AutoPlayBuildOrder& taken() const { return m_taken; }
     // The slots a turret has stood on in this play.
@@ -82,8 +84,9 @@ public:
     AutoPlayMove next(const AutoPlayView& view);
 
     // Firepower of a turret type at a level against ships that do not resist it, in damage a
-    // game second at `gameSpeed`.
-    static float firepower(int type, int level, float gameSpeed = 1.f);
+    // game second at `gameSpeed`, a homing turret's counted at `homingAccuracy`.
+    static float firepower(int type, int level, float gameSpeed = 1.f,
+                           float homingAccuracy = AutoPlayStyle{}.homingAccuracy);
     // The share of a turret type's damage that the ships met in this level take, over their
     // hit points together (all of them alike before the first is seen).
     float effectiveness(int turretType) const;
@@ -137,7 +140,8 @@ private:
     // as far as the expected cap.
     float buildValue(int type, int extra) const;
     float worth(int type, int level) const {
-        return firepower(type, level, static_cast<float>(m_speed)) * effectiveness(type);
+        return firepower(type, level, static_cast<float>(m_speed), m_style.homingAccuracy) *
+               effectiveness(type);
     }
     // The next step of the build order: what to do now, or nothing, with `waiting` set while
     // the step's gold is still being gathered (nothing else is bought meanwhile) and clear once
@@ -159,6 +163,7 @@ private:
     AutoPlayMove startMove(const AutoPlayView::Level& level, const AutoPlayPositioning::Move& move);
 
     int m_speed;
+    AutoPlayStyle m_style;
     bool m_spendStocks = true;
     bool m_spendStocksFreely;
     Plan m_plan = Plan::None;

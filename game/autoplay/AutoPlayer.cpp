@@ -140,7 +140,8 @@ void AutoPlayer::beginPlay(const AutoPlayView& view) {
     const bool spentHere = m_stocksSpentOn == std::pair{play.pack, play.index};
     const bool spendStocks =
         (play.attempt >= kStocksFromAttempt && !spentHere) || view.level->freeMode;
-    m_strategy.startLevel(spendStocks, m_coach.orderFor({play.pack, play.index}, play.attempt));
+    AutoPlayBuildOrder order = m_coach.orderFor({play.pack, play.index}, play.attempt);
+    m_strategy.startLevel(spendStocks, std::move(order), m_coach.styleFor());
     if (soaking()) {
         m_report.soakPlayStarted(++m_soakPlays, eng::Node::liveCount());
     }
@@ -264,8 +265,8 @@ void AutoPlayer::reportLevel(const AutoPlayView& view, bool won, bool timedOut) 
     if (!won) {
         // Ships destroyed, and how nearly the last one that hit the base was.
         const float score = static_cast<float>(level.killed) + 1.f - m_strategy.frontShipHealth();
-        m_coach.lost(
-            {m_strategy.taken(), score, m_strategy.turretSlots(), m_strategy.allowedTypes()});
+        m_coach.lost({m_strategy.taken(), score, m_strategy.turretSlots(),
+                      m_strategy.allowedTypes(), m_strategy.style()});
     }
     AutoPlayReport::LevelPlay line;
     line.level = QBLevelsHelper::getLevelName(level.pack, level.index);
