@@ -16,6 +16,8 @@ constexpr std::pair<Change, int> kChanges[] = {
 };
 // A second change follows the first this often (out of 2).
 constexpr int kSecondChangeOdds = 1;
+// Further changes tried while the order is still the one it was made from.
+constexpr int kVaryTries = 8;
 
 unsigned seedOf(std::pair<int, int> level, int attempt) {
     return static_cast<unsigned>(level.first * 7919 + level.second * 104729 + attempt * 15485863);
@@ -37,6 +39,11 @@ AutoPlayBuildOrder AutoPlayCoach::orderFor(std::pair<int, int> level, int attemp
     AutoPlayBuildOrder order = from.play.taken;
     vary(order, from);
     if (pick(2) < kSecondChangeOdds) {
+        vary(order, from);
+    }
+    // A change can come to nothing (a build retyped to its own type, two equal steps swapped, an
+    // added step dropped again): the play that lost is not replayed unchanged.
+    for (int tries = 0; order == from.play.taken && tries < kVaryTries; ++tries) {
         vary(order, from);
     }
     return order;
