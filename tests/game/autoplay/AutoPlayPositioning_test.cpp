@@ -10,7 +10,9 @@
 
 #include "game/autoplay/AutoPlayCaptions.h"
 #include "game/autoplay/AutoPlayPositioning.h"
+#include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBTurretTypes.h"
+#include "game/catalog/QBTurretsDB.h"
 
 namespace {
 
@@ -24,14 +26,15 @@ constexpr float kSpeedUnit = 1070;
 // Ships reach the base at 64 / 139 of the first slot's x.
 constexpr float kBaseX = 192;
 constexpr float kShipY = 400;
-// Half strips, from the catalogue's ranges: 0.4, 0.5 and 0.7 of the speed unit.
+// Half strips, from the catalogue's ranges of 0.4 (laser) and 0.7 (rocket) speed units.
 constexpr float kLaserHalf = 214;
 constexpr float kRocketHalf = 374.5f;
 
 // Base health below the 100 damage of type 6, above the 5 of type 0.
 constexpr float kBaseHealth = 50;
-constexpr int kFatalShip = 6;  // 100 damage, 0.025 speed units a second
-constexpr int kSmallShip = 0;  // 5 damage
+constexpr int kFatalShip = 6;              // 100 damage, 0.025 speed units a second
+constexpr float kFatalShipSpeed = 26.75f;  // points a second
+constexpr int kSmallShip = 0;              // 5 damage
 
 // Turret states: what a tap can select, and what it cannot.
 constexpr int kIdle = 0;
@@ -78,6 +81,17 @@ std::optional<Move> during(const Level& level) {
 bool same(const std::optional<Move>& a, const std::optional<Move>& b) {
     return a.has_value() == b.has_value() &&
            (!a || (a->fromSlot == b->fromSlot && a->toSlot == b->toSlot));
+}
+
+TEST(AutoPlayPositioning, TheCasesStripsAndShipsAreTheCatalogues) {
+    // Every case below is reckoned with these; a new range in the catalogue shows here first.
+    const QBTurretsDB& db = *QBTurretsDB::instance();
+    EXPECT_FLOAT_EQ(db.getTurretInfo(TurretLaser, 1).range * kSpeedUnit / 2, kLaserHalf);
+    EXPECT_FLOAT_EQ(db.getTurretInfo(TurretRocket, 1).range * kSpeedUnit / 2, kRocketHalf);
+    const QBEnemyRecord& fatal = *QBEnemyCatalog::record(kFatalShip);
+    EXPECT_FLOAT_EQ(fatal.speed * kSpeedUnit, kFatalShipSpeed);
+    EXPECT_GE(fatal.baseDamage, kBaseHealth);
+    EXPECT_LT(QBEnemyCatalog::record(kSmallShip)->baseDamage, kBaseHealth);
 }
 
 TEST(AutoPlayPositioning, TheBaseIsReachedAtAShareOfTheFirstSlot) {
