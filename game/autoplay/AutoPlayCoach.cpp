@@ -19,8 +19,11 @@ constexpr int kSecondChangeOdds = 1;
 // Further changes tried while the order is still the one it was made from.
 constexpr int kVaryTries = 8;
 
+// Reckoned unsigned: the products wrap for late attempts instead of overflowing an int.
 unsigned seedOf(std::pair<int, int> level, int attempt) {
-    return static_cast<unsigned>(level.first * 7919 + level.second * 104729 + attempt * 15485863);
+    return static_cast<unsigned>(level.first) * 7919u +
+           static_cast<unsigned>(level.second) * 104729u +
+           static_cast<unsigned>(attempt) * 15485863u;
 }
 
 }  // namespace
