@@ -19,13 +19,18 @@ constexpr std::pair<Change, int> kChanges[] = {
 constexpr int kEarlySteps = 3;
 // A second change follows the first this often (out of 2).
 constexpr int kSecondChangeOdds = 1;
+// Further changes tried while the order is still the one it was made from.
+constexpr int kVaryTries = 8;
 
 // The styles a play may try.
 constexpr float kHomingAccuracies[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
 constexpr float kSaveShares[] = {0.1f, 0.3f, 0.5f, 0.7f};
 
+// Reckoned unsigned: the products wrap for late attempts instead of overflowing an int.
 unsigned seedOf(std::pair<int, int> level, int attempt) {
-    return static_cast<unsigned>(level.first * 7919 + level.second * 104729 + attempt * 15485863);
+    return static_cast<unsigned>(level.first) * 7919u +
+           static_cast<unsigned>(level.second) * 104729u +
+           static_cast<unsigned>(attempt) * 15485863u;
 }
 
 }  // namespace
@@ -50,6 +55,11 @@ AutoPlayBuildOrder AutoPlayCoach::orderFor(std::pair<int, int> level, int attemp
     AutoPlayBuildOrder order = from.play.taken;
     vary(order, from);
     if (pick(2) < kSecondChangeOdds) {
+        vary(order, from);
+    }
+    // A change can come to nothing (a build retyped to its own type, two equal steps swapped, an
+    // added step dropped again): the play that lost is not replayed unchanged.
+    for (int tries = 0; order == from.play.taken && tries < kVaryTries; ++tries) {
         vary(order, from);
     }
     return order;
