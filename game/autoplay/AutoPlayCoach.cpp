@@ -22,6 +22,10 @@ constexpr int kSecondChangeOdds = 1;
 // Further changes tried while the order is still the one it was made from.
 constexpr int kVaryTries = 8;
 
+constexpr int kFreshStepsLeast = 4;
+constexpr int kFreshStepsMore = 8;
+constexpr int kFreshUpgradeOdds = 7;  // out of 10
+
 // The styles a play may try.
 constexpr float kHomingAccuracies[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
 constexpr float kSaveShares[] = {0.1f, 0.3f, 0.5f, 0.7f};
@@ -53,6 +57,10 @@ AutoPlayBuildOrder AutoPlayCoach::orderFor(std::pair<int, int> level, int attemp
         m_style.saveBelowShare = kSaveShares[pick(std::size(kSaveShares))];
     }
     AutoPlayBuildOrder order = from.play.taken;
+    if (attempt <= kFreshPlays) {
+        order = freshOrder(from);
+        return order;
+    }
     vary(order, from);
     if (pick(2) < kSecondChangeOdds) {
         vary(order, from);
@@ -61,6 +69,21 @@ AutoPlayBuildOrder AutoPlayCoach::orderFor(std::pair<int, int> level, int attemp
     // added step dropped again): the play that lost is not replayed unchanged.
     for (int tries = 0; order == from.play.taken && tries < kVaryTries; ++tries) {
         vary(order, from);
+    }
+    return order;
+}
+
+AutoPlayBuildOrder AutoPlayCoach::freshOrder(const Tried& from) {
+    const std::vector<int> turretSlots(from.play.turretSlots.begin(), from.play.turretSlots.end());
+    const std::vector<int> types(from.play.types.begin(), from.play.types.end());
+    AutoPlayBuildOrder order;
+    const int steps = kFreshStepsLeast + pick(kFreshStepsMore);
+    for (int i = 0; i < steps; ++i) {
+        if (!turretSlots.empty() && pick(10) < kFreshUpgradeOdds) {
+            order.push_back(AutoPlayBuildStep::upgrade(turretSlots[pick(turretSlots.size())]));
+        } else if (!types.empty()) {
+            order.push_back(AutoPlayBuildStep::build(pick(kSlots), types[pick(types.size())]));
+        }
     }
     return order;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What the autoplayer learns from losing a level: the build orders its plays of the level
 // followed, and how far each got (the ships destroyed). The first play has no order (the
-// strategy chooses every buy itself); each later one follows a variation of one of the best
-// orders so far: a step moved earlier, dropped, or added, an upgrade put before a new turret,
-// a turret of another type. So a level that beat the player is replayed differently each time,
-// the way a player tries another opening after a defeat, and what got further is kept.
+// strategy chooses every buy itself); the next few open with orders drawn afresh (kFreshPlays),
+// and each later one follows a variation of one of the best orders so far: a step moved
+// earlier, dropped, or added, an upgrade put before a new turret, a turret of another type. So a
+// level that beat the player is replayed differently each time, the way a player tries another
+// opening after a defeat, and what got further is kept.
 //
 // The variations come from a generator of the coach's own, seeded by the level and the play's
 // number, never from the game's: the same seed and target still give the same run.
@@ -19,6 +20,11 @@
 
 class AutoPlayCoach {
 public:
+    // Plays up to this one, after the first, open in a way of their own (steps drawn afresh,
+    // most of them upgrades of turrets that stood) before the best of all is varied: the
+    // player's own first choice is often a poor place to start from.
+    static constexpr int kFreshPlays = 16;
+
     // What a play of the level showed the player.
     struct Play {
         AutoPlayBuildOrder taken;   // what its gold went to, in order
@@ -47,6 +53,8 @@ private:
     // One of the best plays so far, the very best most often.
     const Tried& parent();
     void vary(AutoPlayBuildOrder& order, const Tried& from);
+    // An order drawn afresh, from what `from` showed of the level.
+    AutoPlayBuildOrder freshOrder(const Tried& from);
     int pick(int count);
 
     std::pair<int, int> m_level{-1, -1};

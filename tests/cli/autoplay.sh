@@ -70,10 +70,11 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
         # Nothing was capped: nothing sold, and the line says nothing of it.
         assert "sold" not in play, (name, play)
 
-# Level 1:7 (seed 3) beats the first play; the second follows a variation of its build order
-# and wins, with the stocks untouched: they wait for a level that has beaten many plays.
-first, replay = lines("replay")[:-1]
-assert not first["won"] and replay["won"] and replay["attempt"] == 2, (first, replay)
+# Level 1:7 (seed 3) beats the first play; a replay opening with a build order of the coach's
+# wins within a few plays, with the stocks untouched: they wait for a level that has beaten many.
+*lost, replay = lines("replay")[:-1]
+assert lost and not any(p["won"] for p in lost), lost
+assert replay["won"] and replay["attempt"] <= 5, replay
 store = read_store(os.path.join(work, "replay"))
 assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), store
 

@@ -131,7 +131,9 @@ TEST(AutoPlayCoach, AVariationChangesAFewStepsAndLaterPlaysTryOthers) {
         AutoPlayCoach coach;
         lose(coach, 1, c.play);
         std::set<std::vector<std::pair<int, int>>> distinct;
-        for (int attempt = 2; attempt <= kLastAttempt; ++attempt) {
+        // Past the plays that open afresh, each varies the best order so far.
+        const int first = AutoPlayCoach::kFreshPlays + 1;
+        for (int attempt = first; attempt < first + kLastAttempt; ++attempt) {
             SCOPED_TRACE(attempt);
             const AutoPlayBuildOrder order = coach.orderFor(kLevel, attempt);
             EXPECT_NE(order, c.play.taken) << "the lost order played again";
@@ -146,6 +148,28 @@ TEST(AutoPlayCoach, AVariationChangesAFewStepsAndLaterPlaysTryOthers) {
         }
         EXPECT_GT(distinct.size(), 10u) << "later plays keep to a few orders";
     }
+}
+
+TEST(AutoPlayCoach, ThePlaysAfterTheFirstOpenAfreshWithTheUpgradesOfTurretsThatStood) {
+    AutoPlayCoach coach;
+    const Play play = typicalPlay(4.5f);
+    lose(coach, 1, play);
+    std::vector<AutoPlayBuildOrder> distinct;
+    int upgrades = 0;
+    int steps = 0;
+    for (int attempt = 2; attempt <= AutoPlayCoach::kFreshPlays; ++attempt) {
+        const AutoPlayBuildOrder order = coach.orderFor(kLevel, attempt);
+        EXPECT_FALSE(order.empty());
+        if (std::find(distinct.begin(), distinct.end(), order) == distinct.end()) {
+            distinct.push_back(order);
+        }
+        for (const Step& s : order) {
+            upgrades += s.kind == Step::Kind::Upgrade ? 1 : 0;
+            ++steps;
+        }
+    }
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(AutoPlayCoach::kFreshPlays - 1));
+    EXPECT_GT(upgrades * 2, steps) << "most steps upgrade a turret that stood";
 }
 
 TEST(AutoPlayCoach, TheSameHistoryGivesTheSameOrder) {
