@@ -15,8 +15,15 @@ namespace {
 using namespace autoplay;
 using Level = AutoPlayView::Level;
 
-// Frames between two looks at the field while nothing needs doing: a tenth of a second.
+// Frames between two looks at the field while nothing needs doing: a tenth of a second, of
+// battle time while a battle runs (half as many frames at x2), so the player reacts as fast at
+// both speeds and the two compare the game, not its reflexes.
 constexpr int kThinkFrames = 6;
+
+int thinkFrames(const Level& level) {
+    return level.gameSpeed > 1.f ? std::max(1, static_cast<int>(kThinkFrames / level.gameSpeed))
+                                 : kThinkFrames;
+}
 // A turret is picked by a tap a little above its foot, inside the platform.
 constexpr float kTurretTapLift = 6.f;
 // Turret states in which a tap opens its info window (idle, firing, reloading).
@@ -731,5 +738,5 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
         }
         return press(view, kStartWave);
     }
-    return AutoPlayMove::wait(kThinkFrames);
+    return AutoPlayMove::wait(thinkFrames(level));
 }
