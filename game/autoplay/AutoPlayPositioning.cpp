@@ -22,16 +22,8 @@ constexpr float kLeastGain = 1.f;
 // Seconds of fire at such ships left where a turret stands, below which it is free to move.
 constexpr float kStillBusySeconds = 0.05f;
 
-bool selectable(const AutoPlayView::Turret& t) {
-    return t.state == 0 || t.state == 2 || t.state == 4;
-}
-
 bool unoccupied(const AutoPlayView::Slot& s) {
     return s.state == SlotFree || s.state == SlotForSale;
-}
-
-float halfStrip(const Level& level, const AutoPlayView::Turret& t) {
-    return QBTurretsDB::instance()->getTurretInfo(t.type, t.level).range * level.speedUnit / 2.f;
 }
 
 // The ships moves are made for: those whose hit alone would bring the base down. The others
@@ -65,15 +57,11 @@ float fireSeconds(const Level& level, float centre, float halfWidth, float delay
 }  // namespace
 
 float AutoPlayPositioning::baseReachX(const Level& level) {
-    float first = 0.f;
-    bool any = false;
-    for (const AutoPlayView::Slot& s : level.slots) {
-        if (!any || s.position.x < first) {
-            first = s.position.x;
-            any = true;
-        }
-    }
-    return first * kBaseReachShare;
+    return level.leftmostSlotX() * kBaseReachShare;
+}
+
+float AutoPlayPositioning::halfStrip(const Level& level, const AutoPlayView::Turret& t) {
+    return QBTurretsDB::instance()->getTurretInfo(t.type, t.level).range * level.speedUnit / 2.f;
 }
 
 float AutoPlayPositioning::pathInStrip(float x, float baseX, float centre, float halfWidth) {
@@ -87,10 +75,10 @@ std::optional<AutoPlayPositioning::Move> AutoPlayPositioning::duringWave(const L
     std::optional<Move> best;
     float bestGain = 0.f;
     for (const AutoPlayView::Turret& t : level.turrets) {
-        if (t.slot < 0 || !selectable(t)) {
+        if (t.slot < 0 || !t.selectable()) {
             continue;
         }
-        const float half = halfStrip(level, t);
+        const float half = AutoPlayPositioning::halfStrip(level, t);
         const float stay = fireSeconds(level, t.position.x, half, 0.f);
         // A turret that still has work where it stands moves later, once it has done it: an
         // early move would spend the empty slot ahead for less.
@@ -106,9 +94,9 @@ std::optional<AutoPlayPositioning::Move> AutoPlayPositioning::duringWave(const L
             if (unoccupied(s)) {
                 gain = tRate * (fireSeconds(level, s.position.x, half, kMoveSeconds) - stay);
             } else if (const AutoPlayView::Turret* other = level.turretOn(s.tag);
-                       other && selectable(*other)) {
+                       other && other->selectable()) {
                 // The two change places: this one fires ahead of the ships, the other behind.
-                const float otherHalf = halfStrip(level, *other);
+                const float otherHalf = AutoPlayPositioning::halfStrip(level, *other);
                 const float otherRate = rate(other->type, other->level);
                 gain = tRate * (fireSeconds(level, s.position.x, half, kMoveSeconds) - stay) -
                        otherRate * (fireSeconds(level, s.position.x, otherHalf, 0.f) -
@@ -131,7 +119,7 @@ std::optional<AutoPlayPositioning::Move> AutoPlayPositioning::beforeWave(const L
     const AutoPlayView::Turret* mover = nullptr;
     const AutoPlayView::Slot* target = nullptr;
     for (const AutoPlayView::Turret& t : level.turrets) {
-        if (t.slot < 0 || !selectable(t) || (mover && mover->position.x > t.position.x)) {
+        if (t.slot < 0 || !t.selectable() || (mover && mover->position.x > t.position.x)) {
             continue;
         }
         const AutoPlayView::Slot* right = nullptr;

@@ -30,6 +30,8 @@ public:
     // Where ships reach the base, from the turret row's layout: the building's sensor ends at
     // about this share of the first mount's x.
     static float baseReachX(const AutoPlayView::Level& level);
+    // Half the width of the turret's strip, by the catalogue's range for its level.
+    static float halfStrip(const AutoPlayView::Level& level, const AutoPlayView::Turret& t);
     // How much of a ship's way to the base, from `x`, lies inside a strip of half-width
     // `halfWidth` centred on `centre`.
     static float pathInStrip(float x, float baseX, float centre, float halfWidth);

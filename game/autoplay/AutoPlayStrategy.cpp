@@ -26,8 +26,6 @@ int thinkFrames(const Level& level) {
 }
 // A turret is picked by a tap a little above its foot, inside the platform.
 constexpr float kTurretTapLift = 6.f;
-// Turret states in which a tap opens its info window (idle, firing, reloading).
-constexpr int kSelectableStates[] = {0, 2, 4};
 constexpr int kTopTurretLevel = 5;
 // More gold than any level holds: what the best buy would be with no limit.
 constexpr int kUnboundedGold = 1 << 20;
@@ -82,8 +80,7 @@ const ShopItem* shopItem(int type) {
 }
 
 bool selectable(const AutoPlayView::Turret& t) {
-    return std::find(std::begin(kSelectableStates), std::end(kSelectableStates), t.state) !=
-           std::end(kSelectableStates);
+    return t.selectable();
 }
 
 int buildPrice(int type) {
@@ -455,18 +452,6 @@ std::optional<AutoPlayStrategy::Sale> AutoPlayStrategy::saleOption(const Level& 
     return best;
 }
 
-float AutoPlayStrategy::leftmostSlotX(const Level& level) {
-    float x = 0.f;
-    bool any = false;
-    for (const AutoPlayView::Slot& s : level.slots) {
-        if (!any || s.position.x < x) {
-            x = s.position.x;
-            any = true;
-        }
-    }
-    return x;
-}
-
 int AutoPlayStrategy::fatalShips(const Level& level, float x, float health) {
     int fatal = 0;
     for (const AutoPlayView::Enemy& e : level.enemies) {
@@ -479,8 +464,7 @@ int AutoPlayStrategy::fatalShips(const Level& level, float x, float health) {
 }
 
 bool AutoPlayStrategy::upgradeCostsFire(const Level& level, const AutoPlayView::Turret& t) const {
-    const float half =
-        QBTurretsDB::instance()->getTurretInfo(t.type, t.level).range * level.speedUnit / 2.f;
+    const float half = AutoPlayPositioning::halfStrip(level, t);
     const float baseX = AutoPlayPositioning::baseReachX(level);
     const float before = worth(t.type, t.level);
     const float after = worth(t.type, t.level + 1);
@@ -541,7 +525,7 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     // turret row and wait there, so they go down as soon as such a ship comes, or when the base is
     // low.
     const bool meteorsDue =
-        m_spendStocksFreely || fatalShips(level, leftmostSlotX(level), level.baseMaxHealth) > 0;
+        m_spendStocksFreely || fatalShips(level, level.leftmostSlotX(), level.baseMaxHealth) > 0;
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }

@@ -124,8 +124,6 @@ private:
     // fire, while the turret sinks and rises, than the better turret gives back before the ship
     // has flown through its strip.
     bool upgradeCostsFire(const AutoPlayView::Level& level, const AutoPlayView::Turret& t) const;
-    // Where the turret row ends on the base's side.
-    static float leftmostSlotX(const AutoPlayView::Level& level);
     // The highest level a turret of `type` is expected to reach in this level: its cap once
     // found, else the most the campaign so far has shown allowed (caps never fall from one
     // level to the next), at least 1.

@@ -58,6 +58,24 @@ AutoPlayView::Level levelFrom(const Json& l) {
 
 }  // namespace
 
+bool AutoPlayView::Turret::selectable() const {
+    constexpr int kSelectableStates[] = {0, 2, 4};  // QBTurret::State idle, firing, reloading
+    return std::find(std::begin(kSelectableStates), std::end(kSelectableStates), state) !=
+           std::end(kSelectableStates);
+}
+
+float AutoPlayView::Level::leftmostSlotX() const {
+    float x = 0.f;
+    bool any = false;
+    for (const Slot& s : slots) {
+        if (!any || s.position.x < x) {
+            x = s.position.x;
+            any = true;
+        }
+    }
+    return x;
+}
+
 float AutoPlayView::Level::healthFraction() const {
     return baseMaxHealth > 0.f ? baseHealth / baseMaxHealth : 0.f;
 }

@@ -28,6 +28,10 @@ struct AutoPlayView {
         int state = 0;  // QBTurret::State
         int slot = -1;  // -1 while it has none
         eng::Vec2 position;
+
+        // Whether a tap now opens its info window: idle, firing or reloading, not while it
+        // rises, sinks, is upgraded or moves.
+        bool selectable() const;
     };
     struct Enemy {
         int tag = 0;
@@ -64,6 +68,8 @@ struct AutoPlayView {
 
         float healthFraction() const;
         int enemiesAlive() const;
+        // Where the turret row ends on the base's side: the leftmost slot's x (0 with none).
+        float leftmostSlotX() const;
         const Turret* turretOn(int slot) const;
     };
     // The native dialog waiting for an answer: its buttons' captions by index.
