@@ -145,13 +145,7 @@ std::string SdlBackend::rendererName() const {
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     // Dialog answers first: they were given before anything that follows them in the queue.
-    std::vector<Answer> answers = std::move(m_answers);
-    m_answers.clear();
-    for (Answer& answer : answers) {
-        if (answer.callback) {
-            answer.callback(answer.button);
-        }
-    }
+    m_answers.deliver();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (isFullscreenToggle(event)) {
@@ -333,7 +327,7 @@ void SdlBackend::showMessageBox(const MessageBox& box, std::function<void(int)> 
             return focus ? 0 : 1;
         },
         nullptr);
-    m_answers.push_back({std::move(onAnswer), pressed});
+    m_answers.add(std::move(onAnswer), pressed);
 }
 
 void SdlBackend::openUrl(const std::string& url) {

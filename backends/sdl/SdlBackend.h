@@ -16,6 +16,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/DialogAnswers.h"
 
 namespace eng {
 
@@ -102,11 +103,6 @@ public:
 private:
     SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer);
 
-    struct Answer {
-        std::function<void(int)> callback;
-        int button;
-    };
-
     void onWindowEvent(const SDL_WindowEvent& event);
 
     Size m_size;
@@ -121,7 +117,7 @@ private:
     SdlAudio m_audio;
     DrawList m_lastFrame;
     Color4B m_lastClear{0, 0, 0, 255};
-    std::vector<Answer> m_answers;
+    DialogAnswers m_answers;
     Uint64 m_start;
     double m_nextFrame = 0.0;
 };

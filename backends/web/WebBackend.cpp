@@ -96,13 +96,7 @@ void WebBackend::setDrawnSize(Size laidOutFor) {
 
 void WebBackend::pollEvents(std::vector<InputEvent>& out) {
     // Dialog answers first: they were given before anything that follows them.
-    std::vector<Answer> answers = std::move(m_answers);
-    m_answers.clear();
-    for (Answer& answer : answers) {
-        if (answer.callback) {
-            answer.callback(answer.button);
-        }
-    }
+    m_answers.deliver();
     followCanvas();
     watchContext();
     // Touches cancelled by the page going hidden come before the Background they led to.
@@ -151,7 +145,7 @@ void WebBackend::answerDialog(int id, int button) {
     if (it == m_dialogs.end()) {
         return;
     }
-    m_answers.push_back({std::move(it->callback), button});
+    m_answers.add(std::move(it->callback), button);
     m_dialogs.erase(it);
 }
 

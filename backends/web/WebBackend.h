@@ -28,6 +28,7 @@
 #include "backends/web/WebInput.h"
 #include "backends/web/WebRenderer.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/DialogAnswers.h"
 
 namespace eng {
 
@@ -86,10 +87,6 @@ private:
         int id;
         std::function<void(int)> callback;
     };
-    struct Answer {
-        std::function<void(int)> callback;
-        int button;
-    };
 
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
     // Reads the canvas's CSS size and the pixel ratio; resizes the backing store on a change.
@@ -117,7 +114,7 @@ private:
     std::function<void()> m_onHidden;
     std::vector<InputEvent> m_lifecycle;
     std::vector<Pending> m_dialogs;
-    std::vector<Answer> m_answers;
+    DialogAnswers m_answers;
     int m_nextDialog = 1;
 };
 
