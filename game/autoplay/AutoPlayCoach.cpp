@@ -56,11 +56,10 @@ AutoPlayBuildOrder AutoPlayCoach::orderFor(std::pair<int, int> level, int attemp
         m_style.homingAccuracy = kHomingAccuracies[pick(std::size(kHomingAccuracies))];
         m_style.saveBelowShare = kSaveShares[pick(std::size(kSaveShares))];
     }
-    AutoPlayBuildOrder order = from.play.taken;
     if (attempt <= kFreshPlays) {
-        order = freshOrder(from);
-        return order;
+        return freshOrder(from);
     }
+    AutoPlayBuildOrder order = from.play.taken;
     vary(order, from);
     if (pick(2) < kSecondChangeOdds) {
         vary(order, from);

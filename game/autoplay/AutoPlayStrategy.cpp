@@ -488,6 +488,10 @@ bool AutoPlayStrategy::upgradeCostsFire(const Level& level, const AutoPlayView::
     return false;
 }
 
+int AutoPlayStrategy::fieldStocksSpent(const Level& level) const {
+    return m_fieldStocksAtStart ? *m_fieldStocksAtStart - fieldStocks(level) : 0;
+}
+
 bool AutoPlayStrategy::repairs(const Level& level) const {
     if (level.healths <= 0) {
         return false;
@@ -506,9 +510,8 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
         return std::nullopt;
     }
     // One meteor strike or one minefield a play: the stocks last the whole campaign, and a
-    // second one rarely turns a play the first did not save.
-    if (!m_spendStocksFreely && m_fieldStocksAtStart &&
-        *m_fieldStocksAtStart - fieldStocks(level) >= kFieldStocksPerPlay) {
+    // second one rarely turns a play the first did not save. A soak strikes whenever it can.
+    if (!m_spendStocksFreely && fieldStocksSpent(level) >= kFieldStocksPerPlay) {
         return std::nullopt;
     }
     const float health = level.healthFraction();

@@ -72,6 +72,8 @@ public:
     float frontShipHealth() const { return m_frontShipHealth; }
     // The turret types the level allows, as far as the shop has shown them (all before).
     std::set<int> allowedTypes() const;
+    // Meteor strikes and minefields this play has spent so far.
+    int fieldStocksSpent(const AutoPlayView::Level& level) const;
     // Whether a repair in stock is spent on the base that just fell (from the defeat window):
     // only when the play has nearly won, whichever play it is (see kRepairFrom).
     bool repairs(const AutoPlayView::Level& level) const;

@@ -133,7 +133,6 @@ void AutoPlayer::beginPlay(const AutoPlayView& view) {
     play.attempt = m_nextAttempt;
     play.startFrame = view.frame;
     play.wallStart = Clock::now();
-    play.fieldStocks = view.level->meteors + view.level->mines;
     m_play = play;
     // Stocks are kept for a level that has beaten the player's own openings many times; survival
     // is played once.
@@ -259,7 +258,7 @@ AutoPlayMove AutoPlayer::goOn(const AutoPlayView& view, bool won) {
 
 void AutoPlayer::reportLevel(const AutoPlayView& view, bool won, bool timedOut) {
     const AutoPlayView::Level& level = *view.level;
-    if (level.meteors + level.mines < m_play->fieldStocks) {
+    if (m_strategy.fieldStocksSpent(level) > 0) {
         m_stocksSpentOn = {level.pack, level.index};
     }
     if (!won) {

@@ -56,8 +56,7 @@ private:
         int attempt = 1;
         long long startFrame = 0;
         Clock::time_point wallStart;
-        int wonStatus = 0;    // from the "Level Won" event, once it came
-        int fieldStocks = 0;  // meteor strikes and minefields in stock as it began
+        int wonStatus = 0;  // from the "Level Won" event, once it came
     };
 
     AutoPlayMove decide(const AutoPlayView& view);
