@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/input/Control.h"
 #include "engine/scene/Director.h"
@@ -125,7 +126,8 @@ Json StateDump::capture(PlatformRecorder* recorder) {
         }
     }
 
-    // Keys in this order (Json is ordered); tools read them by name.
+    // Keys in this order (Json is ordered); tools read them by name. The parts built above are
+    // moved in: a dump is taken every few frames by the built-in player.
     return {
         {"frame", director.frameCount()},
         {"visibleSize", Json::array({number(size.width), number(size.height)})},
@@ -136,12 +138,15 @@ Json StateDump::capture(PlatformRecorder* recorder) {
         {"soundEnabled", settings->soundEnabled()},
         {"musicEnabled", settings->musicEnabled()},
         {"music", orNull(QBSoundManager::instance()->currentMusic())},
-        {"controls", controls},
+        {"controls", std::move(controls)},
         {"labels", visibleLabels()},
         {"window", provided(windowProvider())},
-        {"dialog", dialog},
+        {"dialog", std::move(dialog)},
         {"level", provided(levelProvider())},
-        {"events", {{"sounds", sounds}, {"analytics", analytics}, {"urls", urls}}},
+        {"events",
+         {{"sounds", std::move(sounds)},
+          {"analytics", std::move(analytics)},
+          {"urls", std::move(urls)}}},
     };
 }
 

@@ -15,6 +15,21 @@ T value(const Json& object, const char* key, T fallback = T{}) {
     return it->get<T>();
 }
 
+// The member `key` read in place, or null when absent: a dump is large (the level lists every
+// ship and projectile) and the player reads one every few frames, so nothing is copied.
+const Json& member(const Json& object, const char* key) {
+    static const Json kNull;
+    const auto it = object.find(key);
+    return it == object.end() ? kNull : *it;
+}
+
+// The elements of the array `key`; none when it is absent or null.
+const Json& elements(const Json& object, const char* key) {
+    static const Json kEmpty = Json::array();
+    const Json& found = member(object, key);
+    return found.is_array() ? found : kEmpty;
+}
+
 eng::Vec2 point(const Json& object) {
     return {value<float>(object, "x"), value<float>(object, "y")};
 }
@@ -41,14 +56,14 @@ AutoPlayView::Level levelFrom(const Json& l) {
     level.meteors = value<int>(l, "meteors");
     level.mines = value<int>(l, "mines");
     level.healths = value<int>(l, "healths");
-    for (const Json& s : value<Json>(l, "slots", Json::array())) {
+    for (const Json& s : elements(l, "slots")) {
         level.slots.push_back({value<int>(s, "tag"), value<int>(s, "state"), point(s)});
     }
-    for (const Json& t : value<Json>(l, "turrets", Json::array())) {
+    for (const Json& t : elements(l, "turrets")) {
         level.turrets.push_back({value<int>(t, "type"), value<int>(t, "level"),
                                  value<int>(t, "state"), value<int>(t, "slot", -1), point(t)});
     }
-    for (const Json& e : value<Json>(l, "enemies", Json::array())) {
+    for (const Json& e : elements(l, "enemies")) {
         level.enemies.push_back({value<int>(e, "tag"), value<int>(e, "type"), point(e),
                                  value<float>(e, "hp"), value<float>(e, "maxHp"),
                                  value<bool>(e, "destroyed")});
@@ -97,7 +112,7 @@ const AutoPlayView::Turret* AutoPlayView::Level::turretOn(int slot) const {
 AutoPlayView AutoPlayView::fromDump(const Json& dump) {
     AutoPlayView view;
     view.frame = value<long long>(dump, "frame");
-    for (const Json& c : value<Json>(dump, "controls", Json::array())) {
+    for (const Json& c : elements(dump, "controls")) {
         const eng::Vec2 corner = point(c);
         const eng::Vec2 centre{corner.x + value<float>(c, "w") / 2.f,
                                corner.y + value<float>(c, "h") / 2.f};
@@ -105,20 +120,19 @@ AutoPlayView AutoPlayView::fromDump(const Json& dump) {
                                  value<int>(c, "tag", -1), centre, value<bool>(c, "enabled")});
     }
     view.labels = value<std::vector<std::string>>(dump, "labels");
-    if (const Json window = value<Json>(dump, "window"); window.is_object()) {
+    if (const Json& window = member(dump, "window"); window.is_object()) {
         view.windowClass = value<std::string>(window, "class");
         view.windowTag = value<int>(window, "tag", -1);
     }
-    if (const Json dialog = value<Json>(dump, "dialog"); dialog.is_object()) {
+    if (const Json& dialog = member(dump, "dialog"); dialog.is_object()) {
         view.dialog =
             Dialog{value<std::string>(dialog, "title"), value<std::string>(dialog, "message"),
                    value<std::vector<std::string>>(dialog, "buttons")};
     }
-    if (const Json level = value<Json>(dump, "level"); level.is_object()) {
+    if (const Json& level = member(dump, "level"); level.is_object()) {
         view.level = levelFrom(level);
     }
-    const Json events = value<Json>(dump, "events", Json::object());
-    for (const Json& a : value<Json>(events, "analytics", Json::array())) {
+    for (const Json& a : elements(member(dump, "events"), "analytics")) {
         view.analytics.push_back({value<std::string>(a, "name"), value<Json>(a, "params")});
     }
     return view;
