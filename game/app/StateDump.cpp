@@ -74,24 +74,25 @@ void forEachShownNode(const std::function<void(eng::Node*)>& each) {
 
 }  // namespace
 
-std::vector<eng::Control*> StateDump::visibleControls() {
-    std::vector<eng::Control*> controls;
+StateDump::Shown StateDump::shown() {
+    // One walk for both: the built-in player takes a dump every few frames.
+    Shown shown;
     forEachShownNode([&](eng::Node* node) {
         if (auto* control = dynamic_cast<eng::Control*>(node)) {
-            controls.push_back(control);
+            shown.controls.push_back(control);
+        } else if (auto* label = dynamic_cast<eng::Label*>(node)) {
+            shown.labels.push_back(label->string());
         }
     });
-    return controls;
+    return shown;
+}
+
+std::vector<eng::Control*> StateDump::visibleControls() {
+    return shown().controls;
 }
 
 std::vector<std::string> StateDump::visibleLabels() {
-    std::vector<std::string> texts;
-    forEachShownNode([&](eng::Node* node) {
-        if (auto* label = dynamic_cast<eng::Label*>(node)) {
-            texts.push_back(label->string());
-        }
-    });
-    return texts;
+    return shown().labels;
 }
 
 Json StateDump::dialogJson(const eng::MessageBox& box) {
@@ -104,8 +105,9 @@ Json StateDump::capture(PlatformRecorder* recorder) {
     const eng::Size size = QBAppSettings::visibleSize();
     const QBScene* content = QBScene::contentOf(director.runningScene());
 
+    Shown nodes = shown();
     Json controls = Json::array();
-    for (const eng::Control* control : visibleControls()) {
+    for (const eng::Control* control : nodes.controls) {
         controls.push_back(controlJson(*control));
     }
 
@@ -139,7 +141,7 @@ Json StateDump::capture(PlatformRecorder* recorder) {
         {"musicEnabled", settings->musicEnabled()},
         {"music", orNull(QBSoundManager::instance()->currentMusic())},
         {"controls", std::move(controls)},
-        {"labels", visibleLabels()},
+        {"labels", std::move(nodes.labels)},
         {"window", provided(windowProvider())},
         {"dialog", std::move(dialog)},
         {"level", provided(levelProvider())},

@@ -32,6 +32,13 @@ public:
     // The dump's "level" value alone (null outside a battle); takes no events.
     static Json level();
 
+    // The visible controls (enabled or not) and the texts of the visible labels of the running
+    // scene, each in drawing order.
+    struct Shown {
+        std::vector<eng::Control*> controls;
+        std::vector<std::string> labels;
+    };
+    static Shown shown();
     // Every visible control of the running scene (enabled or not), in drawing order.
     static std::vector<eng::Control*> visibleControls();
     // The texts of the visible labels of the running scene, in drawing order.
