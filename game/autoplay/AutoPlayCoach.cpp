@@ -95,6 +95,21 @@ int AutoPlayCoach::pick(int count) {
     return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(m_random);
 }
 
+int AutoPlayCoach::pickByOdds(const std::vector<int>& odds) {
+    int total = 0;
+    for (const int o : odds) {
+        total += o;
+    }
+    int roll = pick(total);
+    for (size_t i = 0; i < odds.size(); ++i) {
+        if (roll < odds[i]) {
+            return static_cast<int>(i);
+        }
+        roll -= odds[i];
+    }
+    return 0;
+}
+
 const AutoPlayCoach::Tried& AutoPlayCoach::parent() {
     // Best first; among equals the latest, so the search drifts across a plateau.
     std::vector<const Tried*> ranked;
@@ -105,35 +120,16 @@ const AutoPlayCoach::Tried& AutoPlayCoach::parent() {
         return a->play.score != b->play.score ? a->play.score > b->play.score
                                               : a->attempt > b->attempt;
     });
-    int total = 0;
-    const int candidates = std::min<int>(static_cast<int>(ranked.size()), std::size(kParentOdds));
-    for (int i = 0; i < candidates; ++i) {
-        total += kParentOdds[i];
-    }
-    int roll = pick(total);
-    for (int i = 0; i < candidates; ++i) {
-        if (roll < kParentOdds[i]) {
-            return *ranked[i];
-        }
-        roll -= kParentOdds[i];
-    }
-    return *ranked.front();
+    const size_t candidates = std::min(ranked.size(), std::size(kParentOdds));
+    return *ranked[pickByOdds({std::begin(kParentOdds), std::begin(kParentOdds) + candidates})];
 }
 
 void AutoPlayCoach::vary(AutoPlayBuildOrder& order, const Tried& from) {
-    int total = 0;
-    for (const auto& [change, odds] : kChanges) {
-        total += odds;
+    std::vector<int> odds;
+    for (const auto& [kind, o] : kChanges) {
+        odds.push_back(o);
     }
-    int roll = pick(total);
-    Change change = Change::AddUpgrade;
-    for (const auto& [c, odds] : kChanges) {
-        if (roll < odds) {
-            change = c;
-            break;
-        }
-        roll -= odds;
-    }
+    Change change = kChanges[pickByOdds(odds)].first;
     const std::vector<int> turretSlots(from.play.turretSlots.begin(), from.play.turretSlots.end());
     const std::vector<int> types(from.play.types.begin(), from.play.types.end());
     const auto at = [&](bool end) { return pick(static_cast<int>(order.size()) + (end ? 1 : 0)); };

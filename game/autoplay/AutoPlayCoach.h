@@ -56,6 +56,8 @@ private:
     // An order drawn afresh, from what `from` showed of the level.
     AutoPlayBuildOrder freshOrder(const Tried& from);
     int pick(int count);
+    // An index into `odds`, each drawn that often out of their sum.
+    int pickByOdds(const std::vector<int>& odds);
 
     std::pair<int, int> m_level{-1, -1};
     int m_attempt = 0;
