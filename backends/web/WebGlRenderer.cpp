@@ -157,10 +157,8 @@ bool WebGlRenderer::restore() {
     clearErrors();
     int failed = 0;
     for (auto& [id, texture] : m_textures) {
-        texture.name = upload(texture.width, texture.height, texture.rgba);
-        if (glGetError() != GL_NO_ERROR) {
-            glDeleteTextures(1, &texture.name);
-            texture.name = 0;
+        texture.name = uploadChecked(texture.width, texture.height, texture.rgba);
+        if (texture.name == 0) {
             ++failed;
         }
     }
@@ -230,6 +228,15 @@ GLuint WebGlRenderer::upload(int width, int height, const uint8_t* rgba) {
     return texture;
 }
 
+GLuint WebGlRenderer::uploadChecked(int width, int height, const uint8_t* rgba) {
+    GLuint texture = upload(width, height, rgba);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &texture);
+        texture = 0;
+    }
+    return texture;
+}
+
 TextureId WebGlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) {
         return 0;
@@ -237,14 +244,10 @@ TextureId WebGlRenderer::createTexture(int width, int height, const uint8_t* rgb
     GLuint name = 0;
     if (!contextLost()) {
         emscripten_webgl_make_context_current(m_context);
-        name = upload(width, height, rgba);
-        if (glGetError() != GL_NO_ERROR) {
-            glDeleteTextures(1, &name);
-            name = 0;
-            if (!contextLost()) {
-                log("WebGlRenderer: cannot upload a %dx%d texture", width, height);
-                return 0;
-            }
+        name = uploadChecked(width, height, rgba);
+        if (name == 0 && !contextLost()) {
+            log("WebGlRenderer: cannot upload a %dx%d texture", width, height);
+            return 0;
         }
     }
     // Made while the context is lost: uploaded with the others when it comes back.

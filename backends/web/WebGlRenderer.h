@@ -45,6 +45,8 @@ private:
     // The context's state: extension, program, buffers, fixed settings, the white texture.
     bool init(std::string& why);
     GLuint upload(int width, int height, const uint8_t* rgba);
+    // upload, or 0 with nothing left behind when the GL refused it.
+    GLuint uploadChecked(int width, int height, const uint8_t* rgba);
     // Made again after a restore; false (still lost) when that fails.
     bool restore();
     // Deletes every GL object and forgets its name (texture records stay).
