@@ -143,10 +143,7 @@ public:
 // minefields.
 class CrowdedField : public Battle {
 public:
-    explicit CrowdedField(int ships) {
-        eng::Random::seed(QBFieldCrowd::kSeed);
-        QBFieldCrowd::fill(*level, ships);
-    }
+    explicit CrowdedField(int ships) { QBFieldCrowd::fill(*level, ships); }
 };
 
 void BM_BattleFrame(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include "backends/web/WebScript.h"
-#include "engine/base/Random.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/app/StateDump.h"
 #include "game/battle/QBFieldCrowd.h"
@@ -70,8 +69,6 @@ bool WebGame::crowdLevel(int ships) {
     if (!level || ships < 0) {
         return false;
     }
-    // The same field every time, as the battle benchmark's.
-    eng::Random::seed(QBFieldCrowd::kSeed);
     QBFieldCrowd::fill(*level, ships);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "battle/QBFieldCrowd.h"
 
+#include <cstdint>
+
 #include "battle/QBBase.h"
 #include "battle/QBEnemy.h"
 #include "battle/QBLevel.h"
@@ -9,6 +11,8 @@
 
 namespace {
 
+// The field's seed: the benchmark and the browser's measurement crowd the same field.
+constexpr uint32_t kSeed = 7;
 constexpr int kTurretTypes = 3;
 constexpr int kDrawSteps = 1000;
 constexpr int kBandSteps = 100;
@@ -23,6 +27,7 @@ float draw() {
 }  // namespace
 
 void QBFieldCrowd::fill(QBLevel& level, int ships) {
+    eng::Random::seed(kSeed);
     const float laneBottom = level.laneBottom();
     const float lane = level.laneTop() - laneBottom;
     for (int slot = 0; slot < QBLevelGui::kSlotsCount; ++slot) {

@@ -4,16 +4,13 @@
 // turret mount, above and below the minefields' band so that the mines stay, and 26 minefields.
 // The battle benchmark and the browser's frame-time measurement crowd a level through this.
 
-#include <cstdint>
-
 class QBLevel;
 
 struct QBFieldCrowd {
     static constexpr int kMinefields = 26;
     static constexpr int kTurretLevel = 1;
 
-    // Adds to what the level already holds. Draws from eng::Random: seed it first (with kSeed,
-    // as every measurement of it does) for the same field every time.
-    static constexpr uint32_t kSeed = 7;
+    // Adds to what the level already holds. Seeds eng::Random first, so that every measurement
+    // crowds the same field.
     static void fill(QBLevel& level, int ships);
 };
