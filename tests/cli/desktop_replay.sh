@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A window on a virtual display, played by synthetic clicks and keys while recorded, then the
-# recording replayed headless: the replay ends on the same dump as the window did. Skipped (with
-# a line saying why) when no virtual display can start.
+# recording replayed headless: the replay ends on the same dump as the window did. Skipped when
+# no virtual display can start: a line says why, and status 77 makes ctest report a skip.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib/common.bash"
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
-        exit 0
+        exit 77
     fi
 done
 
@@ -25,7 +25,7 @@ xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x2
 number = xvfb.stdout.readline().strip()
 if not number:
     print("skipped: Xvfb could not start (status %s)" % xvfb.wait())
-    sys.exit(0)
+    sys.exit(77)
 env = dict(os.environ, DISPLAY=":" + number, SDL_AUDIODRIVER="dummy")
 env.pop("WAYLAND_DISPLAY", None)
 # The X and GL driver libraries a window loads keep a few allocations to the end, outside our

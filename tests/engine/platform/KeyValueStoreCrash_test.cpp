@@ -33,7 +33,9 @@ std::string keyName(int n) {
     return "level_" + std::to_string(n);
 }
 
-[[noreturn]] void flushForever(const std::string& dir) {
+// Writes one byte to `ready` once its first flush is whole, so that the parent never kills a
+// child that has not flushed yet, however slow the machine.
+[[noreturn]] void flushForever(const std::string& dir, int ready) {
     KeyValueStore store;
     store.open(dir);
     int generation = store.getInteger("generation");
@@ -45,6 +47,12 @@ std::string keyName(int n) {
         store.setBool("odd", generation % 2 == 1);
         store.setInteger("generation", generation);
         store.flush();
+        if (i == 0) {
+            const char byte = 1;
+            if (::write(ready, &byte, 1) != 1) {
+                ::_exit(1);
+            }
+        }
     }
     ::_exit(0);
 }
@@ -76,24 +84,30 @@ TEST(KeyValueStoreCrash, AWriterKilledAtAnyMomentLeavesAWholeOldOrNewStore) {
     int lastGeneration = 0;
     int killedMidRun = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            flushForever(dir.str());
+            ::close(ready[0]);
+            flushForever(dir.str(), ready[1]);
         }
+        ::close(ready[1]);
+        // The random moment is counted from the child's first whole flush: what the kill lands
+        // on depends on the delay, not on how fast the machine starts a process.
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "child " << kill << " never flushed";
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delay(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         killedMidRun += WIFSIGNALED(status) ? 1 : 0;
 
-        if (!exists(path)) {
-            // Only before the very first flush has completed.
-            ASSERT_EQ(lastGeneration, 0) << "the store vanished after kill " << kill;
-            continue;
-        }
+        ASSERT_TRUE(exists(path)) << "the store vanished after kill " << kill;
         const int generation = wholeGeneration(path);
-        ASSERT_GE(generation, lastGeneration) << "an older store came back after kill " << kill;
+        // Every child flushed at least once on top of what the one before it left.
+        ASSERT_GT(generation, lastGeneration) << "an older store came back after kill " << kill;
         lastGeneration = generation;
         if (exists(path + ".bak")) {
             EXPECT_LT(wholeGeneration(path + ".bak"), generation + 1);
@@ -102,9 +116,9 @@ TEST(KeyValueStoreCrash, AWriterKilledAtAnyMomentLeavesAWholeOldOrNewStore) {
             return;
         }
     }
-    // The kills must have landed while the children were flushing, hundreds of flushes in all.
+    // The kills must have landed while the children were flushing, each after its first flush.
     EXPECT_EQ(killedMidRun, kKills);
-    EXPECT_GT(lastGeneration, kKills / 2);
+    EXPECT_GE(lastGeneration, kKills);
     std::printf("%d kills over %d flushes\n", kKills, lastGeneration);
 
     KeyValueStore store;

@@ -45,20 +45,25 @@ TEST(QBEnemyCatalog, SelectedRowsMatchFieldByField) {
 }
 
 TEST(QBEnemyCatalog, EveryRowIsIndexedByItsTypeAndSane) {
-    float hpSum = 0.f;
-    int rewardSum = 0;
     for (int type = 0; type < QBEnemyCatalog::kTypesCount; ++type) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
         const QBEnemyRecord* r = QBEnemyCatalog::record(type);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->type, type);
         EXPECT_EQ(r->spriteFile, "enemies/ship_" + std::to_string(type + 1) + ".png");
         EXPECT_LT(r->spawnMin, r->spawnMax);
         EXPECT_LE(r->spawnMax, 1.f);
-        hpSum += r->hitPoints;
-        rewardSum += r->reward;
+        // A ship that can be shot down, flies in, hurts the base and pays for its kill; a
+        // resistance is a share of the damage taken.
+        EXPECT_GT(r->hitPoints, 0.f);
+        EXPECT_GT(r->speed, 0.f);
+        EXPECT_GT(r->baseDamage, 0.f);
+        EXPECT_GT(r->reward, 0);
+        for (float resistance : {r->laserResistance, r->plasmaResistance, r->rocketResistance}) {
+            EXPECT_GT(resistance, 0.f);
+            EXPECT_LE(resistance, 1.f);
+        }
     }
-    EXPECT_FLOAT_EQ(hpSum, 441.f);
-    EXPECT_EQ(rewardSum, 282);
 }
 
 TEST(QBEnemyCatalog, TypesOutsideTheCatalogueHaveNoRow) {

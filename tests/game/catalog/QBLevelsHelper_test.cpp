@@ -5,7 +5,9 @@
 #include "engine/base/Ref.h"
 #include "game/battle/QBEnemySubwave.h"
 #include "game/battle/QBEnemyWave.h"
+#include "game/catalog/QBLevelTable.h"
 #include "game/catalog/QBTurretTypes.h"
+#include "game/catalog/QBWaveNotation.h"
 
 namespace {
 
@@ -56,22 +58,35 @@ TEST_F(QBLevelsHelperTest, SelectedLevelsMatchFieldByField) {
 }
 
 TEST_F(QBLevelsHelperTest, BuiltWavesHoldTheWholeCampaign) {
+    // Every level's built waves are its rows of the level table, subwave for subwave and ship
+    // for ship: nothing is lost or added between the table and the waves the game plays.
     ASSERT_EQ(helper.packsCount(), 2);
-    int waves = 0, subwaves = 0, enemies = 0;
-    for (const auto& pack : helper.packs()) {
+    const auto& rows = QBLevelTable::packs();
+    ASSERT_EQ(rows.size(), helper.packs().size());
+    for (size_t p = 0; p < rows.size(); ++p) {
+        const auto& pack = helper.packs()[p];
         ASSERT_EQ(pack.size(), 10u);
-        for (const QBLevelInfo* level : pack) {
+        ASSERT_EQ(rows[p].size(), pack.size());
+        for (size_t i = 0; i < pack.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "level " << p << ":" << i);
+            const QBLevelInfo* level = pack[i];
             ASSERT_TRUE(level->waves());
-            for (const auto& wave : *level->waves()) {
-                ++waves;
-                subwaves += static_cast<int>(wave->subwaves().size());
-                enemies += wave->enemiesTotal();
+            const auto& texts = rows[p][i].waves;
+            ASSERT_EQ(level->waves()->size(), texts.size());
+            for (size_t w = 0; w < texts.size(); ++w) {
+                const auto spec = QBWaveNotation::parseWave(texts[w]);
+                ASSERT_TRUE(spec);
+                const auto& wave = (*level->waves())[w];
+                ASSERT_EQ(wave->subwaves().size(), spec->size());
+                int ships = 0;
+                for (size_t s = 0; s < spec->size(); ++s) {
+                    EXPECT_EQ(wave->subwaves()[s]->enemyTypes(), (*spec)[s].enemies);
+                    ships += static_cast<int>((*spec)[s].enemies.size());
+                }
+                EXPECT_EQ(wave->enemiesTotal(), ships);
             }
         }
     }
-    EXPECT_EQ(waves, 62);
-    EXPECT_EQ(subwaves, 147);
-    EXPECT_EQ(enemies, 1471);
 
     // level_1_5: one wave of eight subwaves.
     const auto& single = *helper.getLevelInfo(1, 5)->waves();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <string_view>
+
 #include "game/catalog/QBLevelTable.h"
 
 namespace {
@@ -53,27 +58,51 @@ TEST(QBWaveNotation, RejectsMalformedText) {
     }
 }
 
+// The ships a wave's text names, counted from the text alone: a bare type is one ship, "NxT"
+// is N of them.
+int shipsWritten(std::string_view text, size_t* subwaves) {
+    int ships = 0;
+    *subwaves = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view subwave = text.substr(start, end - start);
+        ++*subwaves;
+        std::istringstream tokens(std::string(subwave.substr(subwave.find(':') + 1)));
+        for (std::string token; tokens >> token;) {
+            const size_t x = token.find('x');
+            ships += x == std::string::npos ? 1 : std::stoi(token.substr(0, x));
+        }
+        start = end + 1;
+    }
+    return ships;
+}
+
 TEST(QBWaveNotation, EveryWaveOfTheCampaignReadsAndTotalsMatch) {
     const auto& packs = QBLevelTable::packs();
     ASSERT_EQ(packs.size(), 2u);
-    int waves = 0, subwaves = 0, enemies = 0;
     for (const auto& pack : packs) {
         EXPECT_EQ(pack.size(), 10u);
         for (const QBLevelRow& row : pack) {
+            EXPECT_FALSE(row.waves.empty());
             for (const char* text : row.waves) {
+                SCOPED_TRACE(text);
                 auto wave = QBWaveNotation::parseWave(text);
-                ASSERT_TRUE(wave) << text;
-                ++waves;
-                subwaves += static_cast<int>(wave->size());
+                ASSERT_TRUE(wave);
+                size_t subwaves = 0;
+                const int written = shipsWritten(text, &subwaves);
+                EXPECT_EQ(wave->size(), subwaves);
+                int ships = 0;
                 for (const QBSubwaveSpec& s : *wave) {
-                    enemies += static_cast<int>(s.enemies.size());
+                    EXPECT_FALSE(s.enemies.empty());
+                    EXPECT_GE(s.delay, 0.f);
+                    EXPECT_GE(s.interval, 0.f);
+                    ships += static_cast<int>(s.enemies.size());
                 }
+                EXPECT_EQ(ships, written);
             }
         }
     }
-    EXPECT_EQ(waves, 62);
-    EXPECT_EQ(subwaves, 147);
-    EXPECT_EQ(enemies, 1471);
 }
 
 }  // namespace

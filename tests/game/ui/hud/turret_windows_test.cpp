@@ -24,6 +24,7 @@
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBTurretParameterScale.h"
 #include "game/ui/hud/QBLevelGui.h"
+#include "game/ui/hud/QBLevelPauseWindow.h"
 #include "game/ui/hud/QBNewTurretsWindow.h"
 #include "game/ui/hud/QBShopWindow.h"
 #include "game/ui/hud/QBSlotBuyConfirmWindow.h"
@@ -578,16 +579,35 @@ TEST_F(TurretWindowsTest, RepeatedAndStrayTapsNeverPayTwiceNorLeaveTheLevelPause
     level->selectTurret(sinking.get());
     EXPECT_FALSE(window());
 
-    // Taps all over the screen, in whatever state they lead to.
+    // Taps all over the screen, in whatever state they lead to, except on the pause window's
+    // ways out of the level: a tap there would end the level under test, so that window is
+    // closed instead and the grid goes on.
     player()->setMoney(1000);
+    const auto leavesTheLevel = [this](eng::Vec2 at) {
+        const auto* pause = open<QBLevelPauseWindow>();
+        if (!pause) {
+            return false;
+        }
+        for (int tag : {QBLevelPauseWindow::TagRestart, QBLevelPauseWindow::TagLevels,
+                        QBLevelPauseWindow::TagMainMenu}) {
+            const QBButton* exit = pause->button(tag);
+            if (exit && exit->worldBoundingBox().contains(at)) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (int round = 0; round < 3; ++round) {
         for (float y = 10; y < 480; y += 45) {
             for (float x = 10; x < 800; x += 60) {
                 const int before = gold();
-                tapAt({x, y});
-                if (QBLevel::m_instance != level.get()) {
-                    return;  // a way out of the level (the pause window's Restart) was taken
+                if (leavesTheLevel({x, y})) {
+                    gui()->closeWindow(window(), true);
+                    frames(1);
+                } else {
+                    tapAt({x, y});
                 }
+                ASSERT_EQ(QBLevel::m_instance, level.get()) << "a tap at " << x << ", " << y;
                 expectPausedOnlyUnderAWindow("after a tap at " + std::to_string(x) + ", " +
                                              std::to_string(y));
                 EXPECT_LE(gold(), before) << "nothing is sold without an answer";
