@@ -132,7 +132,7 @@ public:
     }
     // A random x of the field right of the first turret mount.
     float fieldX() const {
-        const float firstMount = QBBase::m_firstTurretOffset;
+        const float firstMount = level->base()->layout().firstTurretOffset;
         return firstMount + draw() * (eng::Director::instance().visibleSize().width - firstMount);
     }
 

@@ -11,10 +11,6 @@
 #include "ui/QBProgressBar.h"
 #include "ui/QBUiArt.h"
 
-float QBBase::m_firstTurretOffset = 0.f;
-float QBBase::m_betweenTurretOffset = 0.f;
-float QBBase::m_turretY = 0.f;
-
 namespace {
 
 constexpr eng::Vec2 kTopLeft{0.f, 1.f};
@@ -72,10 +68,6 @@ QBBase::QBBase(QBLevel& level, QBLevelWorld& world, eng::Node* baseNode, eng::Si
     : m_level(level), m_layout(computeBaseLayout(visible, loadArtSizes())) {
     addSprites(baseNode);
     addHealthBar(baseNode);
-
-    m_firstTurretOffset = m_layout.firstTurretOffset;
-    m_betweenTurretOffset = m_layout.betweenTurretOffset;
-    m_turretY = m_layout.stripTop;
 
     // A ship reaches the base when its box crosses into the left half of the building.
     m_body = world.createBox(b2_staticBody, {0.f, 0.5f * visible.height},

@@ -27,11 +27,6 @@ public:
     static constexpr const char* kRowStartImage = "base/base_part_3_1.png";
     static constexpr const char* kRowTileImage = "base/base_part_3_2.png";
 
-    // Where turrets stand; rewritten by every new base, read by the turret slots.
-    static float m_firstTurretOffset;
-    static float m_betweenTurretOffset;
-    static float m_turretY;
-
     // The sizes of the five base images (zero for one that is missing).
     static QBBaseArt loadArtSizes();
 

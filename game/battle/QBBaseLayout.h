@@ -29,6 +29,11 @@ struct QBStripPiece {
 };
 
 struct QBBaseLayout {
+    static constexpr int kMounts = 5;  // turret mounts, one slot each
+
+    // Where mount `i` (0 to kMounts - 1) stands on the strip.
+    float mountX(int i) const { return firstTurretOffset + i * betweenTurretOffset; }
+
     int levelScale = 1;
     bool bottomRow = false;  // the ground row under the strip is drawn
     float stripTop = 0.f;    // top edge of the strip: where turrets stand

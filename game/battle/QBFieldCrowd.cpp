@@ -7,7 +7,6 @@
 #include "battle/QBLevel.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
-#include "ui/hud/QBLevelGui.h"
 
 namespace {
 
@@ -30,10 +29,10 @@ void QBFieldCrowd::fill(QBLevel& level, int ships) {
     eng::Random::seed(kSeed);
     const float laneBottom = level.laneBottom();
     const float lane = level.laneTop() - laneBottom;
-    for (int slot = 0; slot < QBLevelGui::kSlotsCount; ++slot) {
+    for (int slot = 0; slot < QBBaseLayout::kMounts; ++slot) {
         level.addTurretToSlot(1 + slot % kTurretTypes, slot, kTurretLevel);
     }
-    const float firstMount = QBBase::m_firstTurretOffset;
+    const float firstMount = level.base()->layout().firstTurretOffset;
     const float width = eng::Director::instance().visibleSize().width;
     for (int i = 0; i < ships; ++i) {
         const float x = firstMount + draw() * (width - firstMount);

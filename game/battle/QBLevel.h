@@ -1,29 +1,38 @@
 #pragma once
 // The content layer of a battle: one catalogued level or the survival level.
 //
-// The level owns the physics world and every body in it, the base, the wave manager (or the
-// survival director), the heads-up display and the lists of what is on the field. Every frame
-// it steps the world, moves the nodes to their bodies and removes what the contacts of that
-// step queued; contacts themselves never destroy anything. It decides when a wave is over,
-// when the level is won and when it is lost. The interface reaches the running level through
-// QBLevel::m_instance; ships and projectiles reach their own level through levelOf.
+// The level is the face the rest of the game calls; behind it each job has its own part: the
+// field (the physics world, every body and the lists of what is on it), the rules (the only
+// code that moves gold), the view (background, banners, shakes), the observers that keep the
+// record and send analytics, the base, the wave manager (or the survival director) and the
+// heads-up display. Every frame it steps the world, moves the nodes to their bodies and removes
+// what the contacts of that step queued; contacts themselves never destroy anything. It decides
+// when a wave is over, when the level is won and when it is lost.
+//
+// One way in: what the level builds is handed the level (the HUD, the base, the super weapons)
+// or finds it as its nearest QBLevel ancestor (levelOf: ships, shots and turret parts, which
+// live in the level's layers). m_instance is only for what comes from outside the scene graph
+// (a platform callback, the dump, a test), and names the level built last.
 
 #include <box2d/box2d.h>
 
 #include <memory>
 #include <vector>
 
-#include "app/QBScene.h"
-#include "battle/LevelContactListener.h"
-#include "battle/QBContactRouter.h"
-#include "battle/QBLevelWorld.h"
-#include "battle/QBMeteorStrike.h"
-#include "battle/QBMinefield.h"
-#include "battle/QBRemovalList.h"
-#include "battle/QBWaveListener.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "progress/QBPlayerInfoObserver.h"
+#include "game/app/QBScene.h"
+#include "game/battle/QBLevelAnalytics.h"
+#include "game/battle/QBLevelField.h"
+#include "game/battle/QBLevelRecordKeeper.h"
+#include "game/battle/QBLevelRules.h"
+#include "game/battle/QBLevelView.h"
+#include "game/battle/QBLevelWorld.h"
+#include "game/battle/QBMeteorStrike.h"
+#include "game/battle/QBMinefield.h"
+#include "game/battle/QBWaveListener.h"
+#include "game/progress/QBPlayerInfoObserver.h"
+#include "game/services/ObserverList.h"
 
 namespace eng {
 class Action;
@@ -39,6 +48,7 @@ class QBLevelInfo;
 class QBProjectile;
 class QBTurret;
 class QBTurretCannon;
+class QBTurretSlot;
 class QBWaveManager;
 
 class QBLevel : public QBScene, public QBWaveListener, public QBPlayerInfoObserver {
@@ -75,7 +85,7 @@ public:
     void addEnemy(int type) override;
     void addFreeModeEnemy(int type) { addEnemy(type); }
     void onEnemyBeginDestroy(QBEnemy* enemy);
-    void onEnemyEndDestroy(QBEnemy* enemy);
+    void onEnemyEndDestroy(QBEnemy* enemy) { m_field->queueEnemy(enemy); }
     // End of a wave, victory.
     void checkAliveEnemies();
     void onBaseDestroyed();
@@ -88,44 +98,51 @@ public:
     void addProjectile(QBTurret* turret, QBTurretCannon* cannon);
     // Puts a projectile on the field with a body of its current scaled size (turret shots,
     // meteors and mines all come through here).
-    void launchProjectile(QBProjectile* projectile, eng::Vec2 position, float angleRadians);
-    void removeProjectile(QBProjectile* projectile);
+    void launchProjectile(QBProjectile* projectile, eng::Vec2 position, float angleRadians) {
+        m_field->launchProjectile(projectile, position, angleRadians);
+    }
+    void removeProjectile(QBProjectile* projectile) { m_field->removeProjectile(projectile); }
     void selfDestructRocket(QBProjectile* projectile);
-    void addRocketTrace(eng::Node* trace);
-    void removeRocketTrace(eng::Node* trace);
+    void addRocketTrace(eng::Node* trace) { m_field->addRocketTrace(trace); }
+    void removeRocketTrace(eng::Node* trace) { m_field->removeRocketTrace(trace); }
 
     // ---- turrets
     void addTurretToSlot(int type, int slotIndex, int level);
     void removeTurret(QBTurret* turret);
+    // Starts the upgrade; the rules have paid for it.
     void upgradeTurret(QBTurret* turret);
     void createTurretRangeSensor(QBTurret* turret);
     int maxTurretLevelAvailable(int type) const;
     void checkTurretsForUpgradesAvailable();
-    void enableTurretsTouch();
-    void disableTurretsTouch();
+    void enableTurretsTouch() { setTurretsTouchEnabled(true); }
+    void disableTurretsTouch() { setTurretsTouchEnabled(false); }
     void selectTurret(QBTurret* turret);
+    // A tap on a slot's area: the interface decides what it means.
+    void turretSlotPressed(QBTurretSlot* slot);
 
     // ---- pausing, banners, restarting
-    void pauseLevel();
-    void resumeLevel();
-    void showLevelInfoOnStart();
+    // Stops (or starts again) the world step, the wave manager or survival director and every
+    // turret; the level layer's own actions (meteor launches, shakes) go on.
+    void pauseLevel() { setPaused(true); }
+    void resumeLevel() { setPaused(false); }
+    void showLevelInfoOnStart() { m_view->showLevelInfoOnStart(m_levelIndex); }
     void showWaveInfo();
     void restart();
     void gotoNextLevel();
 
     // ---- the base and super weapons
-    void addBase();
-    void useHealth();
-    void useFreeHealth();
-    void launchMeteors();
-    void addMeteor();
+    void useHealth() { m_rules.useHealth(); }
+    void useFreeHealth() { m_rules.useFreeHealth(); }
+    void launchMeteors() { m_meteorStrike.launch(); }
+    void addMeteor() { m_meteorStrike.addMeteor(); }
     // Lays a minefield unless the field already holds QBMinefield::kMineCap mines.
-    void addMines();
+    void addMines() { m_minefield.addMines(); }
     // Lays one minefield whatever the count (addMines checks the cap first).
-    void layMinefield();
-    void shakeLevel(float k);
-    float getMaxShakeOffset() const;
-    void showExplosion(eng::Vec2 position, float scale);
+    void layMinefield() { m_minefield.lay(); }
+    void onMineExploded() { m_minefield.mineExploded(); }
+    void shakeLevel(float k) { m_view->shakeLevel(k); }
+    float getMaxShakeOffset() const { return m_view->getMaxShakeOffset(); }
+    void showExplosion(eng::Vec2 position, float scale) { m_view->showExplosion(position, scale); }
 
     // ---- QBWaveListener / QBPlayerInfoObserver
     float gameSpeed() const override { return m_gameSpeed; }
@@ -149,24 +166,25 @@ public:
     int killed() const { return m_killed; }
     int minesOnField() const { return m_minefield.minesOnField(); }
     bool turretsTouchDisabled() const { return m_turretsTouchDisabled; }
+    QBLevelRules& rules() { return m_rules; }
     QBBase* base() const { return m_base.get(); }
     QBLevelGui* gui() const { return m_gui; }
     QBWaveManager* waveManager() const { return m_waveManager.get(); }
     // The survival director; null in a catalogued level.
     QBFreeModeManager* freeModeManager() const { return m_freeModeManager; }
     const QBLevelInfo* levelInfo() const { return m_info; }
-    QBLevelWorld& world() { return *m_world; }
+    QBLevelWorld& world() { return m_field->world(); }
     eng::Node* actorsNode() const { return m_actorsNode; }
     eng::Node* turretsNode() const { return m_turretsNode; }
     eng::Node* interfaceNode() const { return m_interfaceNode; }
     eng::Node* baseNode() const { return m_baseNode; }
-    const std::vector<eng::RefPtr<QBEnemy>>& enemies() const { return m_enemies; }
-    const std::vector<eng::RefPtr<QBTurret>>& turrets() const { return m_turrets; }
+    const std::vector<eng::RefPtr<QBEnemy>>& enemies() const { return m_field->enemies(); }
+    const std::vector<eng::RefPtr<QBTurret>>& turrets() const { return m_field->turrets(); }
     const std::vector<eng::RefPtr<QBProjectile>>& homingProjectiles() const {
-        return m_homingProjectiles;
+        return m_field->homingProjectiles();
     }
     // Every projectile with a body, in the world's order.
-    std::vector<QBProjectile*> projectiles();
+    std::vector<QBProjectile*> projectiles() { return m_field->projectiles(); }
 
 protected:
     QBLevel() = default;
@@ -174,27 +192,13 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
-    void initB2World();
-    void addBg();
-    void createB2Walls();
-    void addBlackAreasOutBorders();
-    void openStartWindows();
-    // A banner label growing in and then fading out again.
-    eng::Label* showBanner(const std::string& text, eng::Vec2 at, float startScale);
-
-    void syncNodesWithBodies();
-    void flushRemovedProjectiles();
-    void flushRemovedEnemies();
-    void steerHomingProjectiles(int ticks);
+    // The scene holding `level`, or null without a level.
+    static eng::Scene* sceneOf(QBLevel* level);
+    void addLayers();
+    void setTurretsTouchEnabled(bool enabled);
+    void setPaused(bool paused);
+    void addBase();
     void removePendingTurret();
-
-    // What each pair of categories that meet in the world means.
-    void routeContacts();
-    bool isQueued(const QBProjectile* projectile) const;
-    bool isQueued(const QBEnemy* enemy) const;
-    void onProjectileHitsEnemy(QBProjectile* projectile, QBEnemy* enemy);
-    void onEnemyReachesWall(QBEnemy* enemy);
-    void onEnemyReachesBase(QBEnemy* enemy);
     void onLevelWon();
 
     int m_pack = 0;
@@ -208,33 +212,26 @@ private:
     float m_gameSpeed = 1.f;
     bool m_paused = false;
     bool m_turretsTouchDisabled = false;
-    bool m_levelInfoShown = false;
-    bool m_won = false;                 // the victory has been handled
-    bool m_firstWavePageShown = false;  // the tutorial page after the first wave
+    bool m_won = false;  // the victory has been handled
     int m_slotPrice = 0;
     int m_freeSlots = 0;
     int m_killed = 0;
 
-    QBContactRouter m_contactRouter;
-    LevelContactListener m_contactListener;
-    std::unique_ptr<QBLevelWorld> m_world;
+    std::unique_ptr<QBLevelField> m_field;
     std::unique_ptr<QBBase> m_base;
     std::unique_ptr<QBWaveManager> m_waveManager;
     QBFreeModeManager* m_freeModeManager = nullptr;  // survival only; a child of the level
     QBLevelGui* m_gui = nullptr;                     // a child of the level
+    std::unique_ptr<QBLevelView> m_view;
+    QBLevelRules m_rules{*this};
     QBMeteorStrike m_meteorStrike{*this};
     QBMinefield m_minefield{*this};
+    QBLevelAnalytics m_analytics;
+    QBLevelRecordKeeper m_recordKeeper;
+    ObserverList<QBLevelObserver> m_observers;
 
     eng::Node* m_actorsNode = nullptr;  // children of the level
     eng::Node* m_turretsNode = nullptr;
     eng::Node* m_interfaceNode = nullptr;
     eng::Node* m_baseNode = nullptr;
-
-    std::vector<eng::RefPtr<QBTurret>> m_turrets;
-    std::vector<eng::RefPtr<QBEnemy>> m_enemies;
-    QBRemovalList<QBProjectile> m_projectilesToRemove;
-    QBRemovalList<QBEnemy> m_enemiesToRemove;
-    std::vector<eng::RefPtr<QBProjectile>> m_homingProjectiles;
-    eng::RefPtr<QBTurret> m_turretToRemove;
-    eng::RefPtr<eng::Action> m_shakeActions;
 };

@@ -9,6 +9,7 @@
 #include "game/battle/QBTurretSlot.h"
 #include "game/battle/QBWaveManager.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/ui/QBWindow.h"
 #include "game/ui/hud/QBLevelGui.h"
 
 namespace {
@@ -108,7 +109,7 @@ Json QBLevelDump::describe(QBLevel& level) {
         {"freeSlots", level.freeSlots()},
         {"slotPrice", level.slotPrice()},
         {"minesOnField", level.minesOnField()},
-        {"hudState", level.gui() ? Json(level.gui()->m_state) : Json(nullptr)},
+        {"hudState", level.gui() ? Json(static_cast<int>(level.gui()->state())) : Json(nullptr)},
         {"secondsSurvived", director ? Json(director->secondsSurvived()) : Json(nullptr)},
         {"difficulty", director ? num(director->difficulty()) : Json(nullptr)},
         {"slots", slotsJson(level.gui())},
@@ -124,4 +125,11 @@ Json QBLevelDump::describe(QBLevel& level) {
 
 void QBLevelDump::install() {
     StateDump::setLevelProvider(&QBLevelDump::capture);
+    // The open window of the running level's interface.
+    StateDump::setWindowProvider([] {
+        const QBLevel* level = QBLevel::m_instance;
+        const QBWindow* window = level && level->gui() ? level->gui()->currentWindow() : nullptr;
+        return window ? StateDump::Json{{"class", window->className()}, {"tag", window->tag()}}
+                      : StateDump::Json(nullptr);
+    });
 }

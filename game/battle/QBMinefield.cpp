@@ -8,7 +8,6 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Spawn.h"
-#include "ui/hud/QBLevelGui.h"
 
 namespace {
 
@@ -30,8 +29,9 @@ void QBMinefield::addMines() {
 }
 
 float QBMinefield::rowX(float f) const {
-    const float first = QBBase::m_firstTurretOffset;
-    const float lastSlot = first + (QBLevelGui::kSlotsCount - 1) * QBBase::m_betweenTurretOffset;
+    const QBBaseLayout& layout = m_level.base()->layout();
+    const float first = layout.firstTurretOffset;
+    const float lastSlot = layout.mountX(QBBaseLayout::kMounts - 1);
     const float right = lastSlot + QBTurretSlotArea::kSize.width * m_level.levelScale() / 2.f;
     return first + f * (right - first);
 }

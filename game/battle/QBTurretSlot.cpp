@@ -4,21 +4,21 @@
 #include "engine/actions/MoveTo.h"
 #include "game/battle/QBLevel.h"
 #include "game/ui/QBUiArt.h"
-#include "game/ui/hud/QBLevelGui.h"
 
 namespace {
 constexpr float kEaseRate = 2.f;
 constexpr int kPlatformZ = 1;  // the area comes and goes under it
 }  // namespace
 
-QBTurretSlot* QBTurretSlot::create() {
-    return eng::makeAutoreleased<QBTurretSlot>();
+QBTurretSlot* QBTurretSlot::create(QBLevel& level) {
+    return eng::makeAutoreleased<QBTurretSlot>(level);
 }
 
-bool QBTurretSlot::init() {
+bool QBTurretSlot::init(QBLevel& level) {
     if (!Node::init()) {
         return false;
     }
+    m_level = &level;
     m_state = Free;
     m_area = QBTurretSlotArea::create(this);
     if (!m_area) {
@@ -48,8 +48,7 @@ void QBTurretSlot::put(QBTurret* turret) {
     if (m_area->parent() != this) {
         addChild(m_area);
     }
-    const QBLevel* level = QBLevel::m_instance;
-    state(level && level->freeSlots() < 1 ? ForSale : Free);
+    state(m_level->freeSlots() < 1 ? ForSale : Free);
 }
 
 void QBTurretSlot::state(States s) {
@@ -85,8 +84,5 @@ void QBTurretSlot::movePlatform(eng::Vec2 to) {
 
 void QBTurretSlot::area_onPress(eng::Ref* sender) {
     (void)sender;
-    const QBLevel* level = QBLevel::m_instance;
-    if (level && level->gui()) {
-        level->gui()->turretSlotPressed(this);
-    }
+    m_level->turretSlotPressed(this);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "game/battle/QBTurretSlotArea.h"
 
+class QBLevel;
 class QBTurret;
 
 class QBTurretSlot : public eng::Node {
@@ -23,8 +24,11 @@ public:
     // Platform moves, in real seconds (the level's double speed does not hurry them).
     static constexpr float kPlatformMoveTime = 0.5f;
 
-    static QBTurretSlot* create();
-    bool init() override;
+    // A slot of `level`'s base: the level tells it whether a building place is free, what one
+    // costs, and whom a tap concerns.
+    static QBTurretSlot* create(QBLevel& level);
+    bool init(QBLevel& level);
+    QBLevel& level() const { return *m_level; }
 
     // With a turret: the area goes and the slot is Occupied. Without: the area comes back (once)
     // and the slot is Free, or ForSale when the level has no free building place left.
@@ -54,6 +58,7 @@ protected:
 private:
     void movePlatform(eng::Vec2 to);
 
+    QBLevel* m_level = nullptr;
     QBTurret* m_turret = nullptr;
     States m_state = Free;
     eng::RefPtr<QBTurretSlotArea> m_area;

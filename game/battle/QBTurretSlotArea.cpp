@@ -86,8 +86,7 @@ eng::TouchButton* QBTurretSlotArea::makeButton(eng::Vec2 normal, eng::Vec2 highl
 }
 
 void QBTurretSlotArea::addPriceTag(eng::TouchButton* button) {
-    const QBLevel* level = QBLevel::m_instance;
-    const int price = level ? level->slotPrice() : 0;
+    const int price = m_slot->level().slotPrice();
     eng::Sprite* coin = QBUiArt::sprite(QBUiArt::kCoin);
     eng::Label* label = eng::Label::create(std::to_string(price), QBAppSettings::m_fontPath);
     if (!coin || !label) {

@@ -48,14 +48,15 @@ const char* QBShopWindow::caption(int turretType) {
     return "";
 }
 
-QBShopWindow* QBShopWindow::create() {
-    return eng::makeAutoreleased<QBShopWindow>();
+QBShopWindow* QBShopWindow::create(const QBLevel* level) {
+    return eng::makeAutoreleased<QBShopWindow>(level);
 }
 
-bool QBShopWindow::init() {
+bool QBShopWindow::init(const QBLevel* level) {
     if (!QBWindow::init()) {
         return false;
     }
+    m_level = level;
     setTag(WindowShop);
     eng::Node* panel = addPanel(QBTurretWindowLayout::kShopPanel);
     m_row = eng::Node::create();
@@ -82,8 +83,7 @@ bool QBShopWindow::init() {
 QBButton* QBShopWindow::makeButton(size_t index) {
     const ShopItem* item = &kItems[index];
     const int turretType = item->type;
-    const QBLevel* level = QBLevel::m_instance;
-    const bool allowed = level && level->maxTurretLevelAvailable(turretType) >= 1;
+    const bool allowed = m_level && m_level->maxTurretLevelAvailable(turretType) >= 1;
     const auto press = [this](eng::Ref* sender, int event) { confirmBtn_onPress(sender, event); };
     QBButton* button = nullptr;
     if (allowed) {

@@ -9,13 +9,16 @@
 #include "game/ui/QBButton.h"
 #include "game/ui/QBWindow.h"
 
+class QBLevel;
+
 class QBShopWindow : public QBWindow {
 public:
     // The buttons' captions, by type (scripts press them): "Laser", "Plasma", "Rocket".
     static const char* caption(int turretType);
 
-    static QBShopWindow* create();
-    bool init() override;
+    // The shop of `level`, which says which types it allows (none without a level).
+    static QBShopWindow* create(const QBLevel* level);
+    bool init(const QBLevel* level);
     const char* className() const override { return "QBShopWindow"; }
 
     // The button of a type (its tag is the type), or nullptr.
@@ -31,5 +34,6 @@ private:
     QBButton* makeButton(size_t index);
     void confirmBtn_onPress(eng::Ref* sender, int controlEvent);
 
+    const QBLevel* m_level = nullptr;  // while the window is built
     eng::RefPtr<eng::Node> m_row;
 };

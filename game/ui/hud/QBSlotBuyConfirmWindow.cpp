@@ -8,11 +8,11 @@
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBTurretWindowLayout.h"
 
-QBSlotBuyConfirmWindow* QBSlotBuyConfirmWindow::create() {
-    return eng::makeAutoreleased<QBSlotBuyConfirmWindow>();
+QBSlotBuyConfirmWindow* QBSlotBuyConfirmWindow::create(int slotPrice) {
+    return eng::makeAutoreleased<QBSlotBuyConfirmWindow>(slotPrice);
 }
 
-bool QBSlotBuyConfirmWindow::init() {
+bool QBSlotBuyConfirmWindow::init(int slotPrice) {
     if (!QBWindow::init()) {
         return false;
     }
@@ -28,8 +28,7 @@ bool QBSlotBuyConfirmWindow::init() {
             addChild(label);
         }
     }
-    const QBLevel* level = QBLevel::m_instance;
-    if (QBPrice* price = QBPrice::create(level ? level->slotPrice() : 0, false, false)) {
+    if (QBPrice* price = QBPrice::create(slotPrice, false, false)) {
         price->setPosition(at.price);
         addChild(price);
     }

@@ -13,8 +13,9 @@ public:
     static constexpr const char* kCaptionYes = "Yes";
     static constexpr const char* kCaptionNo = "No";
 
-    static QBSlotBuyConfirmWindow* create();
-    bool init() override;
+    // Asks whether to buy a building place at `slotPrice`.
+    static QBSlotBuyConfirmWindow* create(int slotPrice);
+    bool init(int slotPrice);
     const char* className() const override { return "QBSlotBuyConfirmWindow"; }
 
     QBTextButton* yesButton() const { return m_yes.get(); }

@@ -41,14 +41,15 @@ const char* QBTurretInfoWindow::typeCaption(int turretType) {
     }
 }
 
-QBTurretInfoWindow* QBTurretInfoWindow::create(QBTurret* turret) {
-    return eng::makeAutoreleased<QBTurretInfoWindow>(turret);
+QBTurretInfoWindow* QBTurretInfoWindow::create(QBTurret* turret, int levelCap) {
+    return eng::makeAutoreleased<QBTurretInfoWindow>(turret, levelCap);
 }
 
-bool QBTurretInfoWindow::init(QBTurret* turret) {
+bool QBTurretInfoWindow::init(QBTurret* turret, int levelCap) {
     if (!QBWindow::init() || !turret) {
         return false;
     }
+    m_levelCap = levelCap;
     setTag(WindowTurretInfo);
     m_turret = turret;
     m_panel = addPanel(QBTurretWindowLayout::kInfoPanel);
@@ -89,8 +90,7 @@ void QBTurretInfoWindow::addButtons() {
     const int level = m_turret->level();
     QBTurretsDB* db = QBTurretsDB::instance();
     const QBTurretTypeInfo& row = db->getTurretInfo(type, level);
-    const QBLevel* running = QBLevel::m_instance;
-    const int cap = running ? running->maxTurretLevelAvailable(type) : 0;
+    const int cap = m_levelCap;
 
     const QBTurretWindowLayout::InfoButtons at = QBTurretWindowLayout::infoButtons(
         QBTurretWindowLayout::panel(QBTurretWindowLayout::kInfoPanel), level < row.maxLevel);
@@ -122,7 +122,7 @@ void QBTurretInfoWindow::addButtons() {
         m_moveButton->setPosition(at.move);
         addChild(m_moveButton);
     }
-    m_sellPrice = db->sellValue(type, level);
+    m_sellPrice = QBLevelRules::sellPrice(*m_turret);
     m_sellButton = QBSellButton::create(m_sellPrice, kButtonSide, kButtonSide,
                                         [this](eng::Ref* s, int e) { sellBtn_onPress(s, e); });
     if (m_sellButton) {
@@ -183,7 +183,8 @@ void QBTurretInfoWindow::sellAnswered(int button) {
         return;
     }
     const eng::RefPtr<QBTurretInfoWindow> self(this);
-    QBPlayerInfo::instance()->addMoney(m_sellPrice);
-    m_turret->remove();
+    if (QBLevel* level = gui->level()) {
+        level->rules().sellTurret(m_turret);
+    }
     gui->closeWindow(this, true);
 }

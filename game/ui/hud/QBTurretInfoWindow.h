@@ -32,8 +32,9 @@ public:
     // "Laser ", "Plasma ", "Rocket " (with the trailing space), "" for others.
     static const char* typeCaption(int turretType);
 
-    static QBTurretInfoWindow* create(QBTurret* turret);
-    bool init(QBTurret* turret);
+    // The window of `turret`, whose upgrades the level caps at `levelCap`.
+    static QBTurretInfoWindow* create(QBTurret* turret, int levelCap);
+    bool init(QBTurret* turret, int levelCap);
     const char* className() const override { return "QBTurretInfoWindow"; }
 
     QBTurret* turret() const { return m_turret; }
@@ -69,6 +70,7 @@ private:
     eng::RefPtr<QBSellButton> m_sellButton;
     QBTurret* m_turret = nullptr;
     int m_sellPrice = 0;
+    int m_levelCap = 0;
     bool m_askingToSell = false;
     // Lives as long as the window; the sell dialog's answer finds the window through it.
     const std::shared_ptr<QBTurretInfoWindow*> m_self = std::make_shared<QBTurretInfoWindow*>(this);

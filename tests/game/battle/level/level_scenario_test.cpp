@@ -442,7 +442,7 @@ protected:
 TEST_F(ShortScreenLevelTest, TooShortForTheBottomRowTheStripSitsOnTheBottomEdge) {
     start(0, 0);
     EXPECT_FALSE(level->base()->layout().bottomRow);
-    EXPECT_FLOAT_EQ(QBBase::m_turretY, 48);
+    EXPECT_FLOAT_EQ(level->base()->layout().stripTop, 48);
     EXPECT_FLOAT_EQ(level->laneBottom(), 208);
     EXPECT_EQ(gui()->getSlot(0)->position(), eng::Vec2(164, 48));
 }

@@ -146,7 +146,7 @@ TEST_F(HudTest, OneWindowAtATimePausesTheLevelUntilItCloses) {
     EXPECT_FALSE(gui()->currentOverlay());
     EXPECT_FALSE(pause->parent());
     EXPECT_FALSE(level->isPaused());
-    EXPECT_EQ(gui()->m_state, QBLevelGui::StateFree);
+    EXPECT_EQ(gui()->state(), QBLevelGui::State::Free);
     for (QBButton* b : hudButtons(gui())) {
         EXPECT_TRUE(b->isEnabled()) << b->caption();
     }

@@ -103,7 +103,7 @@ TEST_F(TurretWindowsTest, ALaserBuiltThroughTheShopCostsItsPriceAndTakesTheSlot)
     tap(slotButton(0));
     QBShopWindow* shop = open<QBShopWindow>();
     ASSERT_TRUE(shop);
-    EXPECT_EQ(gui()->m_state, QBLevelGui::StateShopping);
+    EXPECT_EQ(gui()->state(), QBLevelGui::State::Shopping);
     EXPECT_TRUE(level->isPaused());
     const eng::RefPtr<QBButton> laser(shop->button(TurretLaser));
     tap(laser.get());
@@ -115,7 +115,7 @@ TEST_F(TurretWindowsTest, ALaserBuiltThroughTheShopCostsItsPriceAndTakesTheSlot)
     EXPECT_EQ(level->turrets()[0]->slot(), gui()->getSlot(0));
     EXPECT_FALSE(window());
     EXPECT_FALSE(level->isPaused());
-    EXPECT_EQ(gui()->m_state, QBLevelGui::StateFree);
+    EXPECT_EQ(gui()->state(), QBLevelGui::State::Free);
 
     // The same button again (a late second tap of a double tap) finds no shop and pays nothing.
     tap(laser.get());
@@ -416,7 +416,7 @@ TEST_F(TurretWindowsTest, AMoveGoesToAnEmptySlotSwapsWithATurretAndIgnoresItsOwn
         ASSERT_TRUE(info);
         tap(info->moveButton());
         ASSERT_TRUE(open<QBTurretMoveWindow>());
-        EXPECT_EQ(gui()->m_state, QBLevelGui::StateMovingTurret);
+        EXPECT_EQ(gui()->state(), QBLevelGui::State::MovingTurret);
         EXPECT_EQ(gui()->selectedTurret(), t);
     };
 
@@ -466,7 +466,7 @@ TEST_F(TurretWindowsTest, PauseOverTheShopClosesTheShopAndItsDimmerFirst) {
     gui()->openWindow(gui()->GetPauseWindow());
     EXPECT_FALSE(shop->parent());
     EXPECT_FALSE(dimmer->parent());
-    EXPECT_EQ(gui()->m_state, QBLevelGui::StateFree);
+    EXPECT_EQ(gui()->state(), QBLevelGui::State::Free);
     EXPECT_TRUE(level->isPaused());
     gui()->closeWindow(window(), true);
     EXPECT_FALSE(level->isPaused());

@@ -1,0 +1,159 @@
+#include "game/battle/QBLevelView.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "game/app/QBAppSettings.h"
+#include "game/app/QBSoundManager.h"
+#include "game/battle/QBBaseDamageExplosion.h"
+#include "game/battle/QBRandomDraw.h"
+
+namespace {
+
+constexpr float kBannerGrow = 0.5f;
+constexpr float kBannerHold = 1.5f;
+constexpr float kShakeStep = 0.1f;
+const char* const kBackgroundImage = "background_up.png";
+const char* const kRectImage = "rect.png";
+
+eng::Sprite* blackStrip(eng::Size size, eng::Vec2 anchor, eng::Vec2 at) {
+    eng::Sprite* strip = eng::Sprite::create(kRectImage);
+    if (!strip) {
+        return nullptr;
+    }
+    const eng::Size tex = strip->contentSize();
+    strip->setColor({0, 0, 0});
+    strip->setAnchorPoint(anchor);
+    strip->setPosition(at);
+    strip->setScaleX(tex.width > 0.f ? size.width / tex.width : 0.f);
+    strip->setScaleY(tex.height > 0.f ? size.height / tex.height : 0.f);
+    return strip;
+}
+
+}  // namespace
+
+QBLevelView::QBLevelView(eng::Node& level, eng::Node& actors, int levelScale)
+    : m_level(level), m_actors(actors), m_levelScale(levelScale) {}
+
+void QBLevelView::addBackground(eng::Node& level) {
+    eng::Sprite* bg = eng::Sprite::create(kBackgroundImage);
+    if (!bg) {
+        return;
+    }
+    const eng::Size win = eng::Director::instance().visibleSize();
+    const eng::Size tex = bg->contentSize();
+    if (tex.width <= 0.f || tex.height <= 0.f) {
+        return;
+    }
+    // The smallest whole scale that covers the window.
+    int e = std::min(static_cast<int>(tex.width / win.width),
+                     static_cast<int>(tex.height / win.height));
+    while (e * tex.width < win.width || e * tex.height < win.height) {
+        ++e;
+    }
+    bg->setScale(static_cast<float>(e));
+    bg->setAnchorPoint({0.5f, 0.5f});
+    bg->setPosition(win.width / 2.f, win.height / 2.f);
+    level.addChild(bg);
+}
+
+void QBLevelView::addBlackAreasOutBorders() {
+    const eng::Size v = eng::Director::instance().visibleSize();
+    const float W = v.width;
+    const float H = v.height;
+    const float M = getMaxShakeOffset();
+    eng::Sprite* strips[] = {
+        blackStrip({W + 2.f * M, M}, {0.5f, 0.f}, {W / 2.f, H}),
+        blackStrip({W + 2.f * M, M}, {0.5f, 1.f}, {W / 2.f, 0.f}),
+        blackStrip({M, H}, {1.f, 0.5f}, {0.f, H / 2.f}),
+        blackStrip({M, H}, {0.f, 0.5f}, {W, H / 2.f}),
+    };
+    for (eng::Sprite* strip : strips) {
+        if (strip) {
+            m_level.addChild(strip);
+        }
+    }
+}
+
+eng::Label* QBLevelView::showBanner(const std::string& text, eng::Vec2 at, float startScale) {
+    eng::Label* label = eng::Label::create(text, QBAppSettings::m_fontPath);
+    if (!label) {
+        return nullptr;
+    }
+    const float ls = static_cast<float>(m_levelScale);
+    label->setColor({255, 255, 255});
+    label->setScale(startScale);
+    label->setOpacity(0);
+    label->setPosition(at);
+    m_actors.addChild(label);
+    // Gone once faded out, so finished banners do not pile up on the field.
+    label->runAction(
+        eng::Sequence::make(eng::Spawn::make(eng::ScaleTo::create(kBannerGrow, 2.f * ls),
+                                             eng::FadeTo::create(kBannerGrow, 255)),
+                            eng::DelayTime::create(kBannerHold),
+                            eng::Spawn::make(eng::ScaleTo::create(kBannerGrow, 2.f * ls - 1.f),
+                                             eng::FadeTo::create(kBannerGrow, 0)),
+                            eng::RemoveSelf::create()));
+    return label;
+}
+
+void QBLevelView::showLevelInfoOnStart(int levelIndex) {
+    if (m_levelInfoShown) {
+        return;
+    }
+    m_levelInfoShown = true;
+    const eng::Size v = eng::Director::instance().visibleSize();
+    showBanner("Level " + std::to_string(levelIndex + 1), {v.width / 2.f, v.height / 2.f},
+               2.f * m_levelScale + 1.f);
+}
+
+void QBLevelView::showWaveInfo(int wavesStarted) {
+    const eng::Size v = eng::Director::instance().visibleSize();
+    showBanner("Wave " + std::to_string(wavesStarted), {0.5f * v.width, 0.66f * v.height},
+               static_cast<float>(m_levelScale));
+}
+
+float QBLevelView::getMaxShakeOffset() const {
+    return 0.1f * eng::Director::instance().visibleSize().width;
+}
+
+void QBLevelView::shakeLevel(float k) {
+    const float M = getMaxShakeOffset();
+    const int range = std::max(1, static_cast<int>(M));
+    std::vector<eng::FiniteTimeAction*> steps;
+    for (int n = 5; n >= 1; --n) {
+        const float x = (M - QBRandomDraw::below(range)) * k * n / 5.f;
+        const float y = (M - QBRandomDraw::below(range)) * k * n / 5.f;
+        steps.push_back(eng::MoveTo::create(kShakeStep, {x, y}));
+    }
+    steps.push_back(eng::MoveTo::create(kShakeStep, {0.f, 0.f}));
+    if (m_shakeActions) {
+        m_level.stopAction(m_shakeActions);
+    }
+    m_shakeActions = m_level.runAction(eng::Sequence::create(steps));
+}
+
+void QBLevelView::showExplosion(eng::Vec2 position, float scale) {
+    QBBaseDamageExplosion* explosion = QBBaseDamageExplosion::create();
+    if (!explosion) {
+        return;
+    }
+    explosion->setScale(scale);
+    explosion->setPosition(position);
+    m_actors.addChild(explosion);
+    explosion->play(QBSoundManager::SoundExplosion);
+}
+
+void QBLevelView::stop() {
+    m_shakeActions = nullptr;
+}
