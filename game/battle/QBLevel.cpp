@@ -279,6 +279,10 @@ void QBLevel::onBaseDestroyed() {
     m_observers.tell([this](QBLevelObserver& o) { o.lossShown(m_pack, m_levelIndex); });
 }
 
+void QBLevel::showWaveInfo() {
+    m_view->showWaveInfo(m_waveManager ? m_waveManager->wavesStarted() : 0);
+}
+
 void QBLevel::startNextWave() {
     m_gui->hideNextWaveButton();
     if (m_freeMode) {
@@ -296,13 +300,6 @@ void QBLevel::addProjectile(QBTurret* turret, QBTurretCannon* cannon) {
         return;
     }
     m_field->fire(turret, cannon, m_base->speedUnit(), m_levelScale);
-}
-
-void QBLevel::selfDestructRocket(QBProjectile* p) {
-    const float scale =
-        m_levelScale < 2 ? static_cast<float>(m_levelScale) : static_cast<float>(m_levelScale / 2);
-    showExplosion(p->position(), scale);
-    removeProjectile(p);
 }
 
 // ------------------------------------------------------------------------------- turrets
@@ -330,9 +327,17 @@ void QBLevel::createTurretRangeSensor(QBTurret* t) {
     m_field->createTurretRangeSensor(t, t->range() * m_base->speedUnit());
 }
 
-void QBLevel::checkTurretsForUpgradesAvailable() {
-    m_field->checkUpgrades(*m_info);
+void QBLevel::upgradeTurret(QBTurret* t) {
+    if (t) {
+        t->startUpgrade();
+    }
 }
+
+void QBLevel::setTurretsTouchEnabled(bool enabled) {
+    m_turretsTouchDisabled = !enabled;
+    m_field->setTurretsTouchEnabled(enabled);
+}
+
 void QBLevel::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     if (touches.empty() || m_turretsTouchDisabled) {
         return;
@@ -368,31 +373,6 @@ void QBLevel::setPaused(bool paused) {
         paused ? m_freeModeManager->pauseManager() : m_freeModeManager->resumeManager();
     }
     m_field->pauseTurrets(paused);
-}
-
-// ------------------------------------------------------------------------------- the view
-
-void QBLevel::showWaveInfo() {
-    m_view->showWaveInfo(m_waveManager ? m_waveManager->wavesStarted() : 0);
-}
-
-void QBLevel::removeTurret(QBTurret* t) {
-    m_field->removeTurret(t);
-}
-
-void QBLevel::upgradeTurret(QBTurret* t) {
-    if (t) {
-        t->startUpgrade();
-    }
-}
-
-int QBLevel::maxTurretLevelAvailable(int type) const {
-    return m_info->maxTurretLevel(type);
-}
-
-void QBLevel::setTurretsTouchEnabled(bool enabled) {
-    m_turretsTouchDisabled = !enabled;
-    m_field->setTurretsTouchEnabled(enabled);
 }
 
 // ------------------------------------------------------------------------------- the record

@@ -31,6 +31,7 @@
 #include "game/battle/QBMeteorStrike.h"
 #include "game/battle/QBMinefield.h"
 #include "game/battle/QBWaveListener.h"
+#include "game/catalog/QBLevelInfo.h"
 #include "game/progress/QBPlayerInfoObserver.h"
 #include "game/services/ObserverList.h"
 
@@ -102,18 +103,18 @@ public:
         m_field->launchProjectile(projectile, position, angleRadians);
     }
     void removeProjectile(QBProjectile* projectile) { m_field->removeProjectile(projectile); }
-    void selfDestructRocket(QBProjectile* projectile);
+    void selfDestructRocket(QBProjectile* projectile) { m_field->selfDestructRocket(projectile); }
     void addRocketTrace(eng::Node* trace) { m_field->addRocketTrace(trace); }
     void removeRocketTrace(eng::Node* trace) { m_field->removeRocketTrace(trace); }
 
     // ---- turrets
     void addTurretToSlot(int type, int slotIndex, int level);
-    void removeTurret(QBTurret* turret);
+    void removeTurret(QBTurret* turret) { m_field->removeTurret(turret); }
     // Starts the upgrade; the rules have paid for it.
     void upgradeTurret(QBTurret* turret);
     void createTurretRangeSensor(QBTurret* turret);
-    int maxTurretLevelAvailable(int type) const;
-    void checkTurretsForUpgradesAvailable();
+    int maxTurretLevelAvailable(int type) const { return m_info->maxTurretLevel(type); }
+    void checkTurretsForUpgradesAvailable() { m_field->checkUpgrades(*m_info); }
     void enableTurretsTouch() { setTurretsTouchEnabled(true); }
     void disableTurretsTouch() { setTurretsTouchEnabled(false); }
     void selectTurret(QBTurret* turret);

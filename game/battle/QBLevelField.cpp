@@ -284,6 +284,13 @@ void QBLevelField::removeProjectile(QBProjectile* projectile) {
     m_projectilesToRemove.add(projectile);
 }
 
+void QBLevelField::selfDestructRocket(QBProjectile* p) {
+    const int ls = m_level.levelScale();
+    const float scale = ls < 2 ? static_cast<float>(ls) : static_cast<float>(ls / 2);
+    m_level.showExplosion(p->position(), scale);
+    removeProjectile(p);
+}
+
 void QBLevelField::addRocketTrace(eng::Node* trace) {
     m_actorsNode->addChild(trace);
 }

@@ -72,6 +72,8 @@ public:
     bool isQueued(const QBProjectile* projectile) const {
         return m_projectilesToRemove.contains(projectile);
     }
+    // A rocket that lost its target blows up where it is.
+    void selfDestructRocket(QBProjectile* projectile);
     void addRocketTrace(eng::Node* trace);
     void removeRocketTrace(eng::Node* trace);
     // Every projectile with a body, in the world's order.
