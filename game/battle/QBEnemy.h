@@ -1,7 +1,8 @@
 #pragma once
 // An enemy ship: a node carrying its kind's catalogue record (hit points, speed, base damage,
 // reward, spawn band, resistances, flame position) plus what a ship works out from it.
-// QBAssaultEnemy1..12 are the kinds; QBEnemy::create builds the right one from a type.
+// QBAssaultEnemy1..12 (QBAssaultEnemies.h) are the kinds; QBEnemy::create builds the right one
+// from a type.
 //
 // The ship draws itself around its own origin: the engine flame, the hull over it, then an
 // effects node for the explosions over both, and from the first hit a health bar along the

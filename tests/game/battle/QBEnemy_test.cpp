@@ -9,9 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "game/battle/QBAssaultEnemy1.h"
-#include "game/battle/QBAssaultEnemy12.h"
-#include "game/battle/QBAssaultEnemy5.h"
+#include "game/battle/QBAssaultEnemies.h"
 #include "game/catalog/QBEnemyCatalog.h"
 #include "game/progress/QBPlayerInfo.h"
 

@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy1.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy1>;

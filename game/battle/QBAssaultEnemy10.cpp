@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy10.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy10>;

@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy11.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy11>;

@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy12.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy12>;

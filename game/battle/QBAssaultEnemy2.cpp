@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy2.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy2>;

@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy3.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy3>;

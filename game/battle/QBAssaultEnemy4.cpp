@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy4.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy4>;

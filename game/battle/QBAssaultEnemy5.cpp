@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy5.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy5>;

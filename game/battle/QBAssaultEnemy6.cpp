@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy6.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy6>;

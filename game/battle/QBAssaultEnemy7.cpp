@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy7.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy7>;

@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy8.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy8>;

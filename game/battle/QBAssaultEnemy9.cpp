@@ -1,3 +1,0 @@
-#include "game/battle/QBAssaultEnemy9.h"
-
-template class QBAssaultEnemyKind<QBEnemy::AssaultEnemy9>;
