@@ -1,6 +1,8 @@
 #pragma once
 // The captions the autoplayer presses, as docs/command-line.md lists them for tools.
 
+#include "game/ui/QBWindow.h"
+
 namespace autoplay {
 
 inline constexpr const char* kStartWave = "Start\nwave";
@@ -16,15 +18,15 @@ inline constexpr const char* kRestart = "Restart";
 inline constexpr const char* kNextLevel = "Next\nlevel";
 inline constexpr const char* kRestore = "restore";
 
-// The window tags of the dump.
+// The window tags of the dump, under the player's names.
 enum WindowTag : int {
-    TurretInfoWindow = 0,
-    TurretMoveWindow = 1,
-    ShopWindow = 3,
-    PauseWindow = 4,
-    LevelCompleteWindow = 5,
-    SlotPurchaseWindow = 6,
-    DefeatWindow = 7,
+    TurretInfoWindow = QBWindow::WindowTurretInfo,
+    TurretMoveWindow = QBWindow::WindowTurretMove,
+    ShopWindow = QBWindow::WindowShop,
+    PauseWindow = QBWindow::WindowLevelPause,
+    LevelCompleteWindow = QBWindow::WindowLevelComplete,
+    SlotPurchaseWindow = QBWindow::WindowSlotBuyConfirm,
+    DefeatWindow = QBWindow::WindowLevelLose,
 };
 
 // Turret slot states of the dump.

@@ -17,8 +17,8 @@ constexpr eng::Vec2 kTopLeft{0.f, 1.f};
 constexpr eng::Vec2 kBottomLeft{0.f, 0.f};
 // Health-bar markers: two icons at the two-star threshold, three at the three-star one.
 constexpr eng::Rect kMarkerIcon{242, 0, 10, 10};
-constexpr float kTwoStarsMark = 0.55f;
-constexpr float kThreeStarsMark = 0.85f;
+constexpr float kTwoStarsMark = QBLevelInfo::kTwoStarsHealth;
+constexpr float kThreeStarsMark = QBLevelInfo::kThreeStarsHealth;
 
 eng::Size sizeOf(const char* file) {
     eng::Texture* texture = eng::TextureCache::instance().addImage(file);

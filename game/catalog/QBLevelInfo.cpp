@@ -27,13 +27,13 @@ int QBLevelInfo::maxTurretLevel(int turretType) const {
 }
 
 QBLevelInfo::LevelStatus QBLevelInfo::statusForHealth(float healthFraction) {
-    if (healthFraction > 0.99f) {
+    if (healthFraction > kPerfectHealth) {
         return Perfect;
     }
-    if (healthFraction > 0.85f) {
+    if (healthFraction > kThreeStarsHealth) {
         return ThreeStars;
     }
-    if (healthFraction > 0.55f) {
+    if (healthFraction > kTwoStarsHealth) {
         return TwoStars;
     }
     return OneStar;

@@ -56,6 +56,10 @@ public:
 
     // Rating of a won level from the fraction of base health left (comparisons are strict).
     static LevelStatus statusForHealth(float healthFraction);
+    // The shares of the base's health a won level must keep for each rating (more than).
+    static constexpr float kPerfectHealth = 0.99f;
+    static constexpr float kThreeStarsHealth = 0.85f;
+    static constexpr float kTwoStarsHealth = 0.55f;
     static bool isValidStatus(int status) { return status >= Locked && status <= Perfect; }
 
 private:

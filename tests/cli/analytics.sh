@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game
+from driver import Game, window
 
 binary, work = sys.argv[1:]
 
@@ -23,7 +23,7 @@ assert d["events"]["analytics"] == [
     event("logged", "Level Started", level="0_2"),
 ], d["events"]["analytics"]
 # The level makes plasma level 2 available: its notice holds the HUD until it is closed.
-assert d["window"] == {"class": "QBNewTurretsWindow", "tag": 10}, d["window"]
+assert d["window"] == window("QBNewTurretsWindow"), d["window"]
 game.send("press close", "frames 1")
 
 # Each press is reported once, in the next dump only.

@@ -66,9 +66,10 @@ grep -q '"scene": "QBBestiaryMenu"' "$work/menus-keys.out"
 # The battle's keys did act: x2 went on, the pause window opened, a stock was spent.
 python3 - "$work/battle-keys.out" <<'PY'
 import json, sys
+from driver import WINDOW_TAGS
 dumps = [json.loads(line) for line in open(sys.argv[1])]
 assert dumps[2]["level"]["gameSpeed"] == 2, dumps[2]["level"]["gameSpeed"]
-assert dumps[3]["window"]["tag"] == 4, dumps[3]["window"]
+assert dumps[3]["window"]["tag"] == WINDOW_TAGS["QBLevelPauseWindow"], dumps[3]["window"]
 assert dumps[4]["window"] is None
 spent = [d["level"]["mines"] + d["level"]["meteors"] + d["level"]["healths"] for d in dumps]
 assert spent[-1] < spent[0], spent

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game
+from driver import Game, window
 
 binary, work = sys.argv[1:]
 METEOR = 4  # projectile type
@@ -100,7 +100,7 @@ game = session("level", "--start", "level:0:3")
 d = game.dump()
 check_dump(d, "level at start")
 assert d["level"]["turrets"] and d["level"]["slots"], d["level"]
-assert d["window"] == {"class": "QBNewTurretsWindow", "tag": 10}, d["window"]
+assert d["window"] == window("QBNewTurretsWindow"), d["window"]
 # Turret states: 0 Idle, 1 Upgrading, 2 Firing, 3 Appearing, 4 Reloading, 5 Moving, 6 Removing.
 assert [t["state"] for t in d["level"]["turrets"]] == [3], d["level"]["turrets"]
 game.send("frames 2", "press close", "press Start\\nwave", "press mines", "seconds 6")

@@ -21,10 +21,10 @@ play idle "$scripts/level_0_0_idle.txt" >"$work/idle.json"
 
 python3 - "$work" <<'PY'
 import json, os, sys
-from driver import read_store
+from driver import read_store, WINDOW_TAGS
 
 work = sys.argv[1]
-COMPLETE, LOSE = 5, 7
+COMPLETE, LOSE = WINDOW_TAGS["QBLevelCompleteWindow"], WINDOW_TAGS["QBLevelLoseWindow"]
 
 
 def last(name):

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import json, os, sys
-from driver import Game, captions, past_tutorial, read_store
+from driver import captions, Game, past_tutorial, read_store, window
 
 binary, work = sys.argv[1:]
 MENU, LEVEL, BESTIARY = 1, 2, 3
@@ -92,7 +92,7 @@ for size in ("1280x720", "800x480"):
     d = step(game, "frames 1")
     assert enabled(d, ENEMIES) == ENEMIES[:5], enabled(d, ENEMIES)
     d = step(game, "press enemy 5", "frames 1")
-    assert d["window"] == {"class": "QBEnemyInfoWindow", "tag": 11}, d["window"]
+    assert d["window"] == window("QBEnemyInfoWindow"), d["window"]
     assert enabled(d, ENEMIES) == [], "every ship button is off under the card"
     game.send("screenshot %s/bestiary_%s.png" % (work, size))
     d = step(game, "press close", "frames 1")

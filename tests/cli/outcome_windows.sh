@@ -9,12 +9,12 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game, captions, read_store, past_tutorial, tutorial_page
+from driver import captions, Game, past_tutorial, read_store, tutorial_page, window
 
 binary, work = sys.argv[1:]
 START_WAVE = "Start\nwave"
-COMPLETE = {"class": "QBLevelCompleteWindow", "tag": 5}
-LOSE = {"class": "QBLevelLoseWindow", "tag": 7}
+COMPLETE = window("QBLevelCompleteWindow")
+LOSE = window("QBLevelLoseWindow")
 WAYS_OUT = ["Restart", "Levels", "Main\nmenu", "bestiary"]
 
 

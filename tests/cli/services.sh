@@ -11,7 +11,7 @@ scripts="$(dirname "$0")/scripts"
 python3 - "$bin" "$work" "$scripts/level_0_0_win.txt" <<'PY'
 import json, os, sys
 from urllib.parse import quote
-from driver import Game, captions, past_tutorial, read_store
+from driver import captions, Game, past_tutorial, read_store, window
 
 binary, work, win_script = sys.argv[1:]
 save = os.path.join(work, "save")
@@ -71,7 +71,7 @@ with open(win_script) as f:
     game.send(*[line.rstrip("\n") for line in f
                 if line.strip() and not line.startswith(("#", "dump"))])
 d = game.dump()
-assert d["window"] == {"class": "QBLevelCompleteWindow", "tag": 5}, d["window"]
+assert d["window"] == window("QBLevelCompleteWindow"), d["window"]
 game.send("press share twitter", "press share facebook")
 d = game.dump()
 score = read_store(posted)["level_0_0_maxScore"]

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game, captions
+from driver import captions, Game, window
 
 binary, work = sys.argv[1:]
 IDLE, UPGRADING, MOVING, REMOVING = 0, 1, 5, 6
@@ -100,7 +100,7 @@ gold = d["level"]["gold"]
 assert gold >= LASER_UPGRADE, gold
 tap_turret(game, turret_in(d, 0))
 d = game.dump()
-assert d["window"] == {"class": "QBTurretInfoWindow", "tag": 0}, d["window"]
+assert d["window"] == window("QBTurretInfoWindow"), d["window"]
 assert control(d, "Upgrade")["kind"] == "QBIconButtonWithPrice" and control(d, "Upgrade")["enabled"]
 game.send("press Upgrade", "frames 1")
 d = game.dump()
@@ -113,7 +113,7 @@ assert turret_in(d, 0)["level"] == 2, turret_in(d, 0)
 tap_turret(game, turret_in(d, 0))
 game.send("press Move", "frames 1")
 d = game.dump()
-assert d["window"] == {"class": "QBTurretMoveWindow", "tag": 1}, d["window"]
+assert d["window"] == window("QBTurretMoveWindow"), d["window"]
 assert [s["state"] for s in d["level"]["slots"]] == [2, 2, 4, 4, 4], d["level"]["slots"]
 game.send("press slot 3", "frames 1")
 d = game.dump()

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game, past_tutorial
+from driver import Game, past_tutorial, window
 
 binary, work = sys.argv[1:]
 
@@ -28,7 +28,7 @@ gold = d["level"]["gold"]
 
 game.send("press slot 0", "frames 1")
 d = game.dump()
-assert d["window"] == {"class": "QBShopWindow", "tag": 3}, d["window"]
+assert d["window"] == window("QBShopWindow"), d["window"]
 assert d["level"]["paused"] is True and d["level"]["hudState"] == 3, d["level"]
 laser, rocket = control(d, "Laser"), control(d, "Rocket")
 assert laser["kind"] == "QBIconButtonWithPrice" and laser["enabled"], laser
@@ -44,7 +44,7 @@ assert (turret["type"], turret["level"], turret["slot"]) == (1, 1, 0), turret
 
 game.send("tap %g %g" % (turret["x"], turret["y"] + 4), "frames 1")
 d = game.dump()
-assert d["window"] == {"class": "QBTurretInfoWindow", "tag": 0}, d["window"]
+assert d["window"] == window("QBTurretInfoWindow"), d["window"]
 assert control(d, "Sell")["kind"] == "QBSellButton"
 assert not control(d, "Upgrade")["enabled"], "the level caps lasers at 1"
 
@@ -55,7 +55,7 @@ assert d["dialog"] == {"title": "Selling turret",
                        "buttons": ["Yes", "No"]}, d["dialog"]
 game.send("dialog 1", "frames 1")
 d = game.dump()
-assert d["dialog"] is None and d["window"]["tag"] == 0, "No keeps the window"
+assert d["dialog"] is None and d["window"] == window("QBTurretInfoWindow"), "No keeps the window"
 assert d["level"]["gold"] == gold - 40
 
 game.send("press Sell", "frames 1", "dialog 0", "frames 1")

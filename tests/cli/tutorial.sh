@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import Game, captions
+from driver import captions, Game, window
 
 binary, work = sys.argv[1:]
 START_WAVE = "Start\nwave"
@@ -94,7 +94,7 @@ assert game.quit() == 0
 game = Game(binary, os.path.join(work, "third"), "--start", "level:0:2", "--seed", "4")
 game.send("frames 30")
 d = game.dump()
-assert d["window"] == {"class": "QBNewTurretsWindow", "tag": 10}, d["window"]
+assert d["window"] == window("QBNewTurretsWindow"), d["window"]
 assert "Level 3" in d["labels"], d["labels"]
 assert game.quit() == 0
 PY

@@ -16,6 +16,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "game/battle/QBFreeModeManager.h"
 #include "game/services/QBVideoRewardObserver.h"
 #include "game/ui/QBButton.h"
 #include "game/ui/QBIconButton.h"
@@ -38,7 +39,8 @@ public:
         Restored,       // the base was restored and the window closed
     };
     static constexpr int kCountdownSeconds = 5;
-    static constexpr int kScorePerSecond = 7;  // survival's score, as the level records it
+    // Survival's score, as the level records it.
+    static constexpr int kScorePerSecond = QBFreeModeManager::kPointsPerSecond;
     static constexpr const char* kCaptionRestore = "restore";
     static constexpr const char* kCaptionFreeHealth = "free health !";
     static constexpr const char* kCaptionBestiary = "bestiary";

@@ -5,6 +5,25 @@ import json
 import os
 import subprocess
 
+# The dump's window tags (the game's QBWindow::WindowTag) by window class: kept here once for
+# every check.
+WINDOW_TAGS = {
+    "QBTurretInfoWindow": 0,
+    "QBTurretMoveWindow": 1,
+    "QBShopWindow": 3,
+    "QBLevelPauseWindow": 4,
+    "QBLevelCompleteWindow": 5,
+    "QBSlotBuyConfirmWindow": 6,
+    "QBLevelLoseWindow": 7,
+    "QBNewTurretsWindow": 10,
+    "QBEnemyInfoWindow": 11,
+}
+
+
+def window(name):
+    """The dump's "window" entry of an open window of class `name`."""
+    return {"class": name, "tag": WINDOW_TAGS[name]}
+
 
 class Game:
     def __init__(self, binary, save_dir, *options):
