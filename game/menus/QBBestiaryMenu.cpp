@@ -1,5 +1,6 @@
 #include "game/menus/QBBestiaryMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "game/app/QBAppSettings.h"
+#include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMainMenu.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -17,6 +19,7 @@ namespace {
 
 // The background is drawn for a screen this high.
 constexpr float kArtHeight = 640;
+constexpr float kHeadingMargin = 6;  // above the heading, times the GUI scale
 
 }  // namespace
 
@@ -52,7 +55,9 @@ bool QBBestiaryMenu::init() {
     const eng::Size v = QBAppSettings::visibleSize();
     const float g = QBAppSettings::guiScale();
     if (eng::Sprite* background = QBUiArt::sprite(kBackground)) {
-        background->setScale(v.height / kArtHeight);
+        background->setScale(static_cast<float>(
+            std::max(QBMenuKit::wholeScale(v.height / kArtHeight),
+                     QBLevelSelectLayout::backgroundScale(background->contentSize(), v))));
         background->setPosition(v.width / 2, v.height / 2);
         addChild(background);
     }
@@ -60,7 +65,7 @@ bool QBBestiaryMenu::init() {
                                                  eng::TextAlignment::Center)) {
         heading->setScale(g);
         heading->setAnchorPoint({0.5f, 1.f});
-        heading->setPosition(v.width / 2, v.height);
+        heading->setPosition(v.width / 2, v.height - kHeadingMargin * g);
         addChild(heading);
     }
     const float scale = QBMenuKit::buttonScale(v, g);
@@ -91,6 +96,7 @@ void QBBestiaryMenu::addEnemyButtons(float scale) {
         button->setEnabled(type <= known);
         button->setScale(scale);
         button->setPosition(buttonAt(v, type));
+        QBMenuKit::fitTouch(button, scale);
         addChild(button);
         m_buttons[static_cast<size_t>(type)] = button;
     }
@@ -104,6 +110,7 @@ void QBBestiaryMenu::addBackButton(float scale) {
         const eng::Size size = m_back->contentSize();
         m_back->setScale(scale);
         m_back->setPosition(size.width * scale, size.height * scale);
+        QBMenuKit::fitTouch(m_back, scale);
         addChild(m_back);
     }
 }

@@ -1,5 +1,8 @@
 #include "game/menus/QBMainMenu.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
@@ -13,6 +16,7 @@
 #include "game/app/QBAppSettings.h"
 #include "game/app/QBRandomSeed.h"
 #include "game/menus/QBBestiaryMenu.h"
+#include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/ox/Ads.h"
@@ -53,6 +57,7 @@ constexpr float kTitleRiseSeconds = 0.5f;
 constexpr float kTitleRise = 15;  // times the GUI scale
 
 constexpr float kPlayCaptionScale = 3;
+constexpr const char* kShownMoreGames = "MORE\nGAMES";
 constexpr eng::Size kSmallButton{100, 40};
 constexpr eng::Size kSwitch{40, 40};
 constexpr eng::Vec2 kSwitchAnchor{0.5f, 0.25f};
@@ -100,7 +105,13 @@ eng::Sprite* QBMainMenu::addPicture(const char* file, eng::Vec2 anchor, eng::Vec
     if (sprite) {
         sprite->setAnchorPoint(anchor);
         sprite->setPosition(at);
-        sprite->setScale(QBAppSettings::visibleSize().height / kArtHeight);
+        // Pixel art keeps even columns at a whole scale; the backdrop also covers the screen.
+        const eng::Size v = QBAppSettings::visibleSize();
+        const int art = QBMenuKit::wholeScale(v.height / kArtHeight);
+        const int cover = std::strcmp(file, kBackground) == 0
+                              ? QBLevelSelectLayout::backgroundScale(sprite->contentSize(), v)
+                              : 1;
+        sprite->setScale(static_cast<float>(std::max(art, cover)));
         addChild(sprite);
     }
     return sprite;
@@ -159,6 +170,10 @@ void QBMainMenu::addButtons() {
                            at.buttonScale, &QBMainMenu::menuPlayCallback);
     m_moreGames = addTextButton(kCaptionMoreGames, kSmallButton, 1, {0.5f, 0.75f}, at.moreGames,
                                 at.buttonScale, &QBMainMenu::moreGamesCallback);
+    if (m_moreGames && m_moreGames->label()) {
+        // The caption keeps its padded text for scripts; the button shows it centred.
+        m_moreGames->label()->setString(kShownMoreGames);
+    }
     m_sound =
         addSwitch(QBUiArt::kSoundOn, QBUiArt::kSoundOff, kCaptionSound, !settings->soundEnabled(),
                   at.sound, at.buttonScale, &QBMainMenu::soundCallback);
@@ -178,6 +193,7 @@ QBTextButton* QBMainMenu::addTextButton(const char* caption, eng::Size size, flo
         button->setScale(scale);
         button->setAnchorPoint(anchor);
         button->setPosition(at);
+        QBMenuKit::fitTouch(button, scale);
         addChild(button);
     }
     return button;
@@ -196,6 +212,7 @@ QBStateIconButton* QBMainMenu::addSwitch(const QBUiArt::Region& on, const QBUiAr
         toggle->setScale(scale);
         toggle->setAnchorPoint(kSwitchAnchor);
         toggle->setPosition(at);
+        QBMenuKit::fitTouch(toggle, scale);
         addChild(toggle);
     }
     return toggle;

@@ -1,7 +1,8 @@
 #pragma once
-// The card of one enemy kind, for the bestiary: the ship's picture standing on the panel's top
-// edge, its data (hit points, speed, base damage) on the left and its resistances to the three
-// turret types on the right, each as a bar.
+// The card of one enemy kind, for the bestiary: a header with the ship's picture inside the
+// panel, its name, its hit points and base damage, and a warning when one hit takes a whole
+// base; under it its data (hit points, speed, base damage) on the left and its resistances to
+// the three turret types on the right, each as a bar.
 //
 // The ship is one made for the card with speed unit 1, so its speed is the catalogue fraction;
 // the window keeps it for as long as it lives. Bars are full at 150 hit points, a speed of
@@ -21,7 +22,7 @@ class QBTurretParameterScale;
 
 class QBEnemyInfoWindow : public QBWindow {
 public:
-    static constexpr eng::Size kPanelSize{220, 130};
+    static constexpr eng::Size kPanelSize{220, 160};
     static constexpr const char* kLoggedEvent = "Bestiary opened";
     // The parameter rows, in the order parameter() numbers them.
     enum Row : int { RowHp, RowSpeed, RowDamage, RowLaser, RowPlasma, RowRocket, RowsCount };
@@ -49,6 +50,7 @@ protected:
 
 private:
     void addPicture();
+    void addHeader();
     void addColumns();
 
     eng::RefPtr<eng::NineSliceSprite> m_panel;

@@ -79,8 +79,10 @@ void QBPlayWindow::decorateSurvival() {
     const eng::Size size = m_survival->contentSize();
     m_padlock = QBUiArt::sprite(QBUiArt::kPadlock);
     if (m_padlock) {
-        m_padlock->setAnchorPoint({0.f, 0.f});
-        m_padlock->setPosition(size.width, 0.f);
+        // On the button, in the margin right of the caption.
+        m_padlock->setAnchorPoint({0.5f, 0.5f});
+        m_padlock->setPosition(size.width - QBButton::kHorizontalMargin * kCaptionScale / 2.f,
+                               size.height / 2.f);
         m_padlock->setVisible(!QBPlayerInfo::instance()->isSurvivalUnlocked());
         m_survival->addChild(m_padlock);
     }

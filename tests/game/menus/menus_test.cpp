@@ -280,7 +280,7 @@ TEST_F(MenuTest, AFreshPlayerGetsANewGameWithTheFirstLevelOpen) {
     EXPECT_FALSE(control(QBLevelSelectMenu::kCaptionPreviousPack));
     EXPECT_TRUE(control(QBLevelSelectMenu::kCaptionNextPack));
     EXPECT_TRUE(menu->survivalLock());
-    EXPECT_EQ(menu->levelItem(9)->scale(), 1.3f);
+    EXPECT_EQ(menu->levelItem(9)->scale(), 1) << "drawn in screen points, at whole scales";
     // Clear of each other: the hint under the title, the grid under the hint.
     const eng::Rect hint = menu->hint()->worldBoundingBox();
     EXPECT_LE(hint.maxY(), menu->title()->worldBoundingBox().minY());
