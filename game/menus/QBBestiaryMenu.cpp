@@ -37,6 +37,15 @@ eng::Vec2 QBBestiaryMenu::buttonAt(eng::Size visible, int type) {
             (kRows - row) * visible.height / (kRows + 1)};
 }
 
+float QBBestiaryMenu::enemyButtonScale(eng::Size visible, float g) {
+    const float scale = QBMenuKit::buttonScale(visible, g);
+    const float pitch = visible.width / (kColumns + 1);
+    if (QBEnemyButton::kSize.width * scale < pitch) {
+        return scale;
+    }
+    return std::max(1.f, std::floor(pitch / QBEnemyButton::kSize.width));
+}
+
 QBBestiaryMenu* QBBestiaryMenu::create() {
     return eng::makeAutoreleased<QBBestiaryMenu>();
 }
@@ -69,7 +78,7 @@ bool QBBestiaryMenu::init() {
         addChild(heading);
     }
     const float scale = QBMenuKit::buttonScale(v, g);
-    addEnemyButtons(scale);
+    addEnemyButtons(enemyButtonScale(v, g));
     addBackButton(scale);
     return true;
 }
