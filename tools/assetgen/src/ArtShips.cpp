@@ -41,7 +41,7 @@ const ShipColours kColours[kShipTypes] = {
     {ramp::Magenta, ramp::Plum, flat(P::Hot)},       // 5: interceptor
     {tone::Ember, ramp::Crimson, flat(P::Hot)},      // 6: cruiser
     {tone::Wasp, ramp::Metal, flat(P::Hot)},         // 7: wasp
-    {ramp::Plum, ramp::Metal, flat(P::Hot)},         // 8: striker
+    {ramp::Green, ramp::Metal, flat(P::Hot)},        // 8: striker
     {ramp::Crimson, ramp::Orange, flat(P::Yellow)},  // 9: bomber
     {ramp::DarkMetal, ramp::Red, flat(P::Hot)},      // 10: destroyer
     {ramp::Night, ramp::Crimson, flat(P::Hot)},      // 11: capital ship
@@ -157,16 +157,17 @@ const Design kDesigns[kShipTypes] = {
         s.polygon({{6, 4.5f}, {9, 0.5f}, {13, 0.5f}, {11, 4.5f}}, c.trim);
         s.ellipse(8.5f, 6, 6, 2.8f, c.hull);
         s.ellipse(3.5f, 6, 2.5f, 2, c.hull);
-        s.line(7, 4, 7, 8, flat(P::Night));
-        s.line(10, 4, 10, 8, flat(P::Night));
-        s.line(13, 4, 13, 8, flat(P::Night));
+        // Brown stripes: yellow and black is the mark of the base killers.
+        s.line(7, 4, 7, 8, flat(P::DarkBrown));
+        s.line(10, 4, 10, 8, flat(P::DarkBrown));
+        s.line(13, 4, 13, 8, flat(P::DarkBrown));
         s.polygon({{0, 6}, {2, 5.5f}, {2, 6.5f}}, flat(P::White));
         s.dot(3, 5, c.light);
         nozzle(s, sp, 1);
     },
     // 8: striker with a hot-tipped missile slung above and below
     [](Shaper& s, const ShipShape& sp, const ShipColours& c) {
-        s.polygon({{11, 5}, {14, 1.5f}, {17, 1.5f}, {16, 5.5f}}, ramp::Magenta);
+        s.polygon({{11, 5}, {14, 1.5f}, {17, 1.5f}, {16, 5.5f}}, c.hull);
         s.polygon({{1, 7}, {5, 5}, {14, 4.5f}, {17, 5.5f}, {17, 9}, {14, 9.5f}, {5, 9}}, c.hull);
         s.rect(6, 2, 7, 2, c.trim);
         s.rect(6, 10, 7, 2, c.trim);
