@@ -28,7 +28,8 @@ public:
     Size preferredSize() const { return m_preferredSize; }
     // The touch area (the content size) at least `size`, the art staying at the preferred size
     // in its middle: children placed in the preferred box move with it, so a label or icon
-    // keeps its place on the art.
+    // keeps its place on the art. Set it after the last preferred size: a later preferred
+    // size does not move the children again.
     void setTouchSize(Size size);
     Size touchSize() const { return m_touchSize; }
     void setZoomOnTouchDown(bool zoom) { m_zoomOnTouchDown = zoom; }

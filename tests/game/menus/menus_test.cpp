@@ -27,6 +27,7 @@
 #include "game/menus/QBMainMenu.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/menus/QBMenuNotice.h"
+#include "game/menus/QBMenuWindowSlot.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/services/ox/HelperDialogHandlers.h"
@@ -186,6 +187,69 @@ TEST(MenuPlacement, BestiaryCellsAndGrid) {
     EXPECT_EQ(QBBestiaryMenu::buttonAt({800, 480}, 0), eng::Vec2(160, 360));
     EXPECT_EQ(QBBestiaryMenu::buttonAt({800, 480}, 7), eng::Vec2(640, 240));
     EXPECT_EQ(QBBestiaryMenu::buttonAt({800, 480}, 8), eng::Vec2(160, 120));
+}
+
+TEST(MenuPlacement, LevelButtonsAreDrawnAtWholeScalesWithTheNumberClearOfThePadlock) {
+    constexpr eng::Size kPicture{51, 28};
+    constexpr eng::Size kPadlock{14, 20};
+    // The button scales of the screens: 390 high (1), 480 high (2 x 0.65), 720 and 1080.
+    for (float scale : {1.f, 1.3f, 2.f, 3.f}) {
+        SCOPED_TRACE("button scale " + std::to_string(scale));
+        const Layout::Cell open = Layout::cell(scale, false, kPicture, kPadlock);
+        const Layout::Cell locked = Layout::cell(scale, true, kPicture, kPadlock);
+        // At least the 1.3 the picture was drawn at, and never more than one step above it.
+        EXPECT_GE(open.pictureScale, 1.3f * scale - 0.01f);
+        EXPECT_LT(open.pictureScale, 1.3f * scale + 1);
+        EXPECT_EQ(open.picture.size, eng::Size(kPicture.width * open.pictureScale,
+                                               kPicture.height * open.pictureScale));
+        EXPECT_GE(open.touch.width, QBMenuKit::kMinTouch);
+        EXPECT_GE(open.touch.height, QBMenuKit::kMinTouch);
+        EXPECT_EQ(open.number, eng::Vec2(open.picture.midX(), open.picture.midY()));
+        EXPECT_EQ(open.padlock.size, eng::Size(0, 0));
+        // Locked: the padlock on the picture a third of its width right of centre, and the
+        // widest number ("10", two glyphs of 8) between the picture's left edge and it.
+        const eng::Rect lock = locked.padlock;
+        EXPECT_FLOAT_EQ(lock.midX(), locked.picture.midX() + locked.picture.size.width / 3);
+        EXPECT_GE(lock.minX(), locked.picture.minX());
+        EXPECT_LE(lock.maxX(), locked.picture.maxX());
+        EXPECT_GE(lock.minY(), locked.picture.minY());
+        EXPECT_LE(lock.maxY(), locked.picture.maxY());
+        const float halfNumber = 8.f * locked.numberScale;
+        EXPECT_GE(locked.number.x - halfNumber, locked.picture.minX());
+        EXPECT_LE(locked.number.x + halfNumber, lock.minX());
+    }
+}
+
+TEST(MenuPlacement, TouchAreasGrowToAFingertipAroundTheirArt) {
+    const struct {
+        eng::Size art;
+        float screenScale;
+        eng::Size touch;
+    } cases[] = {
+        {{45, 22}, 1, {45, 44}},     // a text button on a phone: higher only
+        {{40, 40}, 1, {44, 44}},     // a switch: both ways
+        {{40, 40}, 0.5f, {88, 88}},  // in its own units when drawn smaller
+        {{71, 35}, 2, {71, 35}},     // already large enough on screen
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QBMenuKit::touchSize(c.art, c.screenScale), c.touch);
+    }
+    EXPECT_EQ(QBMenuKit::wholeScale(0.61f), 1);
+    EXPECT_EQ(QBMenuKit::wholeScale(1.6875f), 2);
+    EXPECT_EQ(QBMenuKit::wholeScale(1.125f), 1);
+}
+
+TEST(MenuPlacement, WindowsAndBestiaryButtonsShrinkByWholeStepsOnlyToFit) {
+    // The play window's panel with its two captions at scale 2.
+    constexpr eng::Size kPlayPanel{396, 147};
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({800, 480}, kPlayPanel, 2), 1) << "would leave it";
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({1280, 720}, kPlayPanel, 2), 2);
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({1920, 1080}, kPlayPanel, 3), 3);
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({400, 200}, kPlayPanel, 1), 1) << "never below 1";
+    // Bestiary buttons 100 wide, one a fifth of the width apart.
+    EXPECT_EQ(QBBestiaryMenu::enemyButtonScale({960, 540}, 2), 1) << "200 wide on a 192 pitch";
+    EXPECT_EQ(QBBestiaryMenu::enemyButtonScale({1280, 720}, 2), 2);
+    EXPECT_FLOAT_EQ(QBBestiaryMenu::enemyButtonScale({800, 480}, 2), 1.3f);
 }
 
 TEST(MenuPlacement, OnlyAScreenExactly480HighDrawsTheButtonsSmaller) {
