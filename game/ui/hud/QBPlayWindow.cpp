@@ -4,7 +4,9 @@
 #include "game/app/QBAppSettings.h"
 #include "game/app/QBScene.h"
 #include "game/battle/QBLevel.h"
+#include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBLevelSelectMenu.h"
+#include "game/menus/QBMenuNotice.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/ui/QBUiArt.h"
 
@@ -126,6 +128,10 @@ void QBPlayWindow::btnCallback(eng::Ref* sender, int) {
         case TagSurvival:
             if (QBPlayerInfo::instance()->isSurvivalUnlocked()) {
                 QBScene::changeScene(&QBLevel::freeModeScene);
+            } else {
+                // Over the window, on the menu that holds it.
+                QBMenuNotice::show(parent(), QBLevelSelectLayout::survivalNotice(),
+                                   QBAppSettings::visibleSize(), QBAppSettings::guiScale());
             }
             break;
         default:

@@ -681,6 +681,13 @@ TEST_F(MenuTest, TappingALockedLevelOrSurvivalSaysWhatUnlocksIt) {
     ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
     ASSERT_TRUE(press("level 1"));
     EXPECT_TRUE(shown("Win level 10 of zone 1\nto unlock level 1"));
+
+    // The play window's survival button says the same, over the window.
+    run(QBMainMenu::scene());
+    ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
+    ASSERT_TRUE(press(QBPlayWindow::kCaptionSurvival));
+    EXPECT_TRUE(shown("Win level 9 of zone 1\nto unlock survival"));
+    EXPECT_TRUE(content<QBMainMenu>()) << "a locked survival starts nothing";
 }
 
 }  // namespace
