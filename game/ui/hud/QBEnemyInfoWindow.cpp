@@ -1,5 +1,6 @@
 #include "game/ui/hud/QBEnemyInfoWindow.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,19 +33,47 @@ constexpr eng::Vec2 kResistancesTitle{116, -54};
 constexpr eng::Color3B kWarningInk{255, 50, 50};
 constexpr const char* kBaseKillerWarning = "Wrecks a base!";
 
+// A row's caption carries its figure: whole hit points and base damage, resistances as the
+// share of a hit they take off. Speed has no unit a player knows, so only its bar.
+std::string whole(float v) {
+    return std::to_string(static_cast<int>(std::lround(v)));
+}
+std::string percent(float v) {
+    return whole(v * 100) + "%";
+}
+
 struct ParameterRow {
     const char* caption;
     eng::Vec2 at;
     float (*value)(const QBEnemy&);
+    std::string (*figure)(const QBEnemy&);
 };
 
-constexpr ParameterRow kRows[QBEnemyInfoWindow::RowsCount] = {
-    {"HP", {12, -70}, [](const QBEnemy& e) { return e.maxHp() / kFullHp; }},
-    {"Speed", {12, -100}, [](const QBEnemy& e) { return e.speed() / kFullSpeed; }},
-    {"Damage", {12, -130}, [](const QBEnemy& e) { return e.baseDamage() / kFullDamage; }},
-    {"Laser", {116, -70}, [](const QBEnemy& e) { return e.resist(QBProjectile::Laser); }},
-    {"Plasma", {116, -100}, [](const QBEnemy& e) { return e.resist(QBProjectile::Plasma); }},
-    {"Rocket", {116, -130}, [](const QBEnemy& e) { return e.resist(QBProjectile::Rocket); }},
+const ParameterRow kRows[QBEnemyInfoWindow::RowsCount] = {
+    {"HP",
+     {12, -70},
+     [](const QBEnemy& e) { return e.maxHp() / kFullHp; },
+     [](const QBEnemy& e) { return whole(e.maxHp()); }},
+    {"Speed",
+     {12, -100},
+     [](const QBEnemy& e) { return e.speed() / kFullSpeed; },
+     [](const QBEnemy&) { return std::string(); }},
+    {"Damage",
+     {12, -130},
+     [](const QBEnemy& e) { return e.baseDamage() / kFullDamage; },
+     [](const QBEnemy& e) { return whole(e.baseDamage()); }},
+    {"Laser",
+     {116, -70},
+     [](const QBEnemy& e) { return e.resist(QBProjectile::Laser); },
+     [](const QBEnemy& e) { return percent(e.resist(QBProjectile::Laser)); }},
+    {"Plasma",
+     {116, -100},
+     [](const QBEnemy& e) { return e.resist(QBProjectile::Plasma); },
+     [](const QBEnemy& e) { return percent(e.resist(QBProjectile::Plasma)); }},
+    {"Rocket",
+     {116, -130},
+     [](const QBEnemy& e) { return e.resist(QBProjectile::Rocket); },
+     [](const QBEnemy& e) { return percent(e.resist(QBProjectile::Rocket)); }},
 };
 constexpr int kRowTag = 100;  // + the row
 
@@ -93,8 +122,7 @@ void QBEnemyInfoWindow::addHeader() {
     if (!record) {
         return;
     }
-    const std::string figures = "HP " + std::to_string(static_cast<int>(record->hitPoints)) +
-                                "  Dmg " + std::to_string(static_cast<int>(record->baseDamage));
+    const std::string figures = "Bounty " + std::to_string(record->reward);
     struct Line {
         std::string text;
         eng::Vec2 at;
@@ -128,13 +156,19 @@ void QBEnemyInfoWindow::addColumns() {
     }
     for (int i = 0; i < RowsCount; ++i) {
         const ParameterRow& row = kRows[i];
-        if (QBTurretParameterScale* scale =
-                QBTurretParameterScale::create(row.caption, row.value(*m_enemy))) {
+        if (QBTurretParameterScale* scale = QBTurretParameterScale::create(
+                captionOf(static_cast<Row>(i), *m_enemy), row.value(*m_enemy))) {
             scale->setPosition(row.at);
             scale->setTag(kRowTag + i);
             m_content->addChild(scale);
         }
     }
+}
+
+std::string QBEnemyInfoWindow::captionOf(Row row, const QBEnemy& enemy) {
+    const ParameterRow& r = kRows[row];
+    const std::string figure = r.figure(enemy);
+    return figure.empty() ? std::string(r.caption) : std::string(r.caption) + " " + figure;
 }
 
 QBTurretParameterScale* QBEnemyInfoWindow::parameter(Row row) const {

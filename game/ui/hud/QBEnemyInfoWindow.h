@@ -1,8 +1,8 @@
 #pragma once
 // The card of one enemy kind, for the bestiary: a header with the ship's picture inside the
-// panel, its name, its hit points and base damage, and a warning when one hit takes a whole
-// base; under it its data (hit points, speed, base damage) on the left and its resistances to
-// the three turret types on the right, each as a bar.
+// panel, its name, its bounty, and a warning when one hit takes a whole base; under it its
+// data (hit points, speed, base damage) on the left and its resistances to the three turret
+// types on the right, each as a bar captioned with its figure.
 //
 // The ship is one made for the card with speed unit 1, so its speed is the catalogue fraction;
 // the window keeps it for as long as it lives. Bars are full at 150 hit points, a speed of
@@ -11,6 +11,8 @@
 //
 // The card has no close button: the menu that adds it places it, scales it and gives it one
 // on the corner found through getWindowWidth() and getWindowHeight().
+
+#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/render/NineSliceSprite.h"
@@ -42,6 +44,8 @@ public:
     // The ship's normal look; nullptr without its art.
     eng::Sprite* picture() const { return m_picture.get(); }
     QBTurretParameterScale* parameter(Row row) const;
+    // A row's caption with its figure, e.g. "HP 20" or "Laser 30%".
+    static std::string captionOf(Row row, const QBEnemy& enemy);
 
 protected:
     QBEnemyInfoWindow() = default;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,18 +106,26 @@ TEST_F(MenuWindowTest, TheEnemyCardsPartsHangFromThePanelsTopLeftCorner) {
     const auto labels = StateDump::visibleLabels();
     const QBEnemyRecord* record = QBEnemyCatalog::record(2);
     EXPECT_NE(std::find(labels.begin(), labels.end(), QBEnemyCatalog::name(2)), labels.end());
-    EXPECT_NE(std::find(labels.begin(), labels.end(),
-                        "HP " + std::to_string(int(record->hitPoints)) + "  Dmg " +
-                            std::to_string(int(record->baseDamage))),
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Bounty " + std::to_string(record->reward)),
               labels.end());
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Wrecks a base!"), labels.end())
+        << "type 2 does not take a base in one hit";
 
     const std::pair<QBEnemyInfoWindow::Row, std::pair<std::string, eng::Vec2>> rows[] = {
-        {QBEnemyInfoWindow::RowHp, {"HP", {12, -70}}},
+        // The figures of type 2's catalogue row.
+        {QBEnemyInfoWindow::RowHp, {"HP " + std::to_string(int(record->hitPoints)), {12, -70}}},
         {QBEnemyInfoWindow::RowSpeed, {"Speed", {12, -100}}},
-        {QBEnemyInfoWindow::RowDamage, {"Damage", {12, -130}}},
-        {QBEnemyInfoWindow::RowLaser, {"Laser", {116, -70}}},
-        {QBEnemyInfoWindow::RowPlasma, {"Plasma", {116, -100}}},
-        {QBEnemyInfoWindow::RowRocket, {"Rocket", {116, -130}}},
+        {QBEnemyInfoWindow::RowDamage,
+         {"Damage " + std::to_string(int(record->baseDamage)), {12, -130}}},
+        {QBEnemyInfoWindow::RowLaser,
+         {"Laser " + std::to_string(int(std::lround(record->laserResistance * 100))) + "%",
+          {116, -70}}},
+        {QBEnemyInfoWindow::RowPlasma,
+         {"Plasma " + std::to_string(int(std::lround(record->plasmaResistance * 100))) + "%",
+          {116, -100}}},
+        {QBEnemyInfoWindow::RowRocket,
+         {"Rocket " + std::to_string(int(std::lround(record->rocketResistance * 100))) + "%",
+          {116, -130}}},
     };
     for (const auto& [row, expected] : rows) {
         const QBTurretParameterScale* scale = card->parameter(row);
