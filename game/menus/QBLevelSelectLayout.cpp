@@ -85,19 +85,27 @@ QBLevelSelectLayout::Cell QBLevelSelectLayout::cell(float buttonScale, bool lock
     return c;
 }
 
-std::string QBLevelSelectLayout::lockedNotice(int pack, int index) {
-    std::string opener;
+// The level whose win opens level `index` of `pack`: the one before it, or the previous
+// pack's last for a pack's first; "" for the campaign's first, which is always open.
+std::string QBLevelSelectLayout::opener(int pack, int index) {
     if (index > 0) {
-        opener = "level " + std::to_string(index);
-    } else if (pack > 0) {
+        return "level " + std::to_string(index);
+    }
+    if (pack > 0) {
         const int last =
             static_cast<int>(QBLevelsHelper::instance()->getLevelsInPack(pack - 1).size());
-        opener = "level " + std::to_string(last) + " of zone " + std::to_string(pack);
+        return "level " + std::to_string(last) + " of zone " + std::to_string(pack);
     }
-    return opener.empty() ? std::string("Locked")
-                          : "Win " + opener + "\nto unlock level " + std::to_string(index + 1);
+    return "";
+}
+
+std::string QBLevelSelectLayout::lockedNotice(int pack, int index) {
+    const std::string by = opener(pack, index);
+    return by.empty() ? std::string("Locked")
+                      : "Win " + by + "\nto unlock level " + std::to_string(index + 1);
 }
 
 std::string QBLevelSelectLayout::survivalNotice() {
-    return "Win level 9 of zone 1\nto unlock survival";
+    return "Win " + opener(kSurvivalPack, kSurvivalLevel) + " of zone " +
+           std::to_string(kSurvivalPack + 1) + "\nto unlock survival";
 }

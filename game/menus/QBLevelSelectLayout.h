@@ -56,4 +56,10 @@ public:
     // one for the locked survival mode.
     static std::string lockedNotice(int pack, int index);
     static std::string survivalNotice();
+    // Survival opens with this level of this pack (the player record's rule).
+    static constexpr int kSurvivalPack = 0;
+    static constexpr int kSurvivalLevel = 9;
+
+private:
+    static std::string opener(int pack, int index);
 };

@@ -1,7 +1,6 @@
 #include "game/menus/QBMainMenu.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFuncN.h"
@@ -105,13 +104,9 @@ eng::Sprite* QBMainMenu::addPicture(const char* file, eng::Vec2 anchor, eng::Vec
     if (sprite) {
         sprite->setAnchorPoint(anchor);
         sprite->setPosition(at);
-        // Pixel art keeps even columns at a whole scale; the backdrop also covers the screen.
-        const eng::Size v = QBAppSettings::visibleSize();
-        const int art = QBMenuKit::wholeScale(v.height / kArtHeight);
-        const int cover = std::strcmp(file, kBackground) == 0
-                              ? QBLevelSelectLayout::backgroundScale(sprite->contentSize(), v)
-                              : 1;
-        sprite->setScale(static_cast<float>(std::max(art, cover)));
+        // Pixel art keeps even columns at a whole scale.
+        sprite->setScale(static_cast<float>(
+            QBMenuKit::wholeScale(QBAppSettings::visibleSize().height / kArtHeight)));
         addChild(sprite);
     }
     return sprite;
@@ -121,7 +116,11 @@ void QBMainMenu::addTitle() {
     const eng::Size v = QBAppSettings::visibleSize();
     const float g = QBAppSettings::guiScale();
     const eng::Vec2 centre{v.width / 2, v.height / 2};
-    addPicture(kBackground, {0.5f, 0.5f}, centre);
+    if (eng::Sprite* backdrop = addPicture(kBackground, {0.5f, 0.5f}, centre)) {
+        // It also covers the whole screen.
+        const int cover = QBLevelSelectLayout::backgroundScale(backdrop->contentSize(), v);
+        backdrop->setScale(std::max(backdrop->scale(), static_cast<float>(cover)));
+    }
 
     for (const StarBlink& star : kStars) {
         eng::Sprite* sprite =
