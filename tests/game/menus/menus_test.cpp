@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
@@ -557,8 +558,10 @@ protected:
                b.minY() < a.maxY();
     }
     static std::string spans(const eng::Rect& r) {
-        return "(" + std::to_string(int(r.minX())) + ".." + std::to_string(int(r.maxX())) + ", " +
-               std::to_string(int(r.minY())) + ".." + std::to_string(int(r.maxY())) + ")";
+        std::ostringstream out;
+        out << "(" << int(r.minX()) << ".." << int(r.maxX()) << ", " << int(r.minY()) << ".."
+            << int(r.maxY()) << ")";
+        return out.str();
     }
 
     // The checks on the scene on screen; `panel` is the open window's panel, if any.
