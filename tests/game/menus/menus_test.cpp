@@ -592,6 +592,7 @@ protected:
         }
         std::vector<const eng::Label*> labels;
         collectLabels(panel ? panel->parent() : content(), labels);
+        EXPECT_FALSE(labels.empty()) << "nothing to check";
         for (const eng::Label* label : labels) {
             const eng::Rect box = label->worldBoundingBox();
             EXPECT_TRUE(inside(screen, box)) << label->string() << " " << spans(box);
@@ -625,7 +626,7 @@ TEST_P(MenuScreenTest, MenusLieOnScreenCentredWithoutOverlapsAndFingertipTargets
     auto* play = dynamic_cast<QBPlayWindow*>(menu->playWindow().window());
     ASSERT_TRUE(play);
     expectCentred(play->panel(), middle);
-    checkScreen("play window");
+    checkScreen("play window", play->panel());
 
     run(QBLevelSelectMenu::scene());
     auto* levels = content<QBLevelSelectMenu>();
