@@ -1,5 +1,7 @@
 #include "engine/input/TouchButton.h"
 
+#include <algorithm>
+
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -46,9 +48,24 @@ void TouchButton::setPreferredSize(Size size) {
     layout();
 }
 
+void TouchButton::setTouchSize(Size size) {
+    const Size before = contentSize();
+    m_touchSize = size;
+    layout();
+    const Vec2 shift{(contentSize().width - before.width) * 0.5f,
+                     (contentSize().height - before.height) * 0.5f};
+    for (Node* child : children()) {
+        if (child != m_normal.get() && child != m_highlightedBg.get() && child != m_title.get()) {
+            child->setPosition(child->position() + shift);
+        }
+    }
+}
+
 void TouchButton::layout() {
-    setContentSize(m_preferredSize);
-    const Vec2 centre{m_preferredSize.width * 0.5f, m_preferredSize.height * 0.5f};
+    const Size area{std::max(m_preferredSize.width, m_touchSize.width),
+                    std::max(m_preferredSize.height, m_touchSize.height)};
+    setContentSize(area);
+    const Vec2 centre{area.width * 0.5f, area.height * 0.5f};
     for (Node* part : {m_normal.get(), m_highlightedBg.get(), m_title.get()}) {
         if (part) {
             part->setPosition(centre);

@@ -26,6 +26,12 @@ public:
     // Resizes the backgrounds (and so the button) to `size`.
     void setPreferredSize(Size size);
     Size preferredSize() const { return m_preferredSize; }
+    // The touch area (the content size) at least `size`, the art staying at the preferred size
+    // in its middle: children placed in the preferred box move with it, so a label or icon
+    // keeps its place on the art. Set it after the last preferred size: a later preferred
+    // size does not move the children again.
+    void setTouchSize(Size size);
+    Size touchSize() const { return m_touchSize; }
     void setZoomOnTouchDown(bool zoom) { m_zoomOnTouchDown = zoom; }
     bool zoomOnTouchDown() const { return m_zoomOnTouchDown; }
 
@@ -52,6 +58,7 @@ private:
     RefPtr<Node> m_highlightedBg;
     RefPtr<Node> m_title;
     Size m_preferredSize;
+    Size m_touchSize;
     Callback m_onTouchDown;
     Callback m_onTouchUpInside;
     bool m_zoomOnTouchDown = true;

@@ -21,7 +21,17 @@ const QBEnemyRecord kRows[QBEnemyCatalog::kTypesCount] = {
     // clang-format on
 };
 
+// By type, from the lightest to the heaviest hull.
+const char* const kNames[QBEnemyCatalog::kTypesCount] = {
+    "Dart",    "Scout", "Raider",  "Needle", "Gunship",   "Interceptor",
+    "Cruiser", "Wasp",  "Striker", "Bomber", "Destroyer", "Capital ship",
+};
+
 }  // namespace
+
+const char* QBEnemyCatalog::name(int type) {
+    return isValidType(type) ? kNames[type] : "";
+}
 
 const QBEnemyRecord* QBEnemyCatalog::record(int type) {
     return isValidType(type) ? &kRows[type] : nullptr;

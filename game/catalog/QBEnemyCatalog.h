@@ -11,4 +11,6 @@ public:
     static bool isValidType(int type) { return type >= 0 && type < kTypesCount; }
     // The row of `type`, or null for a type outside the catalogue.
     static const QBEnemyRecord* record(int type);
+    // What the bestiary calls `type`; "" outside the catalogue.
+    static const char* name(int type);
 };

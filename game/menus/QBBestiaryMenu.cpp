@@ -1,5 +1,6 @@
 #include "game/menus/QBBestiaryMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "game/app/QBAppSettings.h"
+#include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMainMenu.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -17,6 +19,7 @@ namespace {
 
 // The background is drawn for a screen this high.
 constexpr float kArtHeight = 640;
+constexpr float kHeadingMargin = 6;  // above the heading, times the GUI scale
 
 }  // namespace
 
@@ -32,6 +35,15 @@ eng::Vec2 QBBestiaryMenu::buttonAt(eng::Size visible, int type) {
     // Rows at 3/4, 1/2 and 1/4 of the height; columns at the 1st to 4th fifths of the width.
     return {(column + 1) * visible.width / (kColumns + 1),
             (kRows - row) * visible.height / (kRows + 1)};
+}
+
+float QBBestiaryMenu::enemyButtonScale(eng::Size visible, float g) {
+    const float scale = QBMenuKit::buttonScale(visible, g);
+    const float pitch = visible.width / (kColumns + 1);
+    if (QBEnemyButton::kSize.width * scale < pitch) {
+        return scale;
+    }
+    return std::max(1.f, std::floor(pitch / QBEnemyButton::kSize.width));
 }
 
 QBBestiaryMenu* QBBestiaryMenu::create() {
@@ -52,7 +64,9 @@ bool QBBestiaryMenu::init() {
     const eng::Size v = QBAppSettings::visibleSize();
     const float g = QBAppSettings::guiScale();
     if (eng::Sprite* background = QBUiArt::sprite(kBackground)) {
-        background->setScale(v.height / kArtHeight);
+        background->setScale(static_cast<float>(
+            std::max(QBMenuKit::wholeScale(v.height / kArtHeight),
+                     QBLevelSelectLayout::backgroundScale(background->contentSize(), v))));
         background->setPosition(v.width / 2, v.height / 2);
         addChild(background);
     }
@@ -60,11 +74,11 @@ bool QBBestiaryMenu::init() {
                                                  eng::TextAlignment::Center)) {
         heading->setScale(g);
         heading->setAnchorPoint({0.5f, 1.f});
-        heading->setPosition(v.width / 2, v.height);
+        heading->setPosition(v.width / 2, v.height - kHeadingMargin * g);
         addChild(heading);
     }
     const float scale = QBMenuKit::buttonScale(v, g);
-    addEnemyButtons(scale);
+    addEnemyButtons(enemyButtonScale(v, g));
     addBackButton(scale);
     return true;
 }
@@ -91,6 +105,7 @@ void QBBestiaryMenu::addEnemyButtons(float scale) {
         button->setEnabled(type <= known);
         button->setScale(scale);
         button->setPosition(buttonAt(v, type));
+        QBMenuKit::fitTouch(button, scale);
         addChild(button);
         m_buttons[static_cast<size_t>(type)] = button;
     }
@@ -104,6 +119,7 @@ void QBBestiaryMenu::addBackButton(float scale) {
         const eng::Size size = m_back->contentSize();
         m_back->setScale(scale);
         m_back->setPosition(size.width * scale, size.height * scale);
+        QBMenuKit::fitTouch(m_back, scale);
         addChild(m_back);
     }
 }

@@ -33,6 +33,9 @@ public:
     static eng::Rect pictureRect(eng::Size sheet, int type, bool known);
     // The centre of the button of `type` on a screen of `visible`.
     static eng::Vec2 buttonAt(eng::Size visible, int type);
+    // The scale of the enemy buttons: the menus' button scale, or the largest whole scale
+    // (at least 1) at which a row of them stands apart when that would make neighbours touch.
+    static float enemyButtonScale(eng::Size visible, float g);
 
     static QBBestiaryMenu* create();
     // Builds the layer, then registers the bestiary scene type and asks for the menu music.

@@ -7,6 +7,7 @@
 // the height left over by the paging buttons apart, counted down from the top of the screen.
 
 #include <array>
+#include <string>
 
 #include "engine/base/Geometry.h"
 
@@ -36,4 +37,29 @@ public:
     static std::array<Star, 3> stars(int status, eng::Size star);
     // Whether a status is a won level (one star to perfect).
     static bool isWon(int status);
+
+    // One level button in screen points, at menu button scale `buttonScale`: the picture at
+    // the whole scale just above 1.3 times it, its parts at whole scales in proportion; the
+    // touch area at least a fingertip around the picture; on a locked level the number in the
+    // space left of the padlock, which stands a third of the picture's width right of centre.
+    // Points are from the touch area's bottom-left corner.
+    struct Cell {
+        int pictureScale, numberScale, starScale, padlockScale, badgeScale;
+        eng::Size touch;
+        eng::Rect picture;
+        eng::Vec2 number;
+        eng::Rect padlock;  // empty when open
+    };
+    static Cell cell(float buttonScale, bool locked, eng::Size picture, eng::Size padlock);
+
+    // Who opens what: the notice a tap on locked level `index` of pack `pack` shows, and the
+    // one for the locked survival mode.
+    static std::string lockedNotice(int pack, int index);
+    static std::string survivalNotice();
+    // Survival opens with this level of this pack (the player record's rule).
+    static constexpr int kSurvivalPack = 0;
+    static constexpr int kSurvivalLevel = 9;
+
+private:
+    static std::string opener(int pack, int index);
 };

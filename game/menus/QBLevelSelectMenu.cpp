@@ -11,6 +11,7 @@
 #include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMainMenu.h"
 #include "game/menus/QBMenuKit.h"
+#include "game/menus/QBMenuNotice.h"
 #include "game/menus/QBMenuWindowSlot.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
@@ -33,12 +34,9 @@ constexpr float kRatePleaScale = 2;  // times the GUI scale
 
 constexpr QBUiArt::Region kLevelOpen{"gui/level_select.png", {0, 0, 51, 28}};
 constexpr QBUiArt::Region kLevelLocked{"gui/level_select.png", {54, 0, 51, 28}};
-constexpr float kLevelPictureScale = 1.3f;
-constexpr float kLevelNumberScale = 2;
 constexpr eng::Color3B kStarGreyed{78, 82, 113};
 constexpr const char* kPerfectBadge = "gui/perfect.png";
-constexpr float kPerfectBadgeScale = 0.5f;
-constexpr eng::Vec2 kPerfectBadgeAnchor{0.5f, 0.1f};
+constexpr eng::Vec2 kPerfectBadgeAnchor{0.5f, 0.3f};
 
 QBLevelInfo::LevelStatus statusOf(int pack, int index) {
     return static_cast<QBLevelInfo::LevelStatus>(
@@ -135,12 +133,14 @@ void QBLevelSelectMenu::addCornerButtons() {
     const eng::Size size = m_reset->contentSize();
     m_reset->setScale(g);
     m_reset->setPosition(v.width - size.width * g, size.height * g);
+    QBMenuKit::fitTouch(m_reset, g);
     addChild(m_reset);
     m_back = QBMenuKit::textButton(kCaptionBack, size, 1,
                                    QBMenuKit::handler(this, &QBLevelSelectMenu::menuBackCallback));
     if (m_back) {
         m_back->setScale(g);
         m_back->setPosition(size.width * g, size.height * g);
+        QBMenuKit::fitTouch(m_back, g);
         addChild(m_back);
     }
 }
@@ -170,6 +170,7 @@ void QBLevelSelectMenu::addPageButtons() {
             button->setCaption(page.caption);
             button->setScale(g);
             button->setPosition(page.x, y);
+            QBMenuKit::fitTouch(button, g);
             addChild(button);
         }
     }
@@ -177,8 +178,19 @@ void QBLevelSelectMenu::addPageButtons() {
 
 void QBLevelSelectMenu::addSurvivalButton() {
     const float g = QBAppSettings::guiScale();
+    const bool locked = !QBPlayerInfo::instance()->isSurvivalUnlocked();
+    m_survivalLock = locked ? QBUiArt::sprite(QBUiArt::kPadlock) : nullptr;
+    // A locked button is wider by the padlock and a gap, so that the padlock sits on it.
+    const float lockRoom =
+        m_survivalLock ? m_survivalLock->contentSize().width + QBButton::kHorizontalMargin : 0.f;
+    float width = 0;
+    if (m_survivalLock) {
+        if (eng::Label* probe = eng::Label::create(kCaptionSurvival, QBAppSettings::m_fontPath)) {
+            width = probe->contentSize().width + 2 * QBButton::kHorizontalMargin + lockRoom;
+        }
+    }
     m_survival =
-        QBMenuKit::textButton(kCaptionSurvival, {0, 0}, 1,
+        QBMenuKit::textButton(kCaptionSurvival, {width, 0}, 1,
                               QBMenuKit::handler(this, &QBLevelSelectMenu::freeModeCallback));
     if (!m_survival) {
         return;
@@ -187,15 +199,16 @@ void QBLevelSelectMenu::addSurvivalButton() {
     m_survival->setScale(g);
     m_survival->setPosition(QBAppSettings::visibleSize().width / 2,
                             m_back ? m_back->position().y : size.height * g);
-    addChild(m_survival);
-    if (!QBPlayerInfo::instance()->isSurvivalUnlocked()) {
-        m_survivalLock = QBUiArt::sprite(QBUiArt::kPadlock);
-        if (m_survivalLock) {
-            m_survivalLock->setAnchorPoint({0.f, 0.f});
-            m_survivalLock->setPosition(size.width, 0);
-            m_survival->addChild(m_survivalLock);
+    if (m_survivalLock) {
+        if (eng::Label* label = m_survival->label()) {
+            label->setPosition(label->position().x - lockRoom / 2, label->position().y);
         }
+        m_survivalLock->setAnchorPoint({1.f, 0.5f});
+        m_survivalLock->setPosition(size.width - QBButton::kHorizontalMargin, size.height / 2);
+        m_survival->addChild(m_survivalLock);
     }
+    QBMenuKit::fitTouch(m_survival, g);
+    addChild(m_survival);
 }
 
 // ------------------------------------------------------------------------------- pages
@@ -282,9 +295,9 @@ void QBLevelSelectMenu::drawLevels() {
     const int levels = static_cast<int>(QBLevelsHelper::instance()->getLevelsInPack(m_pack).size());
     std::vector<eng::MenuItem*> items;
     for (int i = 0; i < levels; ++i) {
-        if (eng::MenuItem* item = makeLevelItem(i, shownStatus(i))) {
+        // Drawn in screen points, so that every part keeps a whole scale.
+        if (eng::MenuItem* item = makeLevelItem(i, shownStatus(i), scale)) {
             item->setPosition(Layout::levelAt(i, v.width, m_rowSpacing));
-            item->setScale(scale);
             items.push_back(item);
         }
     }
@@ -297,36 +310,42 @@ void QBLevelSelectMenu::drawLevels() {
     showPageButton(m_next, true);
 }
 
-eng::MenuItem* QBLevelSelectMenu::makeLevelItem(int index, int status) {
+eng::MenuItem* QBLevelSelectMenu::makeLevelItem(int index, int status, float scale) {
     const bool locked = status == QBLevelInfo::Locked;
     eng::Sprite* picture = QBUiArt::sprite(locked ? kLevelLocked : kLevelOpen);
     if (!picture) {
         return nullptr;
     }
-    picture->setScale(kLevelPictureScale);
-    const eng::Rect box = picture->boundingBox();
-    const eng::Size size = box.size;
+    const Layout::Cell cell = Layout::cell(
+        scale, locked, (locked ? kLevelLocked : kLevelOpen).rect.size, QBUiArt::kPadlock.rect.size);
+    picture->setScale(static_cast<float>(cell.pictureScale));
     eng::Node* look = eng::Node::create();
-    look->setContentSize(size);
+    look->setContentSize(cell.touch);
     look->setAnchorPoint({0.5f, 0.5f});
-    picture->setPosition(size.width / 2, size.height / 2);
+    picture->setPosition(cell.picture.midX(), cell.picture.midY());
     look->addChild(picture);
     if (eng::Label* number =
             eng::Label::create(std::to_string(index + 1), QBAppSettings::m_fontPath)) {
-        number->setScale(kLevelNumberScale);
-        number->setPosition(size.width / 2, size.height / 2);
+        number->setScale(static_cast<float>(cell.numberScale));
+        number->setPosition(cell.number);
         look->addChild(number);
     }
+    const float starScale = static_cast<float>(cell.starScale);
     if (locked) {
         if (eng::Sprite* padlock = QBUiArt::sprite(QBUiArt::kPadlock)) {
-            padlock->setPosition(size.width / 2 + size.width / 3, size.height / 2);
+            padlock->setScale(static_cast<float>(cell.padlockScale));
+            padlock->setPosition(cell.padlock.midX(), cell.padlock.midY());
             look->addChild(padlock);
         }
     } else if (Layout::isWon(status)) {
-        for (const Layout::Star& star : Layout::stars(status, QBUiArt::kStar.rect.size)) {
+        const eng::Size starSize{QBUiArt::kStar.rect.size.width * starScale,
+                                 QBUiArt::kStar.rect.size.height * starScale};
+        for (const Layout::Star& star : Layout::stars(status, starSize)) {
             if (eng::Sprite* sprite = QBUiArt::sprite(QBUiArt::kStar)) {
+                sprite->setScale(starScale);
                 sprite->setAnchorPoint({0.5f, 1.f});
-                sprite->setPosition(size.width / 2 + star.at.x, star.at.y);
+                sprite->setPosition(cell.picture.midX() + star.at.x,
+                                    cell.picture.minY() + star.at.y);
                 if (star.greyed) {
                     sprite->setColor(kStarGreyed);
                 }
@@ -335,9 +354,9 @@ eng::MenuItem* QBLevelSelectMenu::makeLevelItem(int index, int status) {
         }
         if (status == QBLevelInfo::Perfect) {
             if (eng::Sprite* badge = QBUiArt::sprite(kPerfectBadge)) {
-                badge->setScale(kPerfectBadgeScale);
+                badge->setScale(static_cast<float>(cell.badgeScale));
                 badge->setAnchorPoint(kPerfectBadgeAnchor);
-                badge->setPosition(size.width / 2, size.height);
+                badge->setPosition(cell.picture.midX(), cell.picture.maxY());
                 look->addChild(badge);
             }
         }
@@ -365,6 +384,7 @@ void QBLevelSelectMenu::menuLevelCallback(eng::MenuItem* item) {
     const int index = item->tag();
     const bool first = pack == 0 && index == 0;
     if (statusOf(pack, index) == QBLevelInfo::Locked && !first) {
+        showNotice(Layout::lockedNotice(pack, index));
         return;
     }
     changeScene([pack, index] { return QBLevel::scene(pack, index); });
@@ -412,7 +432,13 @@ void QBLevelSelectMenu::resetAnswered(int button) {
 void QBLevelSelectMenu::freeModeCallback(eng::Ref*, int) {
     if (QBPlayerInfo::instance()->isSurvivalUnlocked()) {
         changeScene(&QBLevel::freeModeScene);
+    } else {
+        showNotice(Layout::survivalNotice());
     }
+}
+
+void QBLevelSelectMenu::showNotice(const std::string& text) {
+    QBMenuNotice::show(this, text, QBAppSettings::visibleSize(), QBAppSettings::guiScale());
 }
 
 void QBLevelSelectMenu::menuBackCallback(eng::Ref*, int) {

@@ -94,7 +94,10 @@ private:
     // The status shown for level `index` of the pack on screen, unlocking the first level of
     // a pack whose predecessor's last level has been won.
     int shownStatus(int index) const;
-    eng::MenuItem* makeLevelItem(int index, int status);
+    // At menu button scale `scale`, in screen points.
+    eng::MenuItem* makeLevelItem(int index, int status, float scale);
+    // What unlocks the level or mode just tapped.
+    void showNotice(const std::string& text);
     void showPageButton(QBIconButton* button, bool shown);
     // The answer to the reset question.
     static void resetAnswered(int button);

@@ -1,5 +1,7 @@
 #include "game/menus/QBMainMenu.h"
 
+#include <algorithm>
+
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
@@ -13,6 +15,7 @@
 #include "game/app/QBAppSettings.h"
 #include "game/app/QBRandomSeed.h"
 #include "game/menus/QBBestiaryMenu.h"
+#include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/ox/Ads.h"
@@ -53,6 +56,7 @@ constexpr float kTitleRiseSeconds = 0.5f;
 constexpr float kTitleRise = 15;  // times the GUI scale
 
 constexpr float kPlayCaptionScale = 3;
+constexpr const char* kShownMoreGames = "MORE\nGAMES";
 constexpr eng::Size kSmallButton{100, 40};
 constexpr eng::Size kSwitch{40, 40};
 constexpr eng::Vec2 kSwitchAnchor{0.5f, 0.25f};
@@ -100,7 +104,9 @@ eng::Sprite* QBMainMenu::addPicture(const char* file, eng::Vec2 anchor, eng::Vec
     if (sprite) {
         sprite->setAnchorPoint(anchor);
         sprite->setPosition(at);
-        sprite->setScale(QBAppSettings::visibleSize().height / kArtHeight);
+        // Pixel art keeps even columns at a whole scale.
+        sprite->setScale(static_cast<float>(
+            QBMenuKit::wholeScale(QBAppSettings::visibleSize().height / kArtHeight)));
         addChild(sprite);
     }
     return sprite;
@@ -110,7 +116,11 @@ void QBMainMenu::addTitle() {
     const eng::Size v = QBAppSettings::visibleSize();
     const float g = QBAppSettings::guiScale();
     const eng::Vec2 centre{v.width / 2, v.height / 2};
-    addPicture(kBackground, {0.5f, 0.5f}, centre);
+    if (eng::Sprite* backdrop = addPicture(kBackground, {0.5f, 0.5f}, centre)) {
+        // It also covers the whole screen.
+        const int cover = QBLevelSelectLayout::backgroundScale(backdrop->contentSize(), v);
+        backdrop->setScale(std::max(backdrop->scale(), static_cast<float>(cover)));
+    }
 
     for (const StarBlink& star : kStars) {
         eng::Sprite* sprite =
@@ -159,6 +169,10 @@ void QBMainMenu::addButtons() {
                            at.buttonScale, &QBMainMenu::menuPlayCallback);
     m_moreGames = addTextButton(kCaptionMoreGames, kSmallButton, 1, {0.5f, 0.75f}, at.moreGames,
                                 at.buttonScale, &QBMainMenu::moreGamesCallback);
+    if (m_moreGames && m_moreGames->label()) {
+        // The caption keeps its padded text for scripts; the button shows it centred.
+        m_moreGames->label()->setString(kShownMoreGames);
+    }
     m_sound =
         addSwitch(QBUiArt::kSoundOn, QBUiArt::kSoundOff, kCaptionSound, !settings->soundEnabled(),
                   at.sound, at.buttonScale, &QBMainMenu::soundCallback);
@@ -178,6 +192,7 @@ QBTextButton* QBMainMenu::addTextButton(const char* caption, eng::Size size, flo
         button->setScale(scale);
         button->setAnchorPoint(anchor);
         button->setPosition(at);
+        QBMenuKit::fitTouch(button, scale);
         addChild(button);
     }
     return button;
@@ -196,6 +211,7 @@ QBStateIconButton* QBMainMenu::addSwitch(const QBUiArt::Region& on, const QBUiAr
         toggle->setScale(scale);
         toggle->setAnchorPoint(kSwitchAnchor);
         toggle->setPosition(at);
+        QBMenuKit::fitTouch(toggle, scale);
         addChild(toggle);
     }
     return toggle;

@@ -1,9 +1,13 @@
 #include "game/menus/QBMenuWindowSlot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Director.h"
 #include "game/app/QBAppSettings.h"
 #include "game/app/QBScene.h"
 #include "game/app/StateDump.h"
+#include "game/menus/QBMenuKit.h"
 #include "game/ui/QBUiArt.h"
 
 bool QBMenuWindowSlot::open(eng::Node* layer, QBWindow* window, eng::Size panel, bool dimmed,
@@ -12,7 +16,7 @@ bool QBMenuWindowSlot::open(eng::Node* layer, QBWindow* window, eng::Size panel,
         return false;
     }
     const eng::Size visible = QBAppSettings::visibleSize();
-    const float g = QBAppSettings::guiScale();
+    const float g = windowScale(visible, panel, QBAppSettings::guiScale());
     if (dimmed) {
         m_dimmer = makeDimmer(visible);
         if (m_dimmer) {
@@ -31,6 +35,7 @@ bool QBMenuWindowSlot::open(eng::Node* layer, QBWindow* window, eng::Size panel,
         m_close->setCaption(QBWindow::kCaptionClose);
         m_close->setScale(g);
         m_close->setPosition(closeButtonAt(visible, panel, g));
+        QBMenuKit::fitTouch(m_close, g);
         layer->addChild(m_close);
     }
     return true;
@@ -47,6 +52,18 @@ void QBMenuWindowSlot::close() {
     m_close = nullptr;
     m_window = nullptr;
     m_dimmer = nullptr;
+}
+
+float QBMenuWindowSlot::windowScale(eng::Size visible, eng::Size panel, float g) {
+    float scale = std::max(1.f, std::floor(g));
+    const auto fits = [&](float s) {
+        return (panel.width + kCloseButton.width) * s <= visible.width &&
+               (panel.height + kCloseButton.height) * s <= visible.height;
+    };
+    while (scale > 1 && !fits(scale)) {
+        scale -= 1;
+    }
+    return scale;
 }
 
 eng::Vec2 QBMenuWindowSlot::closeButtonAt(eng::Size visible, eng::Size panel, float scale) {

@@ -34,6 +34,11 @@ public:
     // Where the close button's centre goes for a window of `panel` scaled by `scale` centred in
     // `visible`: on the window's top-right corner.
     static eng::Vec2 closeButtonAt(eng::Size visible, eng::Size panel, float scale);
+    // The whole scale a window of `panel` is drawn at: GUI scale `g`, or less (at least 1)
+    // where the panel and the close button on its corner would leave the screen.
+    static float windowScale(eng::Size visible, eng::Size panel, float g);
+    // The close button's art, in window units.
+    static constexpr eng::Size kCloseButton{45, 39};
 
     // Makes the state dump report, as its open window, the window a menu on screen shows.
     static void reportToDump();

@@ -1,9 +1,15 @@
 #include "game/ui/hud/QBEnemyInfoWindow.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/text/Label.h"
 #include "game/app/QBAppSettings.h"
+#include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBProjectile.h"
+#include "game/catalog/QBEnemyCatalog.h"
 #include "game/services/ox/Ads.h"
 #include "game/ui/QBTurretParameterScale.h"
 #include "game/ui/QBUiArt.h"
@@ -17,23 +23,57 @@ constexpr float kFullSpeed = 0.05f;
 constexpr float kFullDamage = 100;
 
 // Positions in the content node (origin at the panel's top-left corner, y down is negative).
-constexpr eng::Vec2 kPictureFoot{110, -15};
-constexpr eng::Vec2 kDataTitle{15, -25};
-constexpr eng::Vec2 kResistancesTitle{125, -25};
+// The ship stands in a box of the header, at the window's scale, so the largest stays inside.
+constexpr eng::Vec2 kPictureCentre{36, -27};
+constexpr eng::Vec2 kName{68, -12};
+constexpr eng::Vec2 kFigures{68, -26};
+constexpr eng::Vec2 kWarning{68, -40};
+constexpr eng::Vec2 kDataTitle{12, -54};
+constexpr eng::Vec2 kResistancesTitle{116, -54};
+constexpr eng::Color3B kWarningInk{255, 50, 50};
+constexpr const char* kBaseKillerWarning = "Wrecks a base!";
+
+// A row's caption carries its figure: whole hit points and base damage, resistances as the
+// share of a hit they take off. Speed has no unit a player knows, so only its bar.
+std::string whole(float v) {
+    return std::to_string(static_cast<int>(std::lround(v)));
+}
+std::string percent(float v) {
+    return whole(v * 100) + "%";
+}
 
 struct ParameterRow {
     const char* caption;
     eng::Vec2 at;
     float (*value)(const QBEnemy&);
+    std::string (*figure)(const QBEnemy&);
 };
 
-constexpr ParameterRow kRows[QBEnemyInfoWindow::RowsCount] = {
-    {"HP", {15, -40}, [](const QBEnemy& e) { return e.maxHp() / kFullHp; }},
-    {"Speed", {15, -70}, [](const QBEnemy& e) { return e.speed() / kFullSpeed; }},
-    {"Damage", {15, -100}, [](const QBEnemy& e) { return e.baseDamage() / kFullDamage; }},
-    {"Laser", {125, -40}, [](const QBEnemy& e) { return e.resist(QBProjectile::Laser); }},
-    {"Plasma", {125, -70}, [](const QBEnemy& e) { return e.resist(QBProjectile::Plasma); }},
-    {"Rocket", {125, -100}, [](const QBEnemy& e) { return e.resist(QBProjectile::Rocket); }},
+const ParameterRow kRows[QBEnemyInfoWindow::RowsCount] = {
+    {"HP",
+     {12, -70},
+     [](const QBEnemy& e) { return e.maxHp() / kFullHp; },
+     [](const QBEnemy& e) { return whole(e.maxHp()); }},
+    {"Speed",
+     {12, -100},
+     [](const QBEnemy& e) { return e.speed() / kFullSpeed; },
+     [](const QBEnemy&) { return std::string(); }},
+    {"Damage",
+     {12, -130},
+     [](const QBEnemy& e) { return e.baseDamage() / kFullDamage; },
+     [](const QBEnemy& e) { return whole(e.baseDamage()); }},
+    {"Laser",
+     {116, -70},
+     [](const QBEnemy& e) { return e.resist(QBProjectile::Laser); },
+     [](const QBEnemy& e) { return percent(e.resist(QBProjectile::Laser)); }},
+    {"Plasma",
+     {116, -100},
+     [](const QBEnemy& e) { return e.resist(QBProjectile::Plasma); },
+     [](const QBEnemy& e) { return percent(e.resist(QBProjectile::Plasma)); }},
+    {"Rocket",
+     {116, -130},
+     [](const QBEnemy& e) { return e.resist(QBProjectile::Rocket); },
+     [](const QBEnemy& e) { return percent(e.resist(QBProjectile::Rocket)); }},
 };
 constexpr int kRowTag = 100;  // + the row
 
@@ -56,6 +96,7 @@ bool QBEnemyInfoWindow::init(QBEnemy* enemy) {
     m_content->setPosition(-kPanelSize.width / 2.f, kPanelSize.height / 2.f);
     addChild(m_content);
     addPicture();
+    addHeader();
     addColumns();
     ox::Ads::shared()->logFlurry(kLoggedEvent);
     return true;
@@ -71,10 +112,36 @@ void QBEnemyInfoWindow::addPicture() {
     if (!m_picture) {
         return;
     }
-    m_picture->setAnchorPoint({0.5f, 0.f});
-    m_picture->setScale(QBAppSettings::guiScale());
-    m_picture->setPosition(kPictureFoot);
+    m_picture->setAnchorPoint({0.5f, 0.5f});
+    m_picture->setPosition(kPictureCentre);
     m_content->addChild(m_picture);
+}
+
+void QBEnemyInfoWindow::addHeader() {
+    const QBEnemyRecord* record = QBEnemyCatalog::record(m_enemy->type());
+    if (!record) {
+        return;
+    }
+    const std::string figures = "Bounty " + std::to_string(record->reward);
+    struct Line {
+        std::string text;
+        eng::Vec2 at;
+        eng::Color3B ink;
+    };
+    std::vector<Line> lines{{QBEnemyCatalog::name(m_enemy->type()), kName, QBLevelGui::kWhite},
+                            {figures, kFigures, QBLevelGui::kWhite}};
+    // One hit of this type takes a full base.
+    if (record->baseDamage >= QBBase::kMaxHealth) {
+        lines.push_back({kBaseKillerWarning, kWarning, kWarningInk});
+    }
+    for (const Line& line : lines) {
+        if (eng::Label* label = eng::Label::create(line.text, QBAppSettings::m_fontPath)) {
+            label->setColor(line.ink);
+            label->setAnchorPoint({0.f, 1.f});
+            label->setPosition(line.at);
+            m_content->addChild(label);
+        }
+    }
 }
 
 void QBEnemyInfoWindow::addColumns() {
@@ -89,13 +156,19 @@ void QBEnemyInfoWindow::addColumns() {
     }
     for (int i = 0; i < RowsCount; ++i) {
         const ParameterRow& row = kRows[i];
-        if (QBTurretParameterScale* scale =
-                QBTurretParameterScale::create(row.caption, row.value(*m_enemy))) {
+        if (QBTurretParameterScale* scale = QBTurretParameterScale::create(
+                captionOf(static_cast<Row>(i), *m_enemy), row.value(*m_enemy))) {
             scale->setPosition(row.at);
             scale->setTag(kRowTag + i);
             m_content->addChild(scale);
         }
     }
+}
+
+std::string QBEnemyInfoWindow::captionOf(Row row, const QBEnemy& enemy) {
+    const ParameterRow& r = kRows[row];
+    const std::string figure = r.figure(enemy);
+    return figure.empty() ? std::string(r.caption) : std::string(r.caption) + " " + figure;
 }
 
 QBTurretParameterScale* QBEnemyInfoWindow::parameter(Row row) const {

@@ -1,7 +1,8 @@
 #pragma once
-// The card of one enemy kind, for the bestiary: the ship's picture standing on the panel's top
-// edge, its data (hit points, speed, base damage) on the left and its resistances to the three
-// turret types on the right, each as a bar.
+// The card of one enemy kind, for the bestiary: a header with the ship's picture inside the
+// panel, its name, its bounty, and a warning when one hit takes a whole base; under it its
+// data (hit points, speed, base damage) on the left and its resistances to the three turret
+// types on the right, each as a bar captioned with its figure.
 //
 // The ship is one made for the card with speed unit 1, so its speed is the catalogue fraction;
 // the window keeps it for as long as it lives. Bars are full at 150 hit points, a speed of
@@ -10,6 +11,8 @@
 //
 // The card has no close button: the menu that adds it places it, scales it and gives it one
 // on the corner found through getWindowWidth() and getWindowHeight().
+
+#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/render/NineSliceSprite.h"
@@ -21,7 +24,7 @@ class QBTurretParameterScale;
 
 class QBEnemyInfoWindow : public QBWindow {
 public:
-    static constexpr eng::Size kPanelSize{220, 130};
+    static constexpr eng::Size kPanelSize{220, 160};
     static constexpr const char* kLoggedEvent = "Bestiary opened";
     // The parameter rows, in the order parameter() numbers them.
     enum Row : int { RowHp, RowSpeed, RowDamage, RowLaser, RowPlasma, RowRocket, RowsCount };
@@ -41,6 +44,8 @@ public:
     // The ship's normal look; nullptr without its art.
     eng::Sprite* picture() const { return m_picture.get(); }
     QBTurretParameterScale* parameter(Row row) const;
+    // A row's caption with its figure, e.g. "HP 20" or "Laser 30%".
+    static std::string captionOf(Row row, const QBEnemy& enemy);
 
 protected:
     QBEnemyInfoWindow() = default;
@@ -49,6 +54,7 @@ protected:
 
 private:
     void addPicture();
+    void addHeader();
     void addColumns();
 
     eng::RefPtr<eng::NineSliceSprite> m_panel;

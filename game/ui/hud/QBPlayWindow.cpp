@@ -4,7 +4,9 @@
 #include "game/app/QBAppSettings.h"
 #include "game/app/QBScene.h"
 #include "game/battle/QBLevel.h"
+#include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBLevelSelectMenu.h"
+#include "game/menus/QBMenuNotice.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/ui/QBUiArt.h"
 
@@ -79,8 +81,10 @@ void QBPlayWindow::decorateSurvival() {
     const eng::Size size = m_survival->contentSize();
     m_padlock = QBUiArt::sprite(QBUiArt::kPadlock);
     if (m_padlock) {
-        m_padlock->setAnchorPoint({0.f, 0.f});
-        m_padlock->setPosition(size.width, 0.f);
+        // On the button, in the margin right of the caption.
+        m_padlock->setAnchorPoint({0.5f, 0.5f});
+        m_padlock->setPosition(size.width - QBButton::kHorizontalMargin * kCaptionScale / 2.f,
+                               size.height / 2.f);
         m_padlock->setVisible(!QBPlayerInfo::instance()->isSurvivalUnlocked());
         m_survival->addChild(m_padlock);
     }
@@ -124,6 +128,10 @@ void QBPlayWindow::btnCallback(eng::Ref* sender, int) {
         case TagSurvival:
             if (QBPlayerInfo::instance()->isSurvivalUnlocked()) {
                 QBScene::changeScene(&QBLevel::freeModeScene);
+            } else {
+                // Over the window, on the menu that holds it.
+                QBMenuNotice::show(parent(), QBLevelSelectLayout::survivalNotice(),
+                                   QBAppSettings::visibleSize(), QBAppSettings::guiScale());
             }
             break;
         default:

@@ -5,7 +5,8 @@
 // "Try Now!" and a line that sells the mode under it.
 //
 // "Campaign" replaces the running scene with the level select; "Survival" replaces it with a
-// survival level once survival is unlocked and does nothing before. Whether survival is
+// survival level once survival is unlocked; before, it shows the notice of what unlocks it
+// on the menu holding the window. Whether survival is
 // unlocked is read when the button is pressed, the padlock when the window is made.
 //
 // Like the enemy card the window has no close button of its own: the menu adds it, places

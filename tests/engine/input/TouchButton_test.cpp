@@ -208,6 +208,28 @@ TEST_F(TouchButtonTest, PreferredSizeResizesBackgroundsAndHitArea) {
     EXPECT_EQ(ups, 1);
 }
 
+TEST_F(TouchButtonTest, TouchSizeGrowsTheHitAreaAroundArtThatKeepsItsSizeAndPlace) {
+    TouchButton* button = addButton(kInside);
+    Node* mark = Node::create();  // a child placed on the art, as a caption is
+    mark->setPosition({10, 5});
+    button->addChild(mark);
+    const Vec2 markBefore = mark->convertToWorldSpace({0, 0});
+    button->setTouchSize({60, 80});  // higher than the art only
+    EXPECT_EQ(button->contentSize(), (Size{100, 80}));
+    EXPECT_EQ(button->normalBackground()->contentSize(), (Size{100, 40}));
+    EXPECT_EQ(button->worldBoundingBox().midY(), kInside.y) << "grown about its centre";
+    EXPECT_EQ(button->normalBackground()->worldBoundingBox().midY(), kInside.y);
+    EXPECT_EQ(mark->convertToWorldSpace({0, 0}), markBefore) << "children stay on the art";
+    int ups = 0;
+    button->onTouchUpInside([&](TouchButton*) { ++ups; });
+    backend.tap({200, 135});  // above the art, inside the touch area
+    frames(1);
+    EXPECT_EQ(ups, 1);
+    // A later preferred size larger than the touch size takes over again.
+    button->setPreferredSize({120, 100});
+    EXPECT_EQ(button->contentSize(), (Size{120, 100}));
+}
+
 TEST_F(TouchButtonTest, PressReleasedWhenTheButtonLeavesTheSceneMidTouch) {
     TouchButton* button = addButton(kInside);
     RefPtr<TouchButton> hold(button);

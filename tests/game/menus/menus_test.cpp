@@ -8,8 +8,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
@@ -25,6 +27,8 @@
 #include "game/menus/QBLevelSelectMenu.h"
 #include "game/menus/QBMainMenu.h"
 #include "game/menus/QBMenuKit.h"
+#include "game/menus/QBMenuNotice.h"
+#include "game/menus/QBMenuWindowSlot.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/services/ox/HelperDialogHandlers.h"
@@ -186,6 +190,69 @@ TEST(MenuPlacement, BestiaryCellsAndGrid) {
     EXPECT_EQ(QBBestiaryMenu::buttonAt({800, 480}, 8), eng::Vec2(160, 120));
 }
 
+TEST(MenuPlacement, LevelButtonsAreDrawnAtWholeScalesWithTheNumberClearOfThePadlock) {
+    constexpr eng::Size kPicture{51, 28};
+    constexpr eng::Size kPadlock{14, 20};
+    // The button scales of the screens: 390 high (1), 480 high (2 x 0.65), 720 and 1080.
+    for (float scale : {1.f, 1.3f, 2.f, 3.f}) {
+        SCOPED_TRACE("button scale " + std::to_string(scale));
+        const Layout::Cell open = Layout::cell(scale, false, kPicture, kPadlock);
+        const Layout::Cell locked = Layout::cell(scale, true, kPicture, kPadlock);
+        // At least the 1.3 the picture was drawn at, and never more than one step above it.
+        EXPECT_GE(open.pictureScale, 1.3f * scale - 0.01f);
+        EXPECT_LT(open.pictureScale, 1.3f * scale + 1);
+        EXPECT_EQ(open.picture.size, eng::Size(kPicture.width * open.pictureScale,
+                                               kPicture.height * open.pictureScale));
+        EXPECT_GE(open.touch.width, QBMenuKit::kMinTouch);
+        EXPECT_GE(open.touch.height, QBMenuKit::kMinTouch);
+        EXPECT_EQ(open.number, eng::Vec2(open.picture.midX(), open.picture.midY()));
+        EXPECT_EQ(open.padlock.size, eng::Size(0, 0));
+        // Locked: the padlock on the picture a third of its width right of centre, and the
+        // widest number ("10", two glyphs of 8) between the picture's left edge and it.
+        const eng::Rect lock = locked.padlock;
+        EXPECT_FLOAT_EQ(lock.midX(), locked.picture.midX() + locked.picture.size.width / 3);
+        EXPECT_GE(lock.minX(), locked.picture.minX());
+        EXPECT_LE(lock.maxX(), locked.picture.maxX());
+        EXPECT_GE(lock.minY(), locked.picture.minY());
+        EXPECT_LE(lock.maxY(), locked.picture.maxY());
+        const float halfNumber = 8.f * locked.numberScale;
+        EXPECT_GE(locked.number.x - halfNumber, locked.picture.minX());
+        EXPECT_LE(locked.number.x + halfNumber, lock.minX());
+    }
+}
+
+TEST(MenuPlacement, TouchAreasGrowToAFingertipAroundTheirArt) {
+    const struct {
+        eng::Size art;
+        float screenScale;
+        eng::Size touch;
+    } cases[] = {
+        {{45, 22}, 1, {45, 44}},     // a text button on a phone: higher only
+        {{40, 40}, 1, {44, 44}},     // a switch: both ways
+        {{40, 40}, 0.5f, {88, 88}},  // in its own units when drawn smaller
+        {{71, 35}, 2, {71, 35}},     // already large enough on screen
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QBMenuKit::touchSize(c.art, c.screenScale), c.touch);
+    }
+    EXPECT_EQ(QBMenuKit::wholeScale(0.61f), 1);
+    EXPECT_EQ(QBMenuKit::wholeScale(1.6875f), 2);
+    EXPECT_EQ(QBMenuKit::wholeScale(1.125f), 1);
+}
+
+TEST(MenuPlacement, WindowsAndBestiaryButtonsShrinkByWholeStepsOnlyToFit) {
+    // The play window's panel with its two captions at scale 2.
+    constexpr eng::Size kPlayPanel{396, 147};
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({800, 480}, kPlayPanel, 2), 1) << "would leave it";
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({1280, 720}, kPlayPanel, 2), 2);
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({1920, 1080}, kPlayPanel, 3), 3);
+    EXPECT_EQ(QBMenuWindowSlot::windowScale({400, 200}, kPlayPanel, 1), 1) << "never below 1";
+    // Bestiary buttons 100 wide, one a fifth of the width apart.
+    EXPECT_EQ(QBBestiaryMenu::enemyButtonScale({960, 540}, 2), 1) << "200 wide on a 192 pitch";
+    EXPECT_EQ(QBBestiaryMenu::enemyButtonScale({1280, 720}, 2), 2);
+    EXPECT_FLOAT_EQ(QBBestiaryMenu::enemyButtonScale({800, 480}, 2), 1.3f);
+}
+
 TEST(MenuPlacement, OnlyAScreenExactly480HighDrawsTheButtonsSmaller) {
     EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({800, 480}, 2), 1.3f);
     EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({800, 481}, 2), 2);
@@ -280,7 +347,7 @@ TEST_F(MenuTest, AFreshPlayerGetsANewGameWithTheFirstLevelOpen) {
     EXPECT_FALSE(control(QBLevelSelectMenu::kCaptionPreviousPack));
     EXPECT_TRUE(control(QBLevelSelectMenu::kCaptionNextPack));
     EXPECT_TRUE(menu->survivalLock());
-    EXPECT_EQ(menu->levelItem(9)->scale(), 1.3f);
+    EXPECT_EQ(menu->levelItem(9)->scale(), 1) << "drawn in screen points, at whole scales";
     // Clear of each other: the hint under the title, the grid under the hint.
     const eng::Rect hint = menu->hint()->worldBoundingBox();
     EXPECT_LE(hint.maxY(), menu->title()->worldBoundingBox().minY());
@@ -456,6 +523,175 @@ TEST_F(MenuTest, TheBestiaryShowsOnlyTheTypesMetAndTheirCards) {
     for (int type = 0; type < QBEnemy::kTypesCount; ++type) {
         EXPECT_EQ(menu->enemyButton(type)->isEnabled(), type <= 6) << type;
     }
+}
+
+// ------------------------------------------------------------------------------- layout
+
+// Every menu scene and window at the six screens, and at a phone held sideways: every control
+// and label lies on screen (and a window's inside its panel), titles are centred, no two
+// tappable areas overlap, and on the phone every tappable area is a fingertip wide and high.
+class MenuScreenTest : public MenuTest, public ::testing::WithParamInterface<eng::Size> {
+protected:
+    MenuScreenTest() : MenuTest(GetParam()) {}
+
+    static void collectLabels(const eng::Node* node, std::vector<const eng::Label*>& out) {
+        if (!node->isVisible()) {
+            return;
+        }
+        if (const auto* label = dynamic_cast<const eng::Label*>(node)) {
+            if (!label->string().empty()) {
+                out.push_back(label);
+            }
+        }
+        for (const eng::Node* child : node->children()) {
+            collectLabels(child, out);
+        }
+    }
+    static bool inside(const eng::Rect& outer, const eng::Rect& inner) {
+        constexpr float kSlack = 0.01f;
+        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+    }
+    // Sharing more than an edge.
+    static bool overlap(const eng::Rect& a, const eng::Rect& b) {
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() &&
+               b.minY() < a.maxY();
+    }
+    static std::string spans(const eng::Rect& r) {
+        std::ostringstream out;
+        out << "(" << int(r.minX()) << ".." << int(r.maxX()) << ", " << int(r.minY()) << ".."
+            << int(r.maxY()) << ")";
+        return out.str();
+    }
+
+    // The checks on the scene on screen; `panel` is the open window's panel, if any.
+    void checkScreen(const std::string& where, const eng::Node* panel = nullptr) {
+        SCOPED_TRACE(where);
+        const eng::Size v = GetParam();
+        const eng::Rect screen{0, 0, v.width, v.height};
+        const bool phone = v.height < 400;
+        std::vector<eng::Rect> tappable;
+        std::vector<std::string> names;
+        for (const eng::Control* c : StateDump::visibleControls()) {
+            const eng::Rect box = c->worldBoundingBox();
+            EXPECT_TRUE(inside(screen, box)) << c->caption() << " " << spans(box);
+            if (!c->touchable()) {
+                continue;
+            }
+            if (phone) {
+                EXPECT_GE(box.size.width, QBMenuKit::kMinTouch - 0.01f) << c->caption();
+                EXPECT_GE(box.size.height, QBMenuKit::kMinTouch - 0.01f) << c->caption();
+            }
+            for (size_t i = 0; i < tappable.size(); ++i) {
+                EXPECT_FALSE(overlap(tappable[i], box))
+                    << c->caption() << " " << spans(box) << " overlaps " << names[i] << " "
+                    << spans(tappable[i]);
+            }
+            tappable.push_back(box);
+            names.push_back(c->caption());
+        }
+        std::vector<const eng::Label*> labels;
+        collectLabels(panel ? panel->parent() : content(), labels);
+        EXPECT_FALSE(labels.empty()) << "nothing to check";
+        for (const eng::Label* label : labels) {
+            const eng::Rect box = label->worldBoundingBox();
+            EXPECT_TRUE(inside(screen, box)) << label->string() << " " << spans(box);
+            if (panel) {
+                EXPECT_TRUE(inside(panel->worldBoundingBox(), box))
+                    << label->string() << " " << spans(box) << " outside the panel "
+                    << spans(panel->worldBoundingBox());
+            }
+        }
+    }
+    static void expectCentred(const eng::Node* node, float x) {
+        ASSERT_TRUE(node);
+        EXPECT_NEAR(node->worldBoundingBox().midX(), x, 0.5f);
+    }
+};
+
+TEST_P(MenuScreenTest, MenusLieOnScreenCentredWithoutOverlapsAndFingertipTargets) {
+    const float middle = GetParam().width / 2;
+    startedGame();
+    setStatus(0, 0, Status::Perfect);
+    setStatus(0, 1, Status::TwoStars);
+    setStatus(0, 2, Status::Unlocked);
+    QBPlayerInfo::instance()->learnEnemy(QBEnemy::kTypesCount - 1);
+
+    run(QBMainMenu::scene());
+    frames(200);  // the title has risen
+    checkScreen("main menu");
+    ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
+    auto* menu = content<QBMainMenu>();
+    ASSERT_TRUE(menu && menu->playWindow().isOpen());
+    auto* play = dynamic_cast<QBPlayWindow*>(menu->playWindow().window());
+    ASSERT_TRUE(play);
+    expectCentred(play->panel(), middle);
+    checkScreen("play window", play->panel());
+
+    run(QBLevelSelectMenu::scene());
+    auto* levels = content<QBLevelSelectMenu>();
+    ASSERT_TRUE(levels);
+    expectCentred(levels->title(), middle);
+    expectCentred(levels->hint(), middle);
+    checkScreen("level select");
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
+    checkScreen("level select, second zone");
+
+    run(QBBestiaryMenu::scene());
+    checkScreen("bestiary");
+    for (int type : {0, QBEnemy::kTypesCount - 1}) {
+        auto* bestiary = content<QBBestiaryMenu>();
+        ASSERT_TRUE(press("enemy " + std::to_string(type + 1)));
+        auto* card = dynamic_cast<QBEnemyInfoWindow*>(bestiary->card().window());
+        ASSERT_TRUE(card);
+        expectCentred(card->panel(), middle);
+        ASSERT_TRUE(card->picture());
+        EXPECT_TRUE(inside(card->panel()->worldBoundingBox(), card->picture()->worldBoundingBox()))
+            << "the ship stays inside the card";
+        checkScreen("enemy card " + std::to_string(type), card->panel());
+        ASSERT_TRUE(press(QBWindow::kCaptionClose));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuScreenTest,
+                         ::testing::Values(eng::Size{800, 480}, eng::Size{960, 540},
+                                           eng::Size{1280, 720}, eng::Size{1920, 1080},
+                                           eng::Size{2340, 1080}, eng::Size{1024, 768},
+                                           eng::Size{844, 390}),
+                         [](const ::testing::TestParamInfo<eng::Size>& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
+
+// ------------------------------------------------------------------------------- notices
+
+TEST_F(MenuTest, TappingALockedLevelOrSurvivalSaysWhatUnlocksIt) {
+    startedGame();
+    run(QBLevelSelectMenu::scene());
+    const auto shown = [](const std::string& text) {
+        const auto labels = StateDump::visibleLabels();
+        return std::find(labels.begin(), labels.end(), text) != labels.end();
+    };
+    ASSERT_TRUE(press("level 3"));
+    EXPECT_TRUE(shown("Win level 2\nto unlock level 3"));
+    EXPECT_TRUE(content<QBLevelSelectMenu>()) << "a locked level starts nothing";
+    // A second notice replaces the first.
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionSurvival));
+    EXPECT_TRUE(shown("Win level 9 of zone 1\nto unlock survival"));
+    EXPECT_FALSE(shown("Win level 2\nto unlock level 3"));
+    seconds(QBMenuNotice::kShownSeconds + QBMenuNotice::kFadeSeconds + 0.1);
+    EXPECT_FALSE(shown("Win level 9 of zone 1\nto unlock survival")) << "the notice goes away";
+    // A zone's first level is opened by the previous zone's last.
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
+    ASSERT_TRUE(press("level 1"));
+    EXPECT_TRUE(shown("Win level 10 of zone 1\nto unlock level 1"));
+
+    // The play window's survival button says the same, over the window.
+    run(QBMainMenu::scene());
+    ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
+    ASSERT_TRUE(press(QBPlayWindow::kCaptionSurvival));
+    EXPECT_TRUE(shown("Win level 9 of zone 1\nto unlock survival"));
+    EXPECT_TRUE(content<QBMainMenu>()) << "a locked survival starts nothing";
 }
 
 }  // namespace

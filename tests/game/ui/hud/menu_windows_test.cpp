@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/QBScene.h"
+#include "game/app/StateDump.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBEnemy.h"
+#include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBLevelsHelper.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/ui/QBTurretParameterScale.h"
@@ -88,26 +92,40 @@ TEST_F(MenuWindowTest, TheEnemyCardsPartsHangFromThePanelsTopLeftCorner) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->tag(), QBWindow::WindowEnemyInfo);
     EXPECT_EQ(card->getWindowWidth(), 220);
-    EXPECT_EQ(card->getWindowHeight(), 130);
-    EXPECT_EQ(card->panel()->contentSize(), eng::Size(220, 130));
-    EXPECT_EQ(card->content()->position(), eng::Vec2(-110, 65));
+    EXPECT_EQ(card->getWindowHeight(), 160);
+    EXPECT_EQ(card->panel()->contentSize(), eng::Size(220, 160));
+    EXPECT_EQ(card->content()->position(), eng::Vec2(-110, 80));
     EXPECT_EQ(logged(QBEnemyInfoWindow::kLoggedEvent), 1);
 
-    // The ship's normal look (the sheet's top band) stands on a line 15 below the top edge.
+    // The ship's normal look (the sheet's top band) at the window's scale, in the header.
     eng::Sprite* picture = card->picture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->contentSize(), eng::Size(kHullW, kHullH));
-    EXPECT_EQ(picture->anchorPoint(), eng::Vec2(0.5f, 0.f));
-    EXPECT_EQ(picture->position(), eng::Vec2(110, -15));
-    EXPECT_EQ(picture->scale(), QBAppSettings::guiScale());
+    EXPECT_EQ(picture->scale(), 1);
+    // The header names the type and gives its figures from the catalogue.
+    const auto labels = StateDump::visibleLabels();
+    const QBEnemyRecord* record = QBEnemyCatalog::record(2);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), QBEnemyCatalog::name(2)), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Bounty " + std::to_string(record->reward)),
+              labels.end());
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Wrecks a base!"), labels.end())
+        << "type 2 does not take a base in one hit";
 
     const std::pair<QBEnemyInfoWindow::Row, std::pair<std::string, eng::Vec2>> rows[] = {
-        {QBEnemyInfoWindow::RowHp, {"HP", {15, -40}}},
-        {QBEnemyInfoWindow::RowSpeed, {"Speed", {15, -70}}},
-        {QBEnemyInfoWindow::RowDamage, {"Damage", {15, -100}}},
-        {QBEnemyInfoWindow::RowLaser, {"Laser", {125, -40}}},
-        {QBEnemyInfoWindow::RowPlasma, {"Plasma", {125, -70}}},
-        {QBEnemyInfoWindow::RowRocket, {"Rocket", {125, -100}}},
+        // The figures of type 2's catalogue row.
+        {QBEnemyInfoWindow::RowHp, {"HP " + std::to_string(int(record->hitPoints)), {12, -70}}},
+        {QBEnemyInfoWindow::RowSpeed, {"Speed", {12, -100}}},
+        {QBEnemyInfoWindow::RowDamage,
+         {"Damage " + std::to_string(int(record->baseDamage)), {12, -130}}},
+        {QBEnemyInfoWindow::RowLaser,
+         {"Laser " + std::to_string(int(std::lround(record->laserResistance * 100))) + "%",
+          {116, -70}}},
+        {QBEnemyInfoWindow::RowPlasma,
+         {"Plasma " + std::to_string(int(std::lround(record->plasmaResistance * 100))) + "%",
+          {116, -100}}},
+        {QBEnemyInfoWindow::RowRocket,
+         {"Rocket " + std::to_string(int(std::lround(record->rocketResistance * 100))) + "%",
+          {116, -130}}},
     };
     for (const auto& [row, expected] : rows) {
         const QBTurretParameterScale* scale = card->parameter(row);
@@ -153,9 +171,14 @@ TEST_F(MenuWindowTest, ThePlayWindowsButtonsSitSideBySideCentredOnItsPanel) {
     EXPECT_EQ(survival->position(), at.survival);
     EXPECT_EQ(window->panel()->contentSize(), at.panel);
     EXPECT_EQ(eng::Size(window->getWindowWidth(), window->getWindowHeight()), at.panel);
-    // The padlock hangs from the survival button's bottom-right corner.
+    // The padlock sits on the survival button, in the margin right of its caption.
     EXPECT_EQ(window->padlock()->parent(), survival);
-    EXPECT_EQ(window->padlock()->position(), eng::Vec2(survival->contentSize().width, 0));
+    const eng::Rect lock = window->padlock()->worldBoundingBox();
+    const eng::Rect button = survival->worldBoundingBox();
+    EXPECT_TRUE(lock.minX() >= button.minX() && lock.maxX() <= button.maxX() &&
+                lock.minY() >= button.minY() && lock.maxY() <= button.maxY());
+    EXPECT_LE(survival->label()->worldBoundingBox().maxX(),
+              window->padlock()->worldBoundingBox().minX());
     // Everything the window shows lies on its panel.
     const eng::Rect panel = window->panel()->worldBoundingBox();
     for (const eng::Node* part :
