@@ -41,7 +41,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/QBScene.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBFieldCrowd.h"
@@ -51,6 +50,7 @@
 #include "game/battle/QBTurretBattery.h"
 #include "game/battle/QBTurretCannon.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBScene.h"
 #include "game/ui/hud/QBLevelGui.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "backends/sdl/SdlBackend.h"
-#include "game/app/CommandLine.h"
-#include "game/app/GamePlatform.h"
+#include "game/drivers/CommandLine.h"
+#include "game/drivers/GamePlatform.h"
 #include "game/services/ox/AnalyticsLogFile.h"
 
 class DesktopPlatform final : public GamePlatform {

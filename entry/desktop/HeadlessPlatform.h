@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.h"
-#include "game/app/GamePlatform.h"
-#include "game/app/PlatformRecorder.h"
+#include "game/drivers/GamePlatform.h"
+#include "game/drivers/PlatformRecorder.h"
 
 class HeadlessPlatform final : public GamePlatform, public PlatformRecorder {
 public:

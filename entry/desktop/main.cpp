@@ -7,8 +7,8 @@
 
 #include "entry/desktop/DesktopPlatform.h"
 #include "entry/desktop/HeadlessPlatform.h"
-#include "game/app/CommandLine.h"
-#include "game/app/GameRunner.h"
+#include "game/drivers/CommandLine.h"
+#include "game/drivers/GameRunner.h"
 
 namespace {
 

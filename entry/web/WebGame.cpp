@@ -4,9 +4,9 @@
 
 #include "backends/web/WebScript.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/app/StateDump.h"
 #include "game/battle/QBFieldCrowd.h"
 #include "game/battle/QBLevel.h"
+#include "game/drivers/StateDump.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "entry/web/WebPlatform.h"
-#include "game/app/CommandLine.h"
-#include "game/app/GameSession.h"
+#include "game/drivers/CommandLine.h"
+#include "game/drivers/GameSession.h"
 
 class WebGame {
 public:

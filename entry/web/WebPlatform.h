@@ -7,7 +7,7 @@
 #include <string>
 
 #include "backends/web/WebBackend.h"
-#include "game/app/GamePlatform.h"
+#include "game/drivers/GamePlatform.h"
 
 class WebPlatform final : public GamePlatform {
 public:

@@ -7,7 +7,7 @@
 
 #include "backends/web/WebScript.h"
 #include "entry/web/WebGame.h"
-#include "game/app/CommandLine.h"
+#include "game/drivers/CommandLine.h"
 
 namespace {
 

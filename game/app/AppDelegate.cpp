@@ -5,15 +5,15 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/text/FontCache.h"
-#include "game/app/QBAppSettings.h"
-#include "game/app/QBRandomSeed.h"
-#include "game/app/QBTextureLoader.h"
 #include "game/app/StartScenes.h"
 #include "game/battle/QBLevel.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/QBRewards.h"
 #include "game/services/QBServicesConfig.h"
 #include "game/services/ox/Ads.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/shell/QBRandomSeed.h"
+#include "game/shell/QBTextureLoader.h"
 
 AppDelegate::AppDelegate() {
     eng::Director& director = eng::Director::instance();
@@ -59,6 +59,7 @@ std::optional<std::string> AppDelegate::applicationDidFinishLaunching(const Laun
     // 5. Frame interval.
     director.setAnimationInterval(1.0 / 60.0);
     // 6. The first scene.
+    StartScenes::installMenus();
     director.runWithScene(StartScenes::create(o.start));
     m_launched = true;
     return std::nullopt;

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "game/app/CommandLine.h"
+#include "game/app/LaunchOptions.h"
 #include "game/services/ox/AdsObserver.h"
 
 class AppDelegate : public ox::AdsObserver {

@@ -46,7 +46,16 @@ eng::Scene* StartScenes::create(const StartTarget& target) {
             return scene;
         }
     }
-    eng::log("start: no scene for '%s'; starting the main menu",
-             CommandLine::startTargetText(target).c_str());
+    eng::log("start: no scene for '%s'; starting the main menu", target.text().c_str());
     return QBMainMenu::scene();
+}
+
+void StartScenes::installMenus() {
+    QBScene::setMenuScenes([](QBScene::Menu menu) {
+        StartTarget target;
+        target.kind = menu == QBScene::Menu::LevelSelect ? StartTarget::Kind::Levels
+                      : menu == QBScene::Menu::Bestiary  ? StartTarget::Kind::Bestiary
+                                                         : StartTarget::Kind::Menu;
+        return create(target);
+    });
 }

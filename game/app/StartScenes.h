@@ -3,7 +3,7 @@
 // without one starts the main menu instead and says so in the log.
 
 #include "engine/scene/Scene.h"
-#include "game/app/CommandLine.h"
+#include "game/app/LaunchOptions.h"
 
 class StartScenes {
 public:
@@ -11,4 +11,6 @@ public:
     static eng::Scene* create(const StartTarget& target);
     // Whether `target` has a scene of its own in this build.
     static bool isAvailable(const StartTarget& target);
+    // Tells QBScene how to make the menus a battle leaves to (these start scenes).
+    static void installMenus();
 };

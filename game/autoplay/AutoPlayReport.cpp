@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/app/GameLoop.h"
+#include "game/drivers/GameLoop.h"
 
 namespace {
 

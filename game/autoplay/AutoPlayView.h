@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "game/app/StateDump.h"
+#include "game/drivers/StateDump.h"
 
 struct AutoPlayView {
     struct Control {

@@ -9,12 +9,12 @@
 #include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "game/app/GameLoop.h"
-#include "game/app/PlatformRecorder.h"
 #include "game/app/StartScenes.h"
-#include "game/app/StateDump.h"
 #include "game/autoplay/AutoPlayCaptions.h"
 #include "game/catalog/QBLevelsHelper.h"
+#include "game/drivers/GameLoop.h"
+#include "game/drivers/PlatformRecorder.h"
+#include "game/drivers/StateDump.h"
 
 namespace {
 

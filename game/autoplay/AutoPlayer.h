@@ -21,12 +21,12 @@
 #include <optional>
 #include <ostream>
 
-#include "game/app/CommandLine.h"
 #include "game/autoplay/AutoPlayCoach.h"
 #include "game/autoplay/AutoPlayMove.h"
 #include "game/autoplay/AutoPlayReport.h"
 #include "game/autoplay/AutoPlayStrategy.h"
 #include "game/autoplay/AutoPlayView.h"
+#include "game/drivers/CommandLine.h"
 
 class GameLoop;
 class PlatformRecorder;

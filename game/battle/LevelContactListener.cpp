@@ -1,6 +1,6 @@
-#include "battle/LevelContactListener.h"
+#include "game/battle/LevelContactListener.h"
 
-#include "battle/QBContactRouter.h"
+#include "game/battle/QBContactRouter.h"
 
 void LevelContactListener::BeginContact(b2Contact* contact) {
     if (m_router) {

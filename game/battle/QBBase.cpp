@@ -1,15 +1,15 @@
-#include "battle/QBBase.h"
+#include "game/battle/QBBase.h"
 
 #include <algorithm>
 
-#include "app/QBSoundManager.h"
-#include "battle/QBBaseDamageExplosion.h"
-#include "battle/QBEnemy.h"
-#include "battle/QBLevel.h"
-#include "battle/QBLevelWorld.h"
 #include "engine/render/TextureCache.h"
-#include "ui/QBProgressBar.h"
-#include "ui/QBUiArt.h"
+#include "game/battle/QBBaseDamageExplosion.h"
+#include "game/battle/QBEnemy.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBLevelWorld.h"
+#include "game/shell/QBSoundManager.h"
+#include "game/ui/QBProgressBar.h"
+#include "game/ui/QBUiArt.h"
 
 namespace {
 

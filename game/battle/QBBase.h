@@ -8,10 +8,10 @@
 
 #include <box2d/box2d.h>
 
-#include "battle/QBBaseLayout.h"
-#include "catalog/QBLevelInfo.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/battle/QBBaseLayout.h"
+#include "game/catalog/QBLevelInfo.h"
 
 class QBEnemy;
 class QBLevel;

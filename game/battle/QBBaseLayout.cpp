@@ -1,4 +1,4 @@
-#include "battle/QBBaseLayout.h"
+#include "game/battle/QBBaseLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "battle/QBContactRouter.h"
+#include "game/battle/QBContactRouter.h"
 
 void QBContactRouter::route(Category a, Category b, Handler onBegin, Handler onEnd) {
     if (a >= kCategorySlots || b >= kCategorySlots) {

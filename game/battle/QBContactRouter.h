@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/QBLevelWorld.h"
+#include "game/battle/QBLevelWorld.h"
 
 namespace eng {
 class Node;

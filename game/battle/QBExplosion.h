@@ -12,7 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
-#include "game/app/QBSoundManager.h"
+#include "game/shell/QBSoundManager.h"
 
 class QBExplosion : public eng::Sprite {
 public:

@@ -1,12 +1,12 @@
-#include "battle/QBFieldCrowd.h"
+#include "game/battle/QBFieldCrowd.h"
 
 #include <cstdint>
 
-#include "battle/QBBase.h"
-#include "battle/QBEnemy.h"
-#include "battle/QBLevel.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
+#include "game/battle/QBBase.h"
+#include "game/battle/QBEnemy.h"
+#include "game/battle/QBLevel.h"
 
 namespace {
 

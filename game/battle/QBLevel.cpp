@@ -5,8 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "game/app/QBAppSettings.h"
-#include "game/app/QBRandomSeed.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBFreeModeManager.h"
@@ -20,6 +18,8 @@
 #include "game/catalog/QBLevelInfo.h"
 #include "game/catalog/QBLevelsHelper.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/shell/QBRandomSeed.h"
 #include "game/ui/hud/QBLevelGui.h"
 
 QBLevel* QBLevel::m_instance = nullptr;

@@ -21,7 +21,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "game/app/QBScene.h"
 #include "game/battle/QBLevelAnalytics.h"
 #include "game/battle/QBLevelField.h"
 #include "game/battle/QBLevelRecordKeeper.h"
@@ -30,10 +29,11 @@
 #include "game/battle/QBLevelWorld.h"
 #include "game/battle/QBMeteorStrike.h"
 #include "game/battle/QBMinefield.h"
-#include "game/battle/QBWaveListener.h"
 #include "game/catalog/QBLevelInfo.h"
+#include "game/catalog/QBWaveListener.h"
 #include "game/progress/QBPlayerInfoObserver.h"
 #include "game/services/ObserverList.h"
+#include "game/shell/QBScene.h"
 
 namespace eng {
 class Action;

@@ -14,10 +14,10 @@
 
 namespace {
 
-using Json = StateDump::Json;
+using Json = QBDumpSources::Json;
 
 Json num(float value) {
-    return StateDump::number(value);
+    return QBDumpSources::number(value);
 }
 
 Json slotsJson(QBLevelGui* gui) {
@@ -124,12 +124,12 @@ Json QBLevelDump::describe(QBLevel& level) {
 }
 
 void QBLevelDump::install() {
-    StateDump::setLevelProvider(&QBLevelDump::capture);
+    QBDumpSources::setLevelProvider(&QBLevelDump::capture);
     // The open window of the running level's interface.
-    StateDump::setWindowProvider([] {
+    QBDumpSources::setWindowProvider([] {
         const QBLevel* level = QBLevel::m_instance;
         const QBWindow* window = level && level->gui() ? level->gui()->currentWindow() : nullptr;
-        return window ? StateDump::Json{{"class", window->className()}, {"tag", window->tag()}}
-                      : StateDump::Json(nullptr);
+        return window ? QBDumpSources::Json{{"class", window->className()}, {"tag", window->tag()}}
+                      : QBDumpSources::Json(nullptr);
     });
 }

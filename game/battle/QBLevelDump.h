@@ -2,15 +2,15 @@
 // The running level as the `level` object of the state dump: its counters, the base, the
 // slots and everything on the field. Key names are a contract with tools outside the game.
 
-#include "game/app/StateDump.h"
+#include "game/shell/QBDumpSources.h"
 
 class QBLevel;
 
 class QBLevelDump {
 public:
     // The running level's object, or null when no level runs.
-    static StateDump::Json capture();
-    static StateDump::Json describe(QBLevel& level);
+    static QBDumpSources::Json capture();
+    static QBDumpSources::Json describe(QBLevel& level);
     // Makes the state dump ask this class for its `level` object.
     static void install();
 };

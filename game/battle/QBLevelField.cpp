@@ -5,7 +5,6 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
-#include "game/app/QBSoundManager.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBLevel.h"
@@ -16,6 +15,7 @@
 #include "game/battle/QBTurretCannon.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/catalog/QBLevelInfo.h"
+#include "game/shell/QBSoundManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/QBLevelOutcome.h"
+#include "game/battle/QBLevelOutcome.h"
 
 #include <algorithm>
 

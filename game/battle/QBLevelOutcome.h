@@ -2,7 +2,7 @@
 // How a won level is rated and scored. Pure arithmetic: the level saves the result and hands
 // the same figures to the level-complete window, so the table shown adds up to the score stored.
 
-#include "catalog/QBLevelInfo.h"
+#include "game/catalog/QBLevelInfo.h"
 
 struct QBLevelOutcome {
     QBLevelInfo::LevelStatus status = QBLevelInfo::OneStar;

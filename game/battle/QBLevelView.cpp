@@ -13,10 +13,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
-#include "game/app/QBSoundManager.h"
 #include "game/battle/QBBaseDamageExplosion.h"
 #include "game/battle/QBRandomDraw.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/shell/QBSoundManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/QBLevelWorld.h"
+#include "game/battle/QBLevelWorld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,18 @@
-#include "battle/QBMeteorStrike.h"
+#include "game/battle/QBMeteorStrike.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "battle/QBBase.h"
-#include "battle/QBLevel.h"
-#include "battle/QBProjectile.h"
-#include "battle/QBRandomDraw.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "game/battle/QBBase.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBProjectile.h"
+#include "game/battle/QBRandomDraw.h"
 
 namespace {
 

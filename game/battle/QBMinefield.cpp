@@ -1,13 +1,13 @@
-#include "battle/QBMinefield.h"
+#include "game/battle/QBMinefield.h"
 
-#include "battle/QBBase.h"
-#include "battle/QBLevel.h"
-#include "battle/QBProjectile.h"
-#include "battle/QBRandomDraw.h"
-#include "battle/QBTurretSlotArea.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Spawn.h"
+#include "game/battle/QBBase.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBProjectile.h"
+#include "game/battle/QBRandomDraw.h"
+#include "game/battle/QBTurretSlotArea.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "battle/QBProjectile.h"
+#include "game/battle/QBProjectile.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "battle/QBEnemy.h"
-#include "battle/QBLevel.h"
-#include "battle/QBLevelWorld.h"
-#include "battle/QBSmokePuff.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Random.h"
 #include "engine/render/Animation.h"
 #include "engine/scene/Director.h"
+#include "game/battle/QBEnemy.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBLevelWorld.h"
+#include "game/battle/QBSmokePuff.h"
 
 namespace {
 constexpr float kFrameTime = 0.1f;

@@ -11,20 +11,12 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "game/catalog/QBDamageType.h"
 
 class QBEnemy;
 
-class QBProjectile : public eng::Sprite {
+class QBProjectile : public eng::Sprite, public QBDamageType {
 public:
-    enum Type : int {
-        None = 0,  // never fired; a resistance asked for it is 0
-        Laser = 1,
-        Plasma = 2,
-        Rocket = 3,
-        Meteor = 4,
-        Mine = 5,
-    };
-
     // Sixtieths of a second of game time a homing projectile rises straight up before it is
     // steered.
     static constexpr int kLaunchSteps = 15;

@@ -1,18 +1,9 @@
-#include "battle/QBTurret.h"
+#include "game/battle/QBTurret.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "battle/QBEnemy.h"
-#include "battle/QBFrameStrip.h"
-#include "battle/QBLeadSearch.h"
-#include "battle/QBLevel.h"
-#include "battle/QBLevelWorld.h"
-#include "battle/QBParticleSparks.h"
-#include "battle/QBTurretBattery.h"
-#include "battle/QBTurretSlot.h"
-#include "catalog/QBTurretsDB.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseInOut.h"
@@ -23,9 +14,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "progress/QBPlayerInfo.h"
-#include "ui/QBProgressBar.h"
-#include "ui/QBUiArt.h"
+#include "game/battle/QBEnemy.h"
+#include "game/battle/QBFrameStrip.h"
+#include "game/battle/QBLeadSearch.h"
+#include "game/battle/QBLevel.h"
+#include "game/battle/QBLevelWorld.h"
+#include "game/battle/QBParticleSparks.h"
+#include "game/battle/QBTurretBattery.h"
+#include "game/battle/QBTurretSlot.h"
+#include "game/catalog/QBTurretsDB.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/ui/QBProgressBar.h"
+#include "game/ui/QBUiArt.h"
 
 namespace {
 

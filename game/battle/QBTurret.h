@@ -19,9 +19,9 @@
 #include <array>
 #include <vector>
 
-#include "catalog/QBTurretTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "game/catalog/QBTurretTypes.h"
 
 namespace eng {
 class Animation;

@@ -5,9 +5,9 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBTurretSlot.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBUiArt.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/battle/QBWaveManager.h"
 
-#include "game/battle/QBEnemySubwave.h"
-#include "game/battle/QBEnemyWave.h"
+#include "game/catalog/QBEnemySubwave.h"
+#include "game/catalog/QBEnemyWave.h"
 
 QBWaveManager::QBWaveManager(eng::Node* levelLayer, QBWaveListener* listener)
     : m_levelLayer(levelLayer), m_listener(listener) {}

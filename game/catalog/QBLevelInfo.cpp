@@ -1,6 +1,6 @@
 #include "game/catalog/QBLevelInfo.h"
 
-#include "game/battle/QBEnemyWave.h"
+#include "game/catalog/QBEnemyWave.h"
 
 QBLevelInfo::QBLevelInfo(const std::string& name, std::shared_ptr<const Waves> waves, int money,
                          std::map<int, int> turretMaxLevels,

@@ -7,11 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
 #include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMainMenu.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBEnemyInfoWindow.h"
 

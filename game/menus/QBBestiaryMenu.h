@@ -9,10 +9,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "game/app/QBScene.h"
 #include "game/battle/QBEnemy.h"
+#include "game/menus/QBEnemyButton.h"
 #include "game/menus/QBMenuWindowSlot.h"
-#include "game/ui/QBEnemyButton.h"
+#include "game/shell/QBScene.h"
 #include "game/ui/QBTextButton.h"
 
 class QBBestiaryMenu : public QBScene {

@@ -4,7 +4,6 @@
 
 #include "engine/input/MenuItemSprite.h"
 #include "engine/scene/Director.h"
-#include "game/app/QBAppSettings.h"
 #include "game/battle/QBLevel.h"
 #include "game/catalog/QBLevelInfo.h"
 #include "game/catalog/QBLevelsHelper.h"
@@ -16,6 +15,7 @@
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/services/ox/SWProfile.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBUiArt.h"
 
 namespace {

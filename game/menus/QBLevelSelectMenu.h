@@ -22,7 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
-#include "game/app/QBScene.h"
+#include "game/shell/QBScene.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBTextButton.h"
 

@@ -12,14 +12,14 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
-#include "game/app/QBAppSettings.h"
-#include "game/app/QBRandomSeed.h"
 #include "game/menus/QBBestiaryMenu.h"
 #include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMenuKit.h"
+#include "game/menus/QBPlayWindow.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/ox/Ads.h"
-#include "game/ui/hud/QBPlayWindow.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/shell/QBRandomSeed.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBUiArt.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/scene/Director.h"
-#include "game/app/QBAppSettings.h"
-#include "game/app/QBScene.h"
-#include "game/app/StateDump.h"
 #include "game/menus/QBMenuKit.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/shell/QBDumpSources.h"
+#include "game/shell/QBScene.h"
 #include "game/ui/QBUiArt.h"
 
 bool QBMenuWindowSlot::open(eng::Node* layer, QBWindow* window, eng::Size panel, bool dimmed,
@@ -91,15 +91,16 @@ eng::Node* QBMenuWindowSlot::makeDimmer(eng::Size visible) {
 }
 
 void QBMenuWindowSlot::reportToDump() {
-    StateDump::setWindowProvider([] {
+    QBDumpSources::setWindowProvider([] {
         const QBScene* menu = QBScene::contentOf(eng::Director::instance().runningScene());
         if (menu) {
             for (const eng::Node* child : menu->children()) {
                 if (const auto* window = dynamic_cast<const QBWindow*>(child)) {
-                    return StateDump::Json{{"class", window->className()}, {"tag", window->tag()}};
+                    return QBDumpSources::Json{{"class", window->className()},
+                                               {"tag", window->tag()}};
                 }
             }
         }
-        return StateDump::Json(nullptr);
+        return QBDumpSources::Json(nullptr);
     });
 }

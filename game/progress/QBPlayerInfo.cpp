@@ -295,12 +295,12 @@ void QBPlayerInfo::setStatistic(Statistic which, int value) {
     }
 }
 
-void QBPlayerInfo::countEnemyDestroyed(QBProjectile::Type type) {
+void QBPlayerInfo::countEnemyDestroyed(QBDamageType::Type type) {
     setStatistic(ShipsDestroyed, statistic(ShipsDestroyed) + 1);
     static const Statistic kByType[] = {StatisticsCount,        ShipsDestroyedByLaser,
                                         ShipsDestroyedByPlasma, ShipsDestroyedByRocket,
                                         ShipsDestroyedByMeteor, ShipsDestroyedByMines};
-    if (type > QBProjectile::None && type <= QBProjectile::Mine) {
+    if (type > QBDamageType::None && type <= QBDamageType::Mine) {
         const Statistic which = kByType[type];
         setStatistic(which, statistic(which) + 1);
     }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/base/LazySingleton.h"
-#include "game/battle/QBProjectile.h"
+#include "game/catalog/QBDamageType.h"
 #include "game/catalog/QBLevelInfo.h"
 #include "game/progress/QBPlayerInfoObserver.h"
 
@@ -117,7 +117,7 @@ public:
     void setStatistic(Statistic which, int value);  // memory only
     // An enemy was destroyed by a hit of `type`: the total rises, and the counter of that
     // weapon if it has one.
-    void countEnemyDestroyed(QBProjectile::Type type);
+    void countEnemyDestroyed(QBDamageType::Type type);
 
     int achievementShipsDestroyed() const { return statistic(ShipsDestroyed); }
     int achievementShipsDestroyedByLaser() const { return statistic(ShipsDestroyedByLaser); }

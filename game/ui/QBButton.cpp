@@ -1,7 +1,7 @@
 #include "game/ui/QBButton.h"
 
 #include "engine/base/Ref.h"
-#include "game/app/QBSoundManager.h"
+#include "game/shell/QBSoundManager.h"
 #include "game/ui/QBUiArt.h"
 
 QBButton* QBButton::create(float width, float height, Handler action) {

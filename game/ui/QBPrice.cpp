@@ -1,7 +1,7 @@
 #include "game/ui/QBPrice.h"
 
-#include "game/app/QBAppSettings.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBUiArt.h"
 
 QBPrice* QBPrice::create(int amount, bool framed, bool gain) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/app/QBAppSettings.h"
+#include "game/shell/QBAppSettings.h"
 
 QBTextButton* QBTextButton::create(const std::string& text, float width, float height,
                                    Handler action, float scale, eng::Color3B normalColour,

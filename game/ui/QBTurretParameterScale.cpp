@@ -1,6 +1,6 @@
 #include "game/ui/QBTurretParameterScale.h"
 
-#include "game/app/QBAppSettings.h"
+#include "game/shell/QBAppSettings.h"
 
 QBTurretParameterScale* QBTurretParameterScale::create(const std::string& caption, float value) {
     return eng::makeAutoreleased<QBTurretParameterScale>(caption, value);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBProjectile.h"
 #include "game/catalog/QBEnemyCatalog.h"
 #include "game/services/ox/Ads.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBTurretParameterScale.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"

@@ -1,7 +1,7 @@
 #include "game/ui/hud/QBLevelPauseWindow.h"
 
-#include "game/app/QBAppSettings.h"
 #include "game/battle/QBLevel.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBOutcomeWindowKit.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBTurretInfoWindow.h"

@@ -1,9 +1,8 @@
 #include "game/ui/hud/QBOutcomeWindowKit.h"
 
-#include "game/app/QBAppSettings.h"
-#include "game/app/QBScene.h"
-#include "game/app/StartScenes.h"
 #include "game/battle/QBLevel.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/shell/QBScene.h"
 
 namespace {
 constexpr float kCaptionScale = 1;
@@ -39,14 +38,14 @@ bool QBOutcomeWindowKit::canLeave() {
     return QBScene::canChangeScene();
 }
 
-StartTarget::Kind QBOutcomeWindowKit::menuOf(Exit exit) {
+QBScene::Menu QBOutcomeWindowKit::menuOf(Exit exit) {
     switch (exit) {
         case ExitLevelSelect:
-            return StartTarget::Kind::Levels;
+            return QBScene::Menu::LevelSelect;
         case ExitBestiary:
-            return StartTarget::Kind::Bestiary;
+            return QBScene::Menu::Bestiary;
         default:
-            return StartTarget::Kind::Menu;
+            return QBScene::Menu::Main;
     }
 }
 
@@ -76,9 +75,8 @@ bool QBOutcomeWindowKit::leave(Exit exit, QBLevel* level) {
             }
             break;
         default: {
-            StartTarget target;
-            target.kind = menuOf(exit);
-            QBScene::changeScene([&target] { return StartScenes::create(target); });
+            const QBScene::Menu menu = menuOf(exit);
+            QBScene::changeScene([menu] { return QBScene::menuScene(menu); });
             break;
         }
     }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/text/Label.h"
-#include "game/app/CommandLine.h"
+#include "game/shell/QBScene.h"
 #include "game/ui/QBButton.h"
 #include "game/ui/QBTextButton.h"
 
@@ -58,5 +58,5 @@ public:
     static std::optional<Exit> exitOf(std::span<const ExitButton> exits, int tag);
 
 private:
-    static StartTarget::Kind menuOf(Exit exit);
+    static QBScene::Menu menuOf(Exit exit);
 };

@@ -1,8 +1,8 @@
 #include "game/ui/hud/QBSlotBuyConfirmWindow.h"
 
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
 #include "game/battle/QBLevel.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBPrice.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/hud/QBLevelGui.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBTurret.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBIconButtonWithPrice.h"
 #include "game/ui/QBSellButton.h"

@@ -1,7 +1,7 @@
 #include "game/ui/hud/QBTurretMoveWindow.h"
 
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBTurretWindowLayout.h"

@@ -2,8 +2,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
-#include "game/app/QBAppSettings.h"
 #include "game/battle/QBLevel.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"

@@ -6,15 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AppTestFixture.h"
 #include "backends/common/PngWriter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/FontCache.h"
-#include "game/app/QBScene.h"
-#include "game/app/QBTextureLoader.h"
+#include "game/shell/QBScene.h"
+#include "game/shell/QBTextureLoader.h"
+#include "support/AppTestFixture.h"
 
 namespace {
 

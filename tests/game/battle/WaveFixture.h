@@ -13,9 +13,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/QBEnemySubwave.h"
-#include "game/battle/QBEnemyWave.h"
-#include "game/battle/QBWaveListener.h"
+#include "game/catalog/QBEnemySubwave.h"
+#include "game/catalog/QBEnemyWave.h"
+#include "game/catalog/QBWaveListener.h"
 #include "game/catalog/QBWaveNotation.h"
 
 struct Spawn {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Ref.h"
-#include "game/battle/QBEnemySubwave.h"
-#include "game/battle/QBEnemyWave.h"
+#include "game/catalog/QBEnemySubwave.h"
+#include "game/catalog/QBEnemyWave.h"
 #include "game/catalog/QBLevelTable.h"
 #include "game/catalog/QBTurretTypes.h"
 #include "game/catalog/QBWaveNotation.h"

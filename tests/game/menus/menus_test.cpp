@@ -18,10 +18,9 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "game/app/QBScene.h"
-#include "game/app/StateDump.h"
 #include "game/battle/BattleFixture.h"
 #include "game/catalog/QBLevelsHelper.h"
+#include "game/drivers/StateDump.h"
 #include "game/menus/QBBestiaryMenu.h"
 #include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBLevelSelectMenu.h"
@@ -29,12 +28,13 @@
 #include "game/menus/QBMenuKit.h"
 #include "game/menus/QBMenuNotice.h"
 #include "game/menus/QBMenuWindowSlot.h"
+#include "game/menus/QBPlayWindow.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/services/ox/HelperDialogHandlers.h"
 #include "game/services/ox/SWProfile.h"
+#include "game/shell/QBScene.h"
 #include "game/ui/hud/QBEnemyInfoWindow.h"
-#include "game/ui/hud/QBPlayWindow.h"
 
 namespace battle_test {
 namespace {

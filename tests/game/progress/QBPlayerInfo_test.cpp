@@ -309,7 +309,7 @@ TEST_F(QBPlayerInfoTest, SurvivalRecordIsReplacedOnlyByAHigherScore) {
 }
 
 TEST_F(QBPlayerInfoTest, DestroyedShipsCountInTheTotalAndByWeapon) {
-    using P = QBProjectile;
+    using P = QBDamageType;
     const P::Type hits[] = {P::Laser,  P::Laser, P::Plasma, P::Rocket,
                             P::Meteor, P::Mine,  P::None,   static_cast<P::Type>(9)};
     for (P::Type t : hits) {

@@ -8,8 +8,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/NativeBridge.h"
-#include "services/ox/Ads.h"
-#include "services/ox/AdsAnalyticsHandlers.h"
+#include "game/services/ox/Ads.h"
+#include "game/services/ox/AdsAnalyticsHandlers.h"
 
 namespace {
 

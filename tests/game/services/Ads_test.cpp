@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/platform/NativeBridge.h"
-#include "services/ox/Ads.h"
-#include "services/ox/AdsObserver.h"
+#include "game/services/ox/Ads.h"
+#include "game/services/ox/AdsObserver.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
-#include "services/ox/Helper.h"
-#include "services/ox/HelperDialogHandlers.h"
+#include "game/services/ox/Helper.h"
+#include "game/services/ox/HelperDialogHandlers.h"
 #include "support/FakeBackend.h"
 
 namespace {

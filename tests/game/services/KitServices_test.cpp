@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/platform/NativeBridge.h"
-#include "services/QBPlatformServices.h"
-#include "services/ox/Ads.h"
-#include "services/ox/SWCore.h"
-#include "services/ox/SWHighway.h"
-#include "services/ox/SWLevelUp.h"
-#include "services/ox/SWProfile.h"
+#include "game/services/QBPlatformServices.h"
+#include "game/services/ox/Ads.h"
+#include "game/services/ox/SWCore.h"
+#include "game/services/ox/SWHighway.h"
+#include "game/services/ox/SWLevelUp.h"
+#include "game/services/ox/SWProfile.h"
 
 namespace {
 

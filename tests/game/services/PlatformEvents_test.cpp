@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/scene/Director.h"
-#include "game/app/GameLoop.h"
-#include "services/ox/Ads.h"
-#include "services/ox/AdsObserver.h"
-#include "services/ox/Helper.h"
-#include "services/ox/NativeCallbacks.h"
-#include "services/ox/PlatformEvents.h"
+#include "game/drivers/GameLoop.h"
+#include "game/services/ox/Ads.h"
+#include "game/services/ox/AdsObserver.h"
+#include "game/services/ox/Helper.h"
+#include "game/services/ox/NativeCallbacks.h"
+#include "game/services/ox/PlatformEvents.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -17,13 +17,13 @@
 #include "engine/base/Log.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
-#include "services/QBPlatformServices.h"
-#include "services/ox/Ads.h"
-#include "services/ox/AdsRewardHandlers.h"
-#include "services/ox/AnalyticsLogFile.h"
-#include "services/ox/KitStartHandlers.h"
-#include "services/ox/SWProfile.h"
-#include "services/ox/WebPageHandlers.h"
+#include "game/services/QBPlatformServices.h"
+#include "game/services/ox/Ads.h"
+#include "game/services/ox/AdsRewardHandlers.h"
+#include "game/services/ox/AnalyticsLogFile.h"
+#include "game/services/ox/KitStartHandlers.h"
+#include "game/services/ox/SWProfile.h"
+#include "game/services/ox/WebPageHandlers.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/NativeBridge.h"
-#include "services/QBPlatformServices.h"
-#include "services/QBServicesConfig.h"
+#include "game/services/QBPlatformServices.h"
+#include "game/services/QBServicesConfig.h"
 
 namespace {
 

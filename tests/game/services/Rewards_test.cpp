@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/app/AppDelegate.h"
-#include "game/app/GameLoop.h"
 #include "game/battle/BattleFixture.h"
+#include "game/drivers/GameLoop.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/QBRewards.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "services/ox/WebAddress.h"
+#include "game/services/ox/WebAddress.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "game/ui/QBEnemyButton.h"
+#include "game/menus/QBEnemyButton.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBSellButton.h"
 #include "game/ui/QBTextButton.h"

@@ -16,13 +16,14 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/FontCache.h"
-#include "game/app/QBAppSettings.h"
-#include "game/app/QBSoundManager.h"
+#include "game/app/StartScenes.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBLevel.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/AdsAnalyticsHandlers.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/shell/QBSoundManager.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/UiFixture.h"
@@ -55,6 +56,8 @@ protected:
         eng::FileUtils::instance().setSearchPaths({});
         eng::KeyValueStore::instance().clear();
         m_previousSink = eng::setLogSink([this](const std::string& line) { log.push_back(line); });
+        // As the application does at launch: a battle's ways out reach the menus.
+        StartScenes::installMenus();
 
         auto& cache = eng::TextureCache::instance();
         const auto art = [&cache](const std::string& name, int w, int h) {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "battle/QBBaseLayout.h"
+#include "game/battle/QBBaseLayout.h"
 
 namespace {
 

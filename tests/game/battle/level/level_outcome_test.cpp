@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/QBLevelOutcome.h"
+#include "game/battle/QBLevelOutcome.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/app/StateDump.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBBaseDamageExplosion.h"
 #include "game/battle/QBProjectile.h"
@@ -14,6 +13,7 @@
 #include "game/battle/QBWaveManager.h"
 #include "game/battle/level/LevelFixture.h"
 #include "game/catalog/QBEnemyCatalog.h"
+#include "game/drivers/StateDump.h"
 #include "game/ui/QBWindow.h"
 
 namespace level_test {

@@ -11,16 +11,16 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/QBScene.h"
-#include "game/app/StateDump.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBEnemy.h"
 #include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBLevelsHelper.h"
+#include "game/drivers/StateDump.h"
+#include "game/menus/QBPlayWindow.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBScene.h"
 #include "game/ui/QBTurretParameterScale.h"
 #include "game/ui/hud/QBEnemyInfoWindow.h"
-#include "game/ui/hud/QBPlayWindow.h"
 
 namespace battle_test {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/render/TextureCache.h"
-#include "game/app/StateDump.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/catalog/QBTurretsDB.h"
+#include "game/drivers/StateDump.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/services/ox/HelperDialogHandlers.h"

@@ -1,0 +1,86 @@
+#include "game/shell/QBAppSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBSoundManager.h"
+
+namespace {
+constexpr const char* kSoundKey = "soundEnabled";
+constexpr const char* kMusicKey = "musicEnabled";
+}  // namespace
+
+QBAppSettings::QBAppSettings(Key) {
+    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    m_soundEnabled = store.getBool(kSoundKey, true);
+    m_musicEnabled = store.getBool(kMusicKey, true);
+    eng::log("set soundEnabled %d", m_soundEnabled ? 1 : 0);
+    eng::log("set musicEnabled %d", m_musicEnabled ? 1 : 0);
+}
+
+QBAppSettings* QBAppSettings::instance() {
+    QBAppSettings* settings = eng::LazySingleton<QBAppSettings>::get();
+    settings->init();
+    return settings;
+}
+
+void QBAppSettings::init() {
+    // The screen metrics need no refresh: visibleSize() and guiScale() read them live.
+    if (!m_initialised) {
+        // Set first: the player record may read settings while it initialises.
+        m_initialised = true;
+        QBPlayerInfo::instance()->init();
+    }
+}
+
+void QBAppSettings::ReleaseInstance() {
+    eng::LazySingleton<QBAppSettings>::release();
+}
+
+eng::Size QBAppSettings::visibleSize() {
+    instance();  // like every access, makes the settings and the player record on first use
+    return eng::Director::instance().visibleSize();
+}
+
+float QBAppSettings::guiScale() {
+    return guiScaleForHeight(visibleSize().height);
+}
+
+float QBAppSettings::guiScaleForHeight(float height) {
+    float scale = std::trunc(height / 320.f);
+    // Below 320 the quotient would be infinite, which raises the scale to 1 as well.
+    if (scale <= 0.f || height / (scale * 320.f) > 1.3f) {
+        scale = std::max(scale, 0.f) + 1.f;
+    }
+    return scale;
+}
+
+void QBAppSettings::soundEnabled(bool enabled) {
+    m_soundEnabled = enabled;
+    eng::KeyValueStore::instance().setBool(kSoundKey, enabled);
+    if (!enabled) {
+        eng::Audio::instance().stopAllEffects();
+    }
+}
+
+void QBAppSettings::musicEnabled(bool enabled) {
+    m_musicEnabled = enabled;
+    eng::KeyValueStore::instance().setBool(kMusicKey, enabled);
+    if (!enabled) {
+        eng::Audio::instance().stopBackgroundMusic(true);
+    } else if (m_currentSceneType == SceneMenu) {
+        QBSoundManager::instance()->playMenuMusic();
+    } else if (m_currentSceneType == SceneLevel) {
+        QBSoundManager::instance()->playLevelMusic();
+    }
+}
+
+void QBAppSettings::currentSceneType(SceneType type) {
+    m_previousSceneType = m_currentSceneType;
+    m_currentSceneType = type;
+}
