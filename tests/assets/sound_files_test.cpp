@@ -159,7 +159,11 @@ TEST(SoundFiles, ATurretsFiveLevelsAreEquallyLoudAndTheRefusalIsSofter) {
 }
 
 TEST(SoundFiles, OnlyTheLevelMusicHasAnIntro) {
-    EXPECT_EQ(load("sound/music_menu.ogg")->loopStart * 2 < size_t(22050), true);
+    // The menu loop starts within its first bar (3.2 s at 75 beats a minute), where its notes
+    // sound steadily; the level music plays its 16 s intro once.
+    const auto menu = load("sound/music_menu.ogg");
+    ASSERT_TRUE(menu);
+    EXPECT_LT(double(menu->loopStart) / menu->rate, 3.2);
     const auto level = load("sound/music_level.ogg");
     ASSERT_TRUE(level);
     EXPECT_GT(double(level->loopStart) / level->rate, 8.0);

@@ -227,9 +227,24 @@ Song levelMusic() {
     return s;
 }
 
-// Cuts a rendered song into its file: the loop's end is put a little into a bar, where the notes
-// sound steadily, choosing among a few such points the one whose 50 ms on either side are
-// closest in loudness. Returns the loop start (a frame) and leaves the file in the buffer.
+// Whether the music dips around `at`: a 10 ms window, within `span` seconds either side, more
+// than `dipDb` under both its neighbours (the gap between two staccato notes).
+bool dipsAround(const Buffer& b, size_t at, float span, float dipDb) {
+    const size_t w = size_t(0.01f * kRate);
+    const size_t count = size_t(span / 0.01f);
+    std::vector<float> db;
+    for (size_t k = 0; k < 2 * count + 2; ++k)
+        db.push_back(20.f * std::log10(rmsOf(b, at - (count + 1) * w + k * w, w) + 1e-6f));
+    for (size_t k = 1; k + 1 < db.size(); ++k)
+        if (db[k] < std::min(db[k - 1], db[k + 1]) - dipDb)
+            return true;
+    return false;
+}
+
+// Cuts a rendered song into its file: the loop's end is put a little into a bar, where the
+// notes sound steadily: among the points with no staccato gap near them, the one whose 50 ms on
+// either side are closest in loudness. Returns the loop start (a frame) and leaves the file in
+// the buffer.
 size_t cutLoop(Song& song) {
     Buffer& b = song.buf;
     const size_t barFrames = size_t(song.seconds(4) * kRate);
@@ -238,8 +253,10 @@ size_t cutLoop(Song& song) {
     const size_t loopEndBar = size_t(song.bars) * barFrames;
     size_t best = 0;
     float bestGap = 1e9f;
-    for (int step = 2; step < 16; ++step) {  // sixteenths of a bar, past the downbeat
-        const size_t offset = barFrames * size_t(step) / 16;
+    for (int step = 4; step < 64; ++step) {  // 64ths of a bar, past the downbeat
+        const size_t offset = barFrames * size_t(step) / 64;
+        if (dipsAround(b, loopEndBar + offset, 0.15f, 3.f))
+            continue;
         const float before = rmsOf(b, loopEndBar + offset - window, window);
         const float after = rmsOf(b, loopStartBar + offset, window);
         const float gap = std::fabs(20.f * std::log10((before + 1e-6f) / (after + 1e-6f)));
