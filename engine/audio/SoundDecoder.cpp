@@ -40,12 +40,43 @@ std::optional<size_t> SoundDecoder::loopStartOf(std::string_view comment) {
     return value;
 }
 
-std::shared_ptr<const Sound> SoundDecoder::decode(std::span<const uint8_t> bytes) {
+namespace {
+
+// The stream's LOOPSTART comment, or 0.
+size_t loopStartComment(stb_vorbis* vorbis) {
+    size_t start = 0;
+    const stb_vorbis_comment comments = stb_vorbis_get_comment(vorbis);
+    for (int i = 0; i < comments.comment_list_length; ++i) {
+        if (const auto named = SoundDecoder::loopStartOf(comments.comment_list[i])) {
+            start = *named;
+        }
+    }
+    return start;
+}
+
+stb_vorbis* open(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
         return nullptr;
     }
     int error = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr);
+    return stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr);
+}
+
+}  // namespace
+
+std::optional<double> SoundDecoder::loopStartSeconds(std::span<const uint8_t> bytes) {
+    stb_vorbis* vorbis = open(bytes);
+    if (!vorbis) {
+        return std::nullopt;
+    }
+    const unsigned rate = stb_vorbis_get_info(vorbis).sample_rate;
+    const size_t start = loopStartComment(vorbis);
+    stb_vorbis_close(vorbis);
+    return rate > 0 ? double(start) / rate : 0.0;
+}
+
+std::shared_ptr<const Sound> SoundDecoder::decode(std::span<const uint8_t> bytes) {
+    stb_vorbis* vorbis = open(bytes);
     if (!vorbis) {
         return nullptr;
     }
@@ -62,12 +93,7 @@ std::shared_ptr<const Sound> SoundDecoder::decode(std::span<const uint8_t> bytes
     sound->samples.resize(size_t(frames) * size_t(info.channels));
     const int got = stb_vorbis_get_samples_float_interleaved(
         vorbis, info.channels, sound->samples.data(), int(sound->samples.size()));
-    const stb_vorbis_comment comments = stb_vorbis_get_comment(vorbis);
-    for (int i = 0; i < comments.comment_list_length; ++i) {
-        if (const auto start = loopStartOf(comments.comment_list[i])) {
-            sound->loopStart = *start;
-        }
-    }
+    sound->loopStart = loopStartComment(vorbis);
     stb_vorbis_close(vorbis);
     if (got <= 0) {
         return nullptr;

@@ -33,9 +33,14 @@ TEST(SoundDecoder, DecodesTheGamesFilesAndRefusesOtherBytes) {
     ASSERT_TRUE(music);
     EXPECT_GT(music->loopStart, 0u);
     EXPECT_LT(music->loopStart, music->frames());
+    const auto seconds = SoundDecoder::loopStartSeconds(bytesOf("sound/music_level.ogg"));
+    ASSERT_TRUE(seconds);
+    EXPECT_DOUBLE_EQ(*seconds, double(music->loopStart) / music->rate);
+    EXPECT_EQ(SoundDecoder::loopStartSeconds(bytesOf("sound/btn_onPress_2.ogg")), 0.0);
 
     const std::string text = "OggS but not really a stream";
     EXPECT_FALSE(SoundDecoder::decode({}));
+    EXPECT_FALSE(SoundDecoder::loopStartSeconds(std::vector<uint8_t>(text.begin(), text.end())));
     EXPECT_FALSE(SoundDecoder::decode(std::vector<uint8_t>(text.begin(), text.end())));
     auto cut = bytesOf("sound/btn_onPress_2.ogg");
     cut.resize(cut.size() / 3);
