@@ -1,7 +1,8 @@
 // Listening to whole runs through `orbit-warden --headless --audio-out`, the way a person would
 // check a mix: a crowded battle (level 1:7, five turrets firing and a meteor strike) never clips,
-// keeps the music audible under the effects and plays no more than three copies of one sound;
-// and each music track, rendered twice over, has no dropout where it loops.
+// keeps the music audible under the effects, plays no more than three copies of one sound and
+// mixes the same samples again from the same seed; and each music track, rendered twice over,
+// has no dropout where it loops.
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,10 @@ TEST(AudioOut, ACrowdedBattleNeverClipsAndKeepsTheMusicUnderTheEffects) {
     EXPECT_GT(count("sound/rocket_2"), 8);
     EXPECT_GT(count("sound/exp_1_"), 4);
     EXPECT_GT(count("sound/small_exp_1_"), 8);
+
+    // Seeded, the mix is the same to the sample, pitch spread and all.
+    const Rendered again = play(dir, "again", "level:1:7", storeWith(true, true), kCrowdedBattle);
+    EXPECT_TRUE(again.wav.samples == full.wav.samples);
 
     // No sample at full scale; the limiter holds the peak at -1 dBFS.
     size_t clipped = 0;
