@@ -28,11 +28,12 @@ void Mixer::play(std::shared_ptr<const Sound> sound, const std::string& key, flo
         }
     }
     const mix::PanGains pans = mix::panGains(pan);
-    const float level = mix::kEffectLevel * std::clamp(gain, 0.f, 1.f);
+    const float level = mix::kEffectLevel * (std::isnan(gain) ? 1.f : std::clamp(gain, 0.f, 1.f));
     Voice voice;
     voice.sound = std::move(sound);
     voice.key = key;
-    voice.step = double(std::clamp(pitch, 0.01f, 100.f)) * voice.sound->rate / m_rate;
+    const float rate = std::isnan(pitch) ? 1.f : std::clamp(pitch, 0.01f, 100.f);
+    voice.step = double(rate) * voice.sound->rate / m_rate;
     voice.left = pans.left * level;
     voice.right = pans.right * level;
     m_voices.push_back(std::move(voice));

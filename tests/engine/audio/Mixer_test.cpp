@@ -47,7 +47,8 @@ TEST(Mixer, EffectsAndMusicSitAtTheirLevelsAndPanKeepsThePower) {
         {0.f, 0.5f, mix::kEffectLevel / 2, mix::kEffectLevel / 2},
         {-1.f, 1.f, side, 0.f},
         {1.f, 1.f, 0.f, side},
-        {7.f, 1.f, 0.f, side},  // out of range: clamped
+        {7.f, 1.f, 0.f, side},                             // out of range: clamped
+        {NAN, NAN, mix::kEffectLevel, mix::kEffectLevel},  // centred at full gain
     };
     for (const Case& c : cases) {
         Mixer mixer(kRate);
@@ -56,8 +57,9 @@ TEST(Mixer, EffectsAndMusicSitAtTheirLevelsAndPanKeepsThePower) {
         EXPECT_NEAR(out[0], 0.2f * c.left, 1e-5f) << c.pan;
         EXPECT_NEAR(out[1], 0.2f * c.right, 1e-5f) << c.pan;
         // Equal power: left^2 + right^2 is the same wherever the sound is.
+        const float gain = std::isnan(c.gain) ? 1.f : c.gain;
         EXPECT_NEAR(c.left * c.left + c.right * c.right,
-                    2 * mix::kEffectLevel * mix::kEffectLevel * c.gain * c.gain, 1e-5f);
+                    2 * mix::kEffectLevel * mix::kEffectLevel * gain * gain, 1e-5f);
     }
     Mixer music(kRate);
     music.playMusic(constant(0.2f, 10), true);
