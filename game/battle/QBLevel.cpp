@@ -659,7 +659,8 @@ void QBLevel::addProjectile(QBTurret* turret, QBTurretCannon* cannon) {
     if (p->type() == QBProjectile::Rocket) {
         p->startSmokeTracing();
     }
-    QBSoundManager::instance()->playProjectileEffect(p->type(), turret->level());
+    QBSoundManager::instance()->playProjectileEffect(p->type(), turret->level(),
+                                                     p->convertToWorldSpace({0, 0}).x);
 }
 
 void QBLevel::removeProjectile(QBProjectile* p) {
