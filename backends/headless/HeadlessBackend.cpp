@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -37,7 +38,39 @@ HeadlessBackend::HeadlessBackend(int width, int height, SDL_Surface* surface,
       m_surface(surface, SDL_FreeSurface),
       m_renderer(renderer) {}
 
-HeadlessBackend::~HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() {
+    finishAudioOut();
+}
+
+bool HeadlessBackend::startAudioOut(const std::string& path) {
+    auto out = std::make_unique<AudioOut>();
+    out->file = WavWriter::create(path, kAudioRate);
+    if (!out->file) {
+        log("HeadlessBackend: cannot create the audio file %s", path.c_str());
+        return false;
+    }
+    out->block.resize(2 * static_cast<size_t>(kAudioRate / 60));
+    m_mix = std::move(out);
+    return true;
+}
+
+bool HeadlessBackend::finishAudioOut() {
+    if (!m_mix) {
+        return true;
+    }
+    const WavWriter& file = *m_mix->file;
+    const bool ok = m_mix->file->close();
+    const float peak = file.peak();
+    log("Audio: %.2f s mixed, peak %.2f dBFS, %zu clipped samples, at most %d copies of one sound",
+        static_cast<double>(file.framesWritten()) / kAudioRate,
+        peak > 0 ? 20.0 * std::log10(static_cast<double>(peak)) : -999.0, file.clippedSamples(),
+        m_mix->mixer.mostVoicesOfOneSound());
+    if (!ok) {
+        log("HeadlessBackend: the audio file could not be written whole");
+    }
+    m_mix.reset();
+    return ok;
+}
 
 void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
     out.insert(out.end(), m_pending.begin(), m_pending.end());
@@ -57,6 +90,11 @@ void HeadlessBackend::present(const DrawList& list, Color4B clearColor) {
     m_lastFrame = list;
     m_lastClear = clearColor;
     ++m_frames;
+    if (m_mix) {
+        const size_t frames = m_mix->block.size() / 2;
+        m_mix->mixer.render(m_mix->block.data(), frames);
+        m_mix->file->write(m_mix->block.data(), frames);
+    }
 }
 
 bool HeadlessBackend::writeScreenshot(const std::string& path) {
@@ -70,13 +108,32 @@ void HeadlessBackend::preloadEffect(const std::string& path) {
     }
 }
 
-void HeadlessBackend::playEffect(const std::string& path, float, float, float) {
+void HeadlessBackend::playEffect(const std::string& path, float pitch, float pan, float gain) {
     m_events.sounds.push_back(FileUtils::instance().relativeName(path));
+    if (m_mix) {
+        m_mix->mixer.play(m_mix->bank.get(path), path, pitch, pan, gain);
+    }
+}
+
+void HeadlessBackend::stopAllEffects() {
+    if (m_mix) {
+        m_mix->mixer.stopEffects();
+    }
 }
 
 void HeadlessBackend::playMusic(const std::string& path, bool loop) {
     m_music = FileUtils::instance().relativeName(path);
     m_musicLoops = loop;
+    if (m_mix) {
+        m_mix->mixer.playMusic(m_mix->bank.get(path), loop);
+    }
+}
+
+void HeadlessBackend::stopMusic() {
+    m_music.reset();
+    if (m_mix) {
+        m_mix->mixer.stopMusic();
+    }
 }
 
 void HeadlessBackend::showMessageBox(const MessageBox& box, std::function<void(int)> onAnswer) {

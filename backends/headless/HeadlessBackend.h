@@ -1,7 +1,8 @@
 #pragma once
 // A backend with no window and no audio device, for scripts and tests. Time is a fixed 1/60 s
 // per presented frame; input is injected; sounds, music, dialogs and URLs are recorded instead
-// of played (the analytics a headless run sends are kept by its platform, not here). Frames
+// of played (the analytics a headless run sends are kept by its platform, not here); with
+// startAudioOut() they are also mixed, by the desktop's Mixer, into a WAV file. Frames
 // are drawn only when a screenshot asks for one, with the same renderer as the desktop (SDL's
 // software renderer on an offscreen surface).
 
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "backends/common/SdlRenderer.h"
+#include "backends/common/WavWriter.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/platform/Backend.h"
 
 struct SDL_Surface;
@@ -20,6 +24,8 @@ namespace eng {
 class HeadlessBackend final : public Backend {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
+    // The rate of startAudioOut's file: a whole number of samples (735) per frame.
+    static constexpr int kAudioRate = 44100;
 
     // What happened since the previous takeEvents().
     struct Events {
@@ -41,12 +47,19 @@ public:
     bool writeScreenshot(const std::string& path) override;
     void preloadEffect(const std::string& path) override;
     void playEffect(const std::string& path, float pitch, float pan, float gain) override;
-    void stopAllEffects() override {}
+    void stopAllEffects() override;
     void playMusic(const std::string& path, bool loop) override;
-    void stopMusic() override { m_music.reset(); }
+    void stopMusic() override;
     bool isMusicPlaying() const override { return m_music.has_value(); }
     void showMessageBox(const MessageBox& box, std::function<void(int)> onAnswer) override;
     void openUrl(const std::string& url) override { m_events.urls.push_back(url); }
+
+    // From now on every presented frame adds 1/60 s of the mix of what the run plays to the WAV
+    // file at `path`. False (logged) when the file cannot be created.
+    bool startAudioOut(const std::string& path);
+    // Completes the file and logs its figures; false when it could not be written whole.
+    bool finishAudioOut();
+    const Mixer* mixer() const { return m_mix ? &m_mix->mixer : nullptr; }
 
     // Frames presented so far.
     long frameCount() const { return m_frames; }
@@ -81,6 +94,14 @@ private:
 
     DrawList m_lastFrame;
     Color4B m_lastClear{0, 0, 0, 255};
+
+    struct AudioOut {
+        std::unique_ptr<WavWriter> file;
+        SoundBank bank;
+        Mixer mixer{kAudioRate};
+        std::vector<float> block;
+    };
+    std::unique_ptr<AudioOut> m_mix;  // only with startAudioOut
 
     std::vector<InputEvent> m_pending;
     Events m_events;

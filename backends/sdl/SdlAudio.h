@@ -1,19 +1,24 @@
 #pragma once
-// Effects and music through SDL_mixer. Effects are decoded once and kept by path; each play
-// takes a free channel with its own pan and volume. SDL_mixer cannot change pitch, so pitch is
-// ignored on the desktop. Without an audio device everything is silent (logged once).
+// Effects and music on the desktop's audio device: SDL_mixer opens the device and hands every
+// block to the engine's Mixer, the same mixing code the headless backend writes to a file
+// (levels, voice limit, pitch, pan and limiter alike). Files are decoded on the game's thread;
+// the game's calls and the device's thread meet under one lock around the mixer only. Without
+// an audio device everything is silent (logged once).
 
-#include <map>
-#include <set>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundBank.h"
 
 namespace eng {
 
 class SdlAudio {
 public:
+    static constexpr int kOutputRate = 44100;
+
     SdlAudio() = default;
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
@@ -23,22 +28,22 @@ public:
     bool open();
     bool isOpen() const { return m_open; }
 
-    void preload(const std::string& path) { chunk(path); }
-    void play(const std::string& path, float pan, float gain);
+    void preload(const std::string& path);
+    void play(const std::string& path, float pitch, float pan, float gain);
     void stopAll();
     void playMusic(const std::string& path, bool loop);
     void stopMusic();
     bool isMusicPlaying() const;
 
 private:
-    // Loaded on first use; nullptr (logged once) when the file cannot be decoded.
-    Mix_Chunk* chunk(const std::string& path);
-    void logOnce(const std::string& path, const char* what);
+    // SDL_mixer's hook: fills one block of 16-bit stereo on the device's thread.
+    static void fill(void* self, unsigned char* stream, int bytes);
 
     bool m_open = false;
-    std::map<std::string, Mix_Chunk*> m_chunks;
-    Mix_Music* m_music = nullptr;
-    std::set<std::string> m_logged;
+    SoundBank m_bank;  // the game's thread only
+    mutable std::mutex m_lock;
+    Mixer m_mixer{kOutputRate};
+    std::vector<float> m_block;
 };
 
 }  // namespace eng

@@ -282,8 +282,8 @@ bool SdlBackend::writeScreenshot(const std::string& path) {
     return m_renderer->writeScreenshot(m_lastFrame, m_lastClear, m_drawn, path);
 }
 
-void SdlBackend::playEffect(const std::string& path, float /*pitch*/, float pan, float gain) {
-    m_audio.play(path, pan, gain);
+void SdlBackend::playEffect(const std::string& path, float pitch, float pan, float gain) {
+    m_audio.play(path, pitch, pan, gain);
 }
 
 void SdlBackend::showMessageBox(const MessageBox& box, std::function<void(int)> onAnswer) {

@@ -1,6 +1,9 @@
 #include "backends/web/WebAudio.h"
 
 #include "backends/web/WebScript.h"
+#include "engine/audio/MixLevels.h"
+#include "engine/audio/SoundDecoder.h"
+#include "engine/platform/FileUtils.h"
 
 namespace eng {
 
@@ -9,7 +12,7 @@ void WebAudio::preload(const std::string& path) {
 }
 
 void WebAudio::play(const std::string& path, float pitch, float pan, float gain) {
-    ow_js_audio_play(path.c_str(), pitch, pan, gain);
+    ow_js_audio_play(path.c_str(), pitch, pan, gain * mix::kEffectLevel, mix::kVoicesPerEffect);
 }
 
 void WebAudio::stopAll() {
@@ -17,7 +20,12 @@ void WebAudio::stopAll() {
 }
 
 void WebAudio::playMusic(const std::string& path, bool loop) {
-    ow_js_music_play(path.c_str(), loop ? 1 : 0);
+    // The loop start is read from the file's headers alone; the browser decodes the rest.
+    double loopStart = 0;
+    if (const auto bytes = FileUtils::instance().readFile(path)) {
+        loopStart = SoundDecoder::loopStartSeconds(*bytes).value_or(0.0);
+    }
+    ow_js_music_play(path.c_str(), loop ? 1 : 0, mix::kMusicLevel, loopStart);
 }
 
 void WebAudio::stopMusic() {

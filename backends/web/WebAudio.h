@@ -3,7 +3,9 @@
 // first preloaded or played (decodeAudioData, or the wasm Vorbis decoder where the browser
 // cannot decode Ogg Vorbis); a sound not decoded yet, or not decodable, is simply not heard.
 // The context starts on the player's first touch end, click or key (browsers allow no sound
-// before one) and is suspended while the page is hidden. Music starts once decoded.
+// before one) and is suspended while the page is hidden. Music starts once decoded. The mix
+// follows the desktop's rules (engine/audio/MixLevels.h): effect and music levels, the voice
+// limit, equal-power pan, the intro played once, and a limiter on the sum.
 
 #include <string>
 

@@ -24,11 +24,13 @@ void ow_js_c2d_destroy_texture(int id);
 void ow_js_c2d_resized();
 void ow_js_c2d_draw(const float* ops, int count, int r, int g, int b, int width, int height);
 
-// Web Audio: files by their path in the packed data.
+// Web Audio: files by their path in the packed data. Gains are final (the mix levels applied);
+// `voices` is how many copies of one file may sound together; a looping track loops from
+// `loopStart` seconds to its end.
 void ow_js_audio_preload(const char* path);
-void ow_js_audio_play(const char* path, float pitch, float pan, float gain);
+void ow_js_audio_play(const char* path, float pitch, float pan, float gain, int voices);
 void ow_js_audio_stop_all();
-void ow_js_music_play(const char* path, int loop);
+void ow_js_music_play(const char* path, int loop, float gain, double loopStart);
 void ow_js_music_stop();
 int ow_js_music_playing();
 

@@ -149,8 +149,10 @@ mergeInto(LibraryManager.library, {
     var Context = window.AudioContext || window.webkitAudioContext;
     var a = {
       context: null,
+      output: null,        // the limiter every sound goes through
       buffers: new Map(),  // path -> AudioBuffer, or null while decoding or when it cannot be
       effects: new Set(),
+      voices: new Map(),   // path -> its sources playing, oldest first
       music: null,         // {path, loop, source}
       musicWanted: false,
     };
@@ -161,6 +163,14 @@ mergeInto(LibraryManager.library, {
       a.context = null;
     }
     if (!a.context) return a;
+    // The desktop mixer's limiter: the sum held under -1 dBFS, quick to catch, slow to let go.
+    a.output = a.context.createDynamicsCompressor();
+    a.output.threshold.value = -1;
+    a.output.knee.value = 0;
+    a.output.ratio.value = 20;
+    a.output.attack.value = 0.001;
+    a.output.release.value = 0.12;
+    a.output.connect(a.context.destination);
     // Browsers start sound only from a gesture of the player's.
     var unlock = function () {
       if (a.context.state === 'suspended' && !document.hidden) a.context.resume();
@@ -229,7 +239,7 @@ mergeInto(LibraryManager.library, {
   },
 
   ow_js_audio_play__deps: ['$owAudio', '$owDecode'],
-  ow_js_audio_play: function (path, pitch, pan, gain) {
+  ow_js_audio_play: function (path, pitch, pan, gain, voices) {
     var a = owAudio();
     var name = UTF8ToString(path);
     // Not heard: no sound yet (before the first gesture), or not decoded (yet, or ever).
@@ -247,15 +257,30 @@ mergeInto(LibraryManager.library, {
     volume.gain.value = gain;
     node.connect(volume);
     node = volume;
-    if (a.context.createStereoPanner && pan !== 0) {
+    if (a.context.createStereoPanner) {
+      // Always panned, so the centre sounds as loud as anywhere else; the panner's centre is
+      // -3 dB a side and the desktop's is unity, hence the sqrt 2.
+      volume.gain.value = gain * Math.SQRT2;
       var panner = a.context.createStereoPanner();
       panner.pan.value = Math.max(-1, Math.min(1, pan));
       node.connect(panner);
       node = panner;
     }
-    node.connect(a.context.destination);
+    node.connect(a.output);
+    // The oldest copies of this file give way.
+    var playing = a.voices.get(name) || [];
+    while (playing.length >= voices) {
+      var oldest = playing.shift();
+      try { oldest.stop(); } catch (e) {}
+    }
+    playing.push(source);
+    a.voices.set(name, playing);
     a.effects.add(source);
-    source.onended = function () { a.effects.delete(source); };
+    source.onended = function () {
+      a.effects.delete(source);
+      var i = playing.indexOf(source);
+      if (i >= 0) playing.splice(i, 1);
+    };
     source.start();
   },
 
@@ -266,6 +291,7 @@ mergeInto(LibraryManager.library, {
       try { source.stop(); } catch (e) {}
     });
     a.effects.clear();
+    a.voices.clear();
   },
 
   ow_js_music_stop__deps: ['$owAudio'],
@@ -279,7 +305,7 @@ mergeInto(LibraryManager.library, {
   },
 
   ow_js_music_play__deps: ['$owAudio', '$owDecode', 'ow_js_music_stop'],
-  ow_js_music_play: function (path, loop) {
+  ow_js_music_play: function (path, loop, gain, loopStart) {
     var a = owAudio();
     _ow_js_music_stop();
     if (!a.context) return;
@@ -292,7 +318,15 @@ mergeInto(LibraryManager.library, {
       var source = a.context.createBufferSource();
       source.buffer = buffer;
       source.loop = track.loop;
-      source.connect(a.context.destination);
+      // What comes before the loop start (an intro) plays once.
+      if (loopStart > 0 && loopStart < buffer.duration) {
+        source.loopStart = loopStart;
+        source.loopEnd = buffer.duration;
+      }
+      var volume = a.context.createGain();
+      volume.gain.value = gain;
+      source.connect(volume);
+      volume.connect(a.output);
       source.onended = function () {
         if (a.music === track && !track.loop) a.musicWanted = false;
       };

@@ -18,6 +18,10 @@ std::unique_ptr<GamePlatform> makePlatform(const LaunchOptions& options, std::st
                                                  static_cast<int>(options.size.height));
         if (!platform) {
             error = "cannot open the offscreen surface";
+        } else if (options.audioOutPath &&
+                   !platform->headless().startAudioOut(*options.audioOutPath)) {
+            error = "cannot create the audio file " + *options.audioOutPath;
+            return nullptr;
         }
         return platform;
     }

@@ -74,4 +74,6 @@ struct LaunchOptions {
     std::optional<std::string> recordPath;
     // --replay FILE: the script is a recording to be played in a window at normal speed.
     bool replay = false;
+    // --audio-out FILE (headless only): the run's sound, mixed, written there as a WAV file.
+    std::optional<std::string> audioOutPath;
 };

@@ -48,7 +48,9 @@ bool QBExplosion::init(eng::Animation* animation) {
 void QBExplosion::play(QBSoundManager::SoundType sound) {
     eng::FiniteTimeAction* show = eng::Animate::create(m_animation.get());
     runAction(eng::Sequence::make(show, eng::CallFunc::create([this] { hide(); })));
-    QBSoundManager::instance()->playExplosionEffect(sound);
+    const eng::Size size = contentSize();
+    const eng::Vec2 centre = convertToWorldSpace({size.width / 2, size.height / 2});
+    QBSoundManager::instance()->playExplosionEffect(sound, centre.x);
     if (sound == QBSoundManager::SoundSmallExplosion) {
         // A child, so the sparks go when the explosion does.
         if (QBParticleExplosion* sparks = QBParticleExplosion::create()) {

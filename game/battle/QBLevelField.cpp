@@ -277,7 +277,8 @@ void QBLevelField::fire(QBTurret* turret, QBTurretCannon* cannon, float speedUni
     if (p->type() == QBProjectile::Rocket) {
         p->startSmokeTracing();
     }
-    QBSoundManager::instance()->playProjectileEffect(p->type(), turret->level());
+    QBSoundManager::instance()->playProjectileEffect(p->type(), turret->level(),
+                                                     p->convertToWorldSpace({0, 0}).x);
 }
 
 void QBLevelField::removeProjectile(QBProjectile* projectile) {

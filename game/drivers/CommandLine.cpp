@@ -19,10 +19,10 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", true},     {"--save-dir", true}, {"--assets", true},   {"--headless", false},
-    {"--script", true},   {"--seed", true},     {"--start", true},    {"--rewarded-video", true},
-    {"--services", true}, {"--help", false},    {"--autoplay", true}, {"--speed", true},
-    {"--record", true},   {"--replay", true},
+    {"--size", true},     {"--save-dir", true}, {"--assets", true},    {"--headless", false},
+    {"--script", true},   {"--seed", true},     {"--start", true},     {"--rewarded-video", true},
+    {"--services", true}, {"--help", false},    {"--autoplay", true},  {"--speed", true},
+    {"--record", true},   {"--replay", true},   {"--audio-out", true},
 };
 
 constexpr std::string_view kSoakPrefix = "soak:";
@@ -102,6 +102,11 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
         }
         o.scriptPath = value;
         o.replay = true;
+    } else if (name == "--audio-out") {
+        if (value.empty()) {
+            return "--audio-out wants a file name";
+        }
+        o.audioOutPath = value;
     } else if (name == "--help") {
         o.help = true;
     } else if (name == "--autoplay") {
@@ -125,6 +130,9 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
 std::string checkCombinations(const LaunchOptions& o, bool speedGiven) {
     if (o.autoplay && !o.headless) {
         return "--autoplay needs --headless";
+    }
+    if (o.audioOutPath && !o.headless) {
+        return "--audio-out needs --headless (a window plays its sound aloud)";
     }
     if (o.autoplay && o.scriptPath) {
         return "--autoplay and --script cannot be used together";
@@ -341,6 +349,7 @@ std::string CommandLine::usage() {
            "  --record FILE            write the run (window or headless) as a script that\n"
            "                           --headless --script FILE replays to the same end\n"
            "  --replay FILE            play a recorded run in a window at normal speed\n"
+           "  --audio-out FILE         (with --headless) mix the run's sound into a WAV file\n"
            "  --help                   show this text\n"
            "\n"
            "Script commands: frames N, seconds S, tap X Y, down X Y, move X Y, up X Y,\n"

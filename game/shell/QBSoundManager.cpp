@@ -1,8 +1,13 @@
 #include "game/shell/QBSoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Random.h"
 #include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
 #include "game/shell/QBAppSettings.h"
+#include "game/shell/QBRandomSeed.h"
 
 namespace {
 
@@ -14,7 +19,7 @@ bool effectsOn() {
 
 }  // namespace
 
-QBSoundManager::QBSoundManager(Key) {
+QBSoundManager::QBSoundManager(Key) : m_pitchState(QBRandomSeed::value()) {
     // Explosions are named at play time, with a random variant.
     m_effects[SoundButton] = "sound/btn_onPress_2";
     m_effects[SoundBadAction] = "sound/bad_action";
@@ -32,6 +37,34 @@ void QBSoundManager::playEffect(const std::string& name) {
     if (!name.empty() && effectsOn()) {
         eng::Audio::instance().playEffect(name + kExtension, 1.f, 0.f, 1.f);
     }
+}
+
+void QBSoundManager::playEffectAt(const std::string& name, float pitch,
+                                  std::optional<float> screenX) {
+    if (name.empty() || !effectsOn()) {
+        return;
+    }
+    const float pan =
+        screenX ? panFor(*screenX, eng::Director::instance().visibleSize().width) : 0.f;
+    eng::Audio::instance().playEffect(name + kExtension, pitch, pan, 1.f);
+}
+
+uint32_t QBSoundManager::nextPitchDraw() {
+    m_pitchState = m_pitchState * 1664525u + 1013904223u;
+    return m_pitchState >> 8;
+}
+
+float QBSoundManager::panFor(float x, float width) {
+    if (!(width > 0.f) || std::isnan(x)) {
+        return 0.f;
+    }
+    return std::clamp(2.f * x / width - 1.f, -1.f, 1.f) * kPanWidth;
+}
+
+float QBSoundManager::pitchFor(uint32_t r) {
+    constexpr uint32_t kSteps = 1000;
+    const float unit = float(r % (kSteps + 1)) / float(kSteps);  // 0 to 1
+    return 1.f + (2.f * unit - 1.f) * kPitchSpread;
 }
 
 void QBSoundManager::playEffect(SoundType type) {
@@ -77,17 +110,18 @@ std::string QBSoundManager::projectileEffectName(QBDamageType::Type type, int tu
     }
 }
 
-void QBSoundManager::playExplosionEffect(SoundType type) {
+void QBSoundManager::playExplosionEffect(SoundType type, std::optional<float> screenX) {
     if (type == SoundExplosion || type == SoundSmallExplosion) {
-        playEffect(explosionEffectName(type, eng::Random::next()));
+        playEffectAt(explosionEffectName(type, eng::Random::next()), 1.f, screenX);
     }
 }
 
-void QBSoundManager::playProjectileEffect(QBDamageType::Type type, int turretLevel) {
+void QBSoundManager::playProjectileEffect(QBDamageType::Type type, int turretLevel,
+                                          std::optional<float> screenX) {
     // Only the laser has variants; the other kinds do not spend a draw, so seeded runs keep
     // the same sequence whatever sounds are switched on.
     const int r = type == QBDamageType::Laser ? eng::Random::next() : 0;
-    playEffect(projectileEffectName(type, turretLevel, r));
+    playEffectAt(projectileEffectName(type, turretLevel, r), pitchFor(nextPitchDraw()), screenX);
 }
 
 void QBSoundManager::playBackgroundMusic(const std::string& name) {

@@ -706,21 +706,4 @@ TEST(Sound, EveryFileDecodesWithAPlausibleLength) {
     }
 }
 
-TEST(Sound, MusicLoopsWithoutAJumpAtTheSeam) {
-    for (std::string f : {"sound/music_menu.ogg", "sound/music_level.ogg"}) {
-        Decoded d = decode(f);
-        ASSERT_EQ(d.channels, 1) << f;
-        ASSERT_GT(d.samples.size(), 1000u);
-        // The step from the last sample back to the first is no larger than the steps the
-        // music itself makes nearly everywhere.
-        std::vector<int> steps;
-        for (size_t i = 1; i < d.samples.size(); ++i)
-            steps.push_back(std::abs(d.samples[i] - d.samples[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-        int typical = steps[steps.size() * 999 / 1000];
-        int seam = std::abs(d.samples.front() - d.samples.back());
-        EXPECT_LE(seam, typical) << f;
-    }
-}
-
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/platform/FileUtils.h"
+#include "support/WavFile.h"
 #include "tests/backends/BackendTestSupport.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
@@ -250,6 +251,41 @@ TEST_F(HeadlessTest, RecordsWhatHappenedSinceTheLastTake) {
     EXPECT_TRUE(backend->isMusicPlaying());
     backend->stopMusic();
     EXPECT_FALSE(backend->music().has_value());
+}
+
+TEST_F(HeadlessTest, AudioOutMixesWhatIsPlayedFrameByFrameIntoTheFile) {
+    ASSERT_TRUE(backend);
+    const std::string sound = std::string(OW_SOURCE_DIR) + "/assets/sound/exp_1_1.ogg";
+    EXPECT_FALSE(backend->startAudioOut(dir.path("missing/dir/run.wav")));
+    ASSERT_TRUE(backend->startAudioOut(dir.path("run.wav")));
+    backend->present({}, kBlack);  // a silent frame
+    for (int i = 0; i < 5; ++i) {
+        backend->playEffect(sound, 1.f, -1.f, 1.f);  // hard left; two give way
+    }
+    ASSERT_NE(backend->mixer(), nullptr);
+    EXPECT_EQ(backend->mixer()->voicesOf(sound), 3);
+    for (int i = 0; i < 59; ++i) {
+        backend->present({}, kBlack);
+    }
+    EXPECT_EQ(backend->takeEvents().sounds.size(), 5u) << "every play is still recorded";
+    ASSERT_TRUE(backend->finishAudioOut());
+
+    const auto wav = testing_support::WavFile::read(dir.path("run.wav"));
+    ASSERT_TRUE(wav);
+    ASSERT_EQ(wav->frames(), 60u * 735u) << "1/60 s of 44.1 kHz a frame";
+    float firstFrame = 0, left = 0, right = 0;
+    for (size_t i = 0; i < wav->frames(); ++i) {
+        const float l = std::fabs(wav->samples[2 * i]);
+        if (i < 735) {
+            firstFrame = std::max(firstFrame, l);
+        }
+        left = std::max(left, l);
+        right = std::max(right, std::fabs(wav->samples[2 * i + 1]));
+    }
+    EXPECT_EQ(firstFrame, 0.f);
+    EXPECT_GT(left, 0.1f);
+    EXPECT_LT(left, 0.9f) << "under the limiter's ceiling";
+    EXPECT_LT(right, 1e-3f) << "panned hard left";
 }
 
 TEST_F(HeadlessTest, ADialogStaysOpenUntilAnExistingButtonIsPressed) {

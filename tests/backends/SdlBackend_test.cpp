@@ -28,21 +28,6 @@ protected:
     }
 };
 
-// A short mono 16-bit WAV of silence, which SDL_mixer decodes without any codec library.
-std::string silentWav(int samples) {
-    auto le = [](uint32_t v, int bytes) {
-        std::string s;
-        for (int i = 0; i < bytes; ++i) {
-            s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-        }
-        return s;
-    };
-    const uint32_t dataBytes = static_cast<uint32_t>(samples) * 2;
-    return "RIFF" + le(36 + dataBytes, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-           le(22050, 4) + le(44100, 4) + le(2, 2) + le(16, 2) + "data" + le(dataBytes, 4) +
-           std::string(dataBytes, '\0');
-}
-
 TEST_F(DummyDrivers, TheWindowBackendDrawsPollsAndTakesScreenshots) {
     auto backend = SdlBackend::create({40, 30, "Orbit Warden", false, false});
     ASSERT_TRUE(backend) << "the dummy video driver should always give a window";
@@ -165,23 +150,23 @@ TEST_F(DummyDrivers, ADialogThatCannotBeShownIsLoggedAndNeverAnswered) {
 
 TEST_F(DummyDrivers, MixerAudioPlaysMusicAndNamesUndecodableFilesOnce) {
     TempDir dir;
-    platform_test::writeFile(dir.path("tone.wav"), silentWav(22050));
+    const std::string tone = std::string(OW_SOURCE_DIR) + "/assets/sound/btn_onPress_2.ogg";
     platform_test::writeFile(dir.path("bad.ogg"), "not a sound");
 
     eng::SdlAudio audio;
     ASSERT_TRUE(audio.open());
-    audio.preload(dir.path("tone.wav"));
-    audio.play(dir.path("tone.wav"), -1.f, 0.5f);
-    audio.play(dir.path("tone.wav"), 2.f, 7.f);  // out of range: clamped
+    audio.preload(tone);
+    audio.play(tone, 1.f, -1.f, 0.5f);
+    audio.play(tone, 1.5f, 2.f, 7.f);  // out of range: clamped
 
-    audio.playMusic(dir.path("tone.wav"), true);
+    audio.playMusic(tone, true);
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.stopMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
 
     eng::ScopedLogCapture logs;
-    audio.play(dir.path("bad.ogg"), 0.f, 1.f);
-    audio.play(dir.path("bad.ogg"), 0.f, 1.f);
+    audio.play(dir.path("bad.ogg"), 1.f, 0.f, 1.f);
+    audio.play(dir.path("bad.ogg"), 1.f, 0.f, 1.f);
     audio.playMusic(dir.path("missing.ogg"), true);
     EXPECT_FALSE(audio.isMusicPlaying());
     audio.playMusic(dir.path("missing.ogg"), true);
@@ -193,7 +178,7 @@ TEST_F(DummyDrivers, MixerAudioPlaysMusicAndNamesUndecodableFilesOnce) {
 
 TEST(SdlAudio, WithoutADeviceEverythingIsSilent) {
     eng::SdlAudio audio;  // never opened
-    audio.play("/nowhere.ogg", 0.f, 1.f);
+    audio.play("/nowhere.ogg", 1.f, 0.f, 1.f);
     audio.playMusic("/nowhere.ogg", true);
     EXPECT_FALSE(audio.isMusicPlaying());
     audio.stopAll();

@@ -26,7 +26,8 @@
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBSoundManager.h"
 
-// Forwards to a headless backend and counts music starts and effect stops.
+// Forwards to a headless backend, counts music starts and effect stops, and keeps how each
+// effect was asked to play.
 class CountingBackend final : public eng::Backend {
 public:
     explicit CountingBackend(eng::HeadlessBackend& inner) : m_inner(inner) {}
@@ -44,6 +45,7 @@ public:
     bool writeScreenshot(const std::string& path) override { return m_inner.writeScreenshot(path); }
     void preloadEffect(const std::string& path) override { m_inner.preloadEffect(path); }
     void playEffect(const std::string& path, float pitch, float pan, float gain) override {
+        plays.push_back({pitch, pan, gain});
         m_inner.playEffect(path, pitch, pan, gain);
     }
     void stopAllEffects() override {
@@ -61,6 +63,10 @@ public:
     }
     void openUrl(const std::string& url) override { m_inner.openUrl(url); }
 
+    struct Play {
+        float pitch, pan, gain;
+    };
+    std::vector<Play> plays;
     int musicStarts = 0;
     int effectStops = 0;
 

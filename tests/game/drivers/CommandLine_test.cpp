@@ -55,6 +55,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
         add("--start", "level:2:10");
         add("--rewarded-video", "on");
         add("--services", "/etc/ow.json");
+        add("--audio-out", "/tmp/run.wav");
         const auto r = parse(args);
         ASSERT_TRUE(r.ok()) << r.error;
         EXPECT_EQ(r.options.size, eng::Size(1280, 900));
@@ -66,6 +67,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
         EXPECT_EQ(r.options.start, (StartTarget{Kind::Level, 2, 10}));
         EXPECT_TRUE(r.options.rewardedVideo);
         EXPECT_EQ(r.options.servicesPath, "/etc/ow.json");
+        EXPECT_EQ(r.options.audioOutPath, "/tmp/run.wav");
     }
 }
 
@@ -107,6 +109,8 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--headless", "--autoplay", "campaign", "--speed", "0"}, "--speed"},
         {{"--headless", "--speed", "2"}, "--autoplay"},
         {{"--services", ""}, "--services"},
+        {{"--audio-out", "run.wav"}, "--headless"},
+        {{"--headless", "--audio-out="}, "--audio-out"},
     };
     for (const Case& c : cases) {
         const auto r = parse(c.args);
@@ -172,7 +176,7 @@ TEST(CommandLine, HelpIsAcceptedAndUsageListsEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
     for (const char* name :
          {"--size", "--save-dir", "--assets", "--headless", "--script", "--seed", "--start",
-          "--rewarded-video", "--services", "--autoplay", "--speed", "--help"}) {
+          "--rewarded-video", "--services", "--autoplay", "--speed", "--audio-out", "--help"}) {
         EXPECT_NE(CommandLine::usage().find(name), std::string::npos) << name;
     }
 }

@@ -4,10 +4,11 @@
 
 #include <set>
 
+#include "support/AppTestFixture.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Director.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBScene.h"
-#include "support/AppTestFixture.h"
 
 namespace {
 
@@ -73,6 +74,62 @@ TEST_F(QBSoundManagerTest, RandomVariantsDrawFreshEachTime) {
     }
     EXPECT_EQ(lasers, (std::set<std::string>{"sound/laser_2_1.ogg", "sound/laser_2_2.ogg"}));
     EXPECT_EQ(explosions.size(), 4u);
+}
+
+TEST_F(QBSoundManagerTest, ShotsAndExplosionsPanToWhereTheyAreAndShotsSpreadInPitch) {
+    using SM = QBSoundManager;
+    const float width = eng::Director::instance().visibleSize().width;
+    struct Case {
+        float x;
+        float pan;
+    };
+    const Case cases[] = {{0.f, -SM::kPanWidth},    {width / 2, 0.f},
+                          {width, SM::kPanWidth},   {width * 0.75f, SM::kPanWidth / 2},
+                          {-500.f, -SM::kPanWidth}, {width * 3, SM::kPanWidth}};
+    for (const Case& c : cases) {
+        m_backend->plays.clear();
+        sound()->playExplosionEffect(SM::SoundSmallExplosion, c.x);
+        sound()->playProjectileEffect(QBDamageType::Plasma, 2, c.x);
+        ASSERT_EQ(m_backend->plays.size(), 2u);
+        for (const auto& play : m_backend->plays) {
+            EXPECT_NEAR(play.pan, c.pan, 1e-5f) << c.x;
+            EXPECT_EQ(play.gain, 1.f);
+        }
+        EXPECT_EQ(m_backend->plays[0].pitch, 1.f) << "explosions keep their pitch";
+    }
+    EXPECT_EQ(SM::panFor(100.f, 0.f), 0.f);
+
+    // Without a position, and for the interface, centred at pitch 1.
+    m_backend->plays.clear();
+    sound()->playEffect(SM::SoundButton);
+    sound()->playEffect(SM::SoundBadAction);
+    sound()->playExplosionEffect(SM::SoundExplosion);
+    for (const auto& play : m_backend->plays) {
+        EXPECT_EQ(play.pan, 0.f);
+        EXPECT_EQ(play.pitch, 1.f);
+    }
+
+    // Repeated shots: pitches within the spread, and not all alike.
+    m_backend->plays.clear();
+    std::set<float> pitches;
+    for (int i = 0; i < 32; ++i) {
+        sound()->playProjectileEffect(QBDamageType::Laser, 1, width / 2);
+    }
+    for (const auto& play : m_backend->plays) {
+        EXPECT_GE(play.pitch, 1.f - SM::kPitchSpread);
+        EXPECT_LE(play.pitch, 1.f + SM::kPitchSpread);
+        pitches.insert(play.pitch);
+    }
+    EXPECT_GT(pitches.size(), 16u);
+}
+
+TEST_F(QBSoundManagerTest, PitchDrawsLeaveTheGamesRandomSequenceAlone) {
+    eng::Random::seed(11);
+    const int first = eng::Random::next();
+    eng::Random::seed(11);
+    sound()->playProjectileEffect(QBDamageType::Plasma, 1, 10.f);
+    sound()->playProjectileEffect(QBDamageType::Rocket, 1, 10.f);
+    EXPECT_EQ(eng::Random::next(), first);
 }
 
 TEST_F(QBSoundManagerTest, SoundOffSilencesEffectsButNotMusic) {

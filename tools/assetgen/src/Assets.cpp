@@ -106,7 +106,8 @@ nlohmann::json manifest(const AssetSet& set) {
         sounds.push_back({{"path", s.path},
                           {"seconds", double(s.samples.size()) / s.rate},
                           {"rate", s.rate},
-                          {"loop", s.loop}});
+                          {"loop", s.loop},
+                          {"loopStart", double(s.loopStart) / s.rate}});
     return {{"images", images},
             {"font", {{"descriptor", kFontDescriptor}, {"page", kFontPage}}},
             {"sounds", sounds}};
@@ -139,7 +140,7 @@ bool writeAll(const AssetSet& set, const std::string& dir, bool withSounds, std:
         for (auto& s : set.sounds()) {
             fs::path p = root / s.path;
             fs::create_directories(p.parent_path());
-            if (!writeOgg(p.string(), s.samples, s.rate, s.quality)) {
+            if (!writeOgg(p.string(), s.samples, s.rate, s.quality, s.loopStart)) {
                 error = p.string();
                 return false;
             }
@@ -206,6 +207,37 @@ const ImageAsset* find(const AssetSet& set, const std::string& path) {
     return nullptr;
 }
 
+namespace {
+
+// How the sounds are made and how the game mixes them, for the top of the page's sound table.
+constexpr const char* kSoundNotes =
+    "Ogg Vorbis, mono, 22 050 Hz: the synthesiser's brightest parts (noise hats, laser "
+    "harmonics) sit under 10 kHz, so twice the rate would double the download for nothing "
+    "heard; effects are encoded at quality 0.5 (less pre-echo on sharp attacks), the music at "
+    "0.\n\n"
+    "**How they are made** (`tools/assetgen/src/Sounds.cpp`, `Music.cpp`, `Synth.cpp`): "
+    "oscillators (pulse, saw, triangle, sine, noise) with envelopes and filters, mixed in "
+    "floats. Pulses are DC-free by construction and every file is high-passed at 20 Hz with its "
+    "mean taken out (|DC| under 0.005). Every effect is sized for its longest voice, its "
+    "silent end trimmed once it stays 60 dB under the peak, given 5 ms raised-cosine fades at "
+    "both ends, and scaled to its family's loudness (the RMS of its loudest 100 ms), under a "
+    "-1.4 dBFS peak ceiling: all five levels of a turret are equally loud (an upgrade sounds "
+    "brighter, never quieter), and the refused action is a soft low thud about 10 dB under the "
+    "shots. Each track is rendered straight through and then one bar more that replays the "
+    "loop's first bar; the file is cut a little into a bar (where the notes sound steadily, at "
+    "the point whose 50 ms either side are closest in loudness), so what would follow the "
+    "file's end is exactly what follows the loop start: the seam is seamless by construction. "
+    "A LOOPSTART comment (a sample number) marks where the loop begins; what comes before "
+    "(the level music's 16 s intro) plays once.\n\n"
+    "**How the game mixes them** (`engine/audio/Mixer`, used by the desktop and by "
+    "`--headless --audio-out FILE.wav`; the browser builds the same rules in Web Audio): "
+    "effects at -6 dB and music at -9 dB, at most three copies of one file at once (a new one "
+    "stops the oldest), equal-power pan by the sound's x on the screen (shots and explosions, "
+    "at most 60 % to a side), a pitch spread of +-3 % on shots, and a limiter (instant attack, "
+    "0.12 s release) that holds the sum under -1 dBFS, so no sample of the mix clips.\n";
+
+}  // namespace
+
 std::string assetPage(const AssetSet& set, const std::string& dir) {
     fs::path root(dir);
     std::ostringstream o;
@@ -270,14 +302,17 @@ std::string assetPage(const AssetSet& set, const std::string& dir) {
       << FontMetrics::kLineHeight << ", base " << FontMetrics::kBase << " |\n| " << kFontPage
       << " | the glyph page, white on clear so labels can be tinted |\n";
     total += sizeOf(root / kFontDescriptor);
-    o << "\n## Sounds\n\nOgg Vorbis, mono.\n\n| File | Length | Notes |\n|---|---|---|\n";
+    o << "\n## Sounds\n\n" << kSoundNotes << "\n| File | Length | Notes |\n|---|---|---|\n";
     for (auto& s : set.sounds()) {
         total += sizeOf(root / s.path);
         std::ostringstream len;
         len.precision(2);
         len << std::fixed << double(s.samples.size()) / s.rate << " s";
-        o << "| " << s.path << " | " << len.str() << (s.loop ? ", loops" : "") << " | " << s.note
-          << " |\n";
+        if (s.loop)
+            len << ", loops" << (s.loopStart ? " from " : "");
+        if (s.loop && s.loopStart)
+            len << double(s.loopStart) / s.rate << " s";
+        o << "| " << s.path << " | " << len.str() << " | " << s.note << " |\n";
     }
     o << "\nTotal: " << set.images().size() << " images, 1 font descriptor, " << set.sounds().size()
       << " sounds, " << kib(total) << ".\n";

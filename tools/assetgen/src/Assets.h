@@ -42,7 +42,8 @@ struct SoundAsset {
     std::vector<float> samples;  // mono, -1..1
     int rate = 22050;
     bool loop = false;
-    float quality = 0.2f;  // encoder quality, -0.1..1
+    size_t loopStart = 0;  // a loop's first frame; what comes before plays once
+    float quality = 0.5f;  // encoder quality, -0.1..1
     std::string note;
 };
 

@@ -16,21 +16,29 @@ struct Chord {
     std::array<int, 3> tones() const { return {root, root + (minor ? 3 : 4), root + 7}; }
 };
 
+// A song of `bars` bars whose bars from `loopBar` on repeat for ever. It is rendered straight
+// through and then `kRunOn` bars more, which play the loop's first bars again: the samples past
+// the loop's end are then exactly those after its start, so the file can be cut anywhere in that
+// run-on and continue seamlessly at the same point after the loop start.
 struct Song {
+    static constexpr int kRunOn = 1;
     float bpm;
     int bars;
+    int loopBar;
     Synth synth{kRate};
     Buffer buf;
-    Song(float bpm_, int bars_) : bpm(bpm_), bars(bars_) {
-        buf = synth.make(seconds(float(bars * 4)));
+    Song(float bpm_, int bars_, int loopBar_) : bpm(bpm_), bars(bars_), loopBar(loopBar_) {
+        buf = synth.make(seconds(float((bars + kRunOn) * 4)));
     }
     float seconds(float beats) const { return beats * 60.f / bpm; }
-    // Every note wraps, so the tail of the last bar rings into the first: a seamless loop.
+    // The bar of the song that rendered bar `bar` plays (the run-on replays the loop's start).
+    int musicalBar(int bar) const { return bar < bars ? bar : loopBar + (bar - bars); }
+    int renderedBars() const { return bars + kRunOn; }
     void note(float beat, float len, float midi, Tone t) {
         t.f0 = t.f1 = midiHz(midi);
-        synth.add(buf, seconds(beat), seconds(len), t, true);
+        synth.add(buf, seconds(beat), seconds(len), t);
     }
-    void drum(float beat, Tone t, float len) { synth.add(buf, seconds(beat), len, t, true); }
+    void drum(float beat, Tone t, float len) { synth.add(buf, seconds(beat), len, t); }
 };
 
 struct Rng {
@@ -96,9 +104,10 @@ std::vector<int> scaleFrom(int root, const std::vector<int>& steps, int octaves)
     return out;
 }
 
-// Calm menu loop: A minor, slow, arpeggios under a sparse lead, soft hats.
-Buffer menuMusic() {
-    Song s(75, 20);
+// Calm menu loop: A minor, slow, arpeggios under a sparse lead, soft hats. No intro: it loops
+// whole, and its last bars thin out as its first ones are, so the seam keeps one texture.
+Song menuMusic() {
+    Song s(75, 20, 0);
     const Chord A{57, true}, F{53, false}, C{48, false}, G{55, false}, D{50, true}, E{52, false};
     const Chord prog[20] = {A, F, C, G, A, F, D, E, D, A, F, C, D, A, E, E, A, F, C, E};
     const auto scale = scaleFrom(69, {0, 2, 3, 5, 7, 8, 11}, 2);  // harmonic minor, from A4
@@ -116,9 +125,10 @@ Buffer menuMusic() {
     hat.amp = 0.05f;
     hat.lowpass = 9000;
     hat.env = {0.001f, 0.02f, 0.01f};
-    for (int bar = 0; bar < s.bars; ++bar) {
+    for (int rendered = 0; rendered < s.renderedBars(); ++rendered) {
+        const int bar = s.musicalBar(rendered);
         const Chord& c = prog[bar];
-        float b0 = bar * 4.f;
+        float b0 = rendered * 4.f;
         auto tones = c.tones();
         const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
         for (int i = 0; i < 8; ++i)
@@ -127,18 +137,20 @@ Buffer menuMusic() {
         s.note(b0 + 2, 2.0f, float(c.root - 12 + (bar % 2 ? 7 : 0)), bass);
         if (bar >= 2 && bar < 18)
             melodyBar(s, b0, c, scale, rhythms, int(rng.next()), degree, rng, lead, 0);
-        if (bar >= 8)
+        if (bar >= 6 && bar < 18)
             for (int k = 0; k < 4; ++k) {
                 hat.seed = uint32_t(bar * 4 + k);
                 s.drum(b0 + k + 0.5f, hat, 0.05f);
             }
     }
-    return s.buf;
+    return s;
 }
 
-// Driving battle loop: E minor, quick, pumping bass, kick and snare, a motif-led lead.
-Buffer levelMusic() {
-    Song s(120, 32);
+// Driving battle loop: E minor, quick, pumping bass, kick and snare, a motif-led lead. Its first
+// eight bars, before the arpeggio comes in, are an intro that plays once; the loop is bars 8-39
+// (A B A B, 64 s).
+Song levelMusic() {
+    Song s(120, 40, 8);
     const Chord E{52, true}, C{48, false}, D{50, false}, B{47, false}, Am{45, true}, G{55, false};
     const Chord prog[8] = {E, C, D, B, E, C, Am, B};
     const Chord bridge[8] = {Am, C, G, D, Am, C, B, B};
@@ -173,10 +185,12 @@ Buffer levelMusic() {
     hat.env = {0.001f, 0.015f, 0.01f};
 
     // Two four-bar phrases, each played twice with the second ending varied.
-    for (int bar = 0; bar < s.bars; ++bar) {
-        int section = bar / 8;  // A A B A
-        const Chord& c = section == 2 ? bridge[bar % 8] : prog[bar % 8];
-        float b0 = bar * 4.f;
+    for (int rendered = 0; rendered < s.renderedBars(); ++rendered) {
+        const int bar = s.musicalBar(rendered);
+        int section = bar / 8;  // intro (A), then A B A B
+        const bool inBridge = section % 2 == 0 && section > 0;
+        const Chord& c = inBridge ? bridge[bar % 8] : prog[bar % 8];
+        float b0 = rendered * 4.f;
         for (int i = 0; i < 8; ++i) {
             int n = c.root - 12 + ((i % 2) ? 12 : 0);
             s.note(b0 + i * 0.5f, 0.42f, float(n), bass);
@@ -204,32 +218,75 @@ Buffer levelMusic() {
         if (section != 0 || bar >= 4) {
             // Replaying the same seed per phrase repeats the motif; the bridge gets its own.
             int phraseBar = bar % 4;
-            Rng motif{uint32_t(section == 2 ? 99 : 17) + uint32_t(phraseBar) * 31u +
+            Rng motif{uint32_t(inBridge ? 99 : 17) + uint32_t(phraseBar) * 31u +
                       (bar % 8 >= 4 && phraseBar == 3 ? 5u : 0u)};
             int degree = 7;
             melodyBar(s, b0, c, scale, rhythms, int(motif.next()), degree, motif, lead, 0);
         }
     }
-    return s.buf;
+    return s;
+}
+
+// Whether the music dips around `at`: a 10 ms window, within `span` seconds either side, more
+// than `dipDb` under both its neighbours (the gap between two staccato notes).
+bool dipsAround(const Buffer& b, size_t at, float span, float dipDb) {
+    const size_t w = size_t(0.01f * kRate);
+    const size_t count = size_t(span / 0.01f);
+    std::vector<float> db;
+    for (size_t k = 0; k < 2 * count + 2; ++k)
+        db.push_back(20.f * std::log10(rmsOf(b, at - (count + 1) * w + k * w, w) + 1e-6f));
+    for (size_t k = 1; k + 1 < db.size(); ++k)
+        if (db[k] < std::min(db[k - 1], db[k + 1]) - dipDb)
+            return true;
+    return false;
+}
+
+// Cuts a rendered song into its file: the loop's end is put a little into a bar, where the
+// notes sound steadily: among the points with no staccato gap near them, the one whose 50 ms on
+// either side are closest in loudness. Returns the loop start (a frame) and leaves the file in
+// the buffer.
+size_t cutLoop(Song& song) {
+    Buffer& b = song.buf;
+    const size_t barFrames = size_t(song.seconds(4) * kRate);
+    const size_t window = size_t(0.05f * kRate);
+    const size_t loopStartBar = size_t(song.loopBar) * barFrames;
+    const size_t loopEndBar = size_t(song.bars) * barFrames;
+    size_t best = 0;
+    float bestGap = 1e9f;
+    for (int step = 4; step < 64; ++step) {  // 64ths of a bar, past the downbeat
+        const size_t offset = barFrames * size_t(step) / 64;
+        if (dipsAround(b, loopEndBar + offset, 0.15f, 3.f))
+            continue;
+        const float before = rmsOf(b, loopEndBar + offset - window, window);
+        const float after = rmsOf(b, loopStartBar + offset, window);
+        const float gap = std::fabs(20.f * std::log10((before + 1e-6f) / (after + 1e-6f)));
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = offset;
+        }
+    }
+    b.resize(loopEndBar + best);
+    return loopStartBar + best;
+}
+
+// Level, DC and the loop cut for one track.
+void addTrack(AssetSet& set, const char* path, Song song, const char* note) {
+    softClip(song.buf);
+    removeDc(song.buf, kRate);
+    normalise(song.buf, 0.7f);
+    const size_t loopStart = cutLoop(song);
+    auto& track = set.addSound(path, std::move(song.buf), note);
+    track.loop = true;
+    track.loopStart = loopStart;
+    track.quality = 0.0f;
+    track.rate = kRate;
 }
 
 }  // namespace
 
 void buildMusic(AssetSet& set) {
-    Buffer menu = menuMusic();
-    softClip(menu);
-    normalise(menu, 0.7f);
-    auto& m = set.addSound("sound/music_menu.ogg", std::move(menu), "menu music, calm");
-    m.loop = true;
-    m.quality = 0.0f;
-    m.rate = kRate;
-    Buffer level = levelMusic();
-    softClip(level);
-    normalise(level, 0.7f);
-    auto& l = set.addSound("sound/music_level.ogg", std::move(level), "battle music, driving");
-    l.loop = true;
-    l.quality = 0.0f;
-    l.rate = kRate;
+    addTrack(set, "sound/music_menu.ogg", menuMusic(), "menu music, calm");
+    addTrack(set, "sound/music_level.ogg", levelMusic(), "battle music, driving");
 }
 
 }  // namespace ag

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,10 +14,34 @@ void buildFont(AssetSet& set) {
 
 namespace {
 
+// 22.05 kHz mono: the synth's brightest parts (noise hats, laser harmonics) sit under 10 kHz,
+// and half the rate keeps the whole sound set small for the browser's download.
 constexpr int kRate = 22050;
 
-Buffer finish(Buffer b, float peak = 0.8f) {
-    normalise(b, peak);
+// How loud each family is heard (RMS of its loudest 100 ms). Every level of a turret gets its
+// family's figure, so an upgrade sounds brighter, never quieter; the refused-action thud sits
+// well under the shots.
+constexpr float kShotLoudness = 0.2f;
+constexpr float kBigExplosionLoudness = 0.26f;
+constexpr float kSmallExplosionLoudness = 0.16f;
+constexpr float kClickLoudness = 0.1f;
+constexpr float kThudLoudness = 0.06f;
+// -1.4 dBFS: under the -1 dBFS the files promise, with room for the encoder's ripple.
+constexpr float kPeakCeiling = 0.85f;
+
+// Every effect ends here: no DC, the silent end trimmed, 5 ms fades, and its family's loudness
+// (held under the peak ceiling).
+Buffer finish(Buffer b, float targetLoudness) {
+    removeDc(b, kRate);
+    trimTail(b, kRate, -60.f, 0.02f);
+    fadeEnds(b, kRate, 0.005f);
+    const float loud = loudness(b, kRate);
+    const float peak = peakOf(b);
+    if (loud > 0 && peak > 0) {
+        const float gain = std::min(targetLoudness / loud, kPeakCeiling / peak);
+        for (float& v : b)
+            v *= gain;
+    }
     return b;
 }
 
@@ -25,7 +50,7 @@ Buffer finish(Buffer b, float peak = 0.8f) {
 Buffer laser(int level, int variant) {
     Synth s(kRate);
     float dur = 0.14f + 0.02f * level;
-    Buffer b = s.make(dur + 0.02f);
+    Buffer b = s.make(dur + 0.08f);  // room for the delayed second voice of levels 4 and 5
     float top = 1500.f + 250.f * level - (variant == 2 ? 180.f : 0.f);
     Tone t;
     t.wave = level >= 3 ? Wave::Saw : Wave::Square;
@@ -33,7 +58,7 @@ Buffer laser(int level, int variant) {
     t.f0 = top;
     t.f1 = top * 0.18f;
     t.amp = 0.5f;
-    t.env = {0.002f, 0.05f + 0.01f * level, 0.02f};
+    t.env = {0.002f, 0.04f + 0.005f * level, 0.04f};
     s.add(b, 0, dur, t);
     if (level >= 2) {
         Tone u = t;
@@ -51,14 +76,14 @@ Buffer laser(int level, int variant) {
         sub.amp = 0.4f;
         s.add(b, 0, dur, sub);
     }
-    return finish(b, 0.42f + 0.05f * level);
+    return finish(b, kShotLoudness);
 }
 
 // Plasma: a low rising "thoom" with a bubbling vibrato; heavier and longer with level.
 Buffer plasma(int level) {
     Synth s(kRate);
     float dur = 0.28f + 0.06f * level;
-    Buffer b = s.make(dur + 0.02f);
+    Buffer b = s.make(dur + 0.05f);
     Tone body;
     body.wave = Wave::Triangle;
     body.f0 = 70.f - 6.f * level;
@@ -83,14 +108,14 @@ Buffer plasma(int level) {
     hiss.env = {0.002f, 0.04f, 0.02f};
     hiss.seed = 40 + level;
     s.add(b, 0, 0.12f, hiss);
-    return finish(b, 0.45f + 0.05f * level);
+    return finish(b, kShotLoudness);
 }
 
 // Rocket: a thump, then a noise whoosh whose filter opens as the rocket leaves.
 Buffer rocket(int level) {
     Synth s(kRate);
     float dur = 0.45f + 0.07f * level;
-    Buffer b = s.make(dur + 0.02f);
+    Buffer b = s.make(dur + 0.05f);
     Tone thump;
     thump.wave = Wave::Sine;
     thump.f0 = 160;
@@ -106,7 +131,7 @@ Buffer rocket(int level) {
     whoosh.env = {0.06f, 0.12f + 0.03f * level, 0.12f};
     whoosh.seed = 70 + level;
     s.add(b, 0.01f, dur, whoosh);
-    return finish(b, 0.45f + 0.05f * level);
+    return finish(b, kShotLoudness);
 }
 
 // Explosions: low noise with a falling filter over a pitch-dropping sine; the small ones are
@@ -131,7 +156,7 @@ Buffer bigExplosion(int variant) {
     boom.amp = 0.9f;
     boom.env = {0.003f, 0.2f, 0.1f};
     s.add(b, 0, 0.6f, boom);
-    return finish(b, 0.9f);
+    return finish(b, kBigExplosionLoudness);
 }
 
 Buffer smallExplosion(int variant) {
@@ -147,7 +172,7 @@ Buffer smallExplosion(int variant) {
     burst.env = {0.002f, 0.05f, 0.03f};
     burst.seed = 300 + variant;
     s.add(b, 0, dur, burst);
-    return finish(b, 0.65f);
+    return finish(b, kSmallExplosionLoudness);
 }
 
 Buffer click() {
@@ -161,22 +186,26 @@ Buffer click() {
     t.amp = 0.5f;
     t.env = {0.001f, 0.012f, 0.01f};
     s.add(b, 0, 0.06f, t);
-    return finish(b, 0.5f);
+    return finish(b, kClickLoudness);
 }
 
+// A refused action: two soft low thuds, falling, rounded off by a low-pass; no buzz.
 Buffer badAction() {
     Synth s(kRate);
-    Buffer b = s.make(0.36f);
+    Buffer b = s.make(0.3f);
     Tone t;
-    t.wave = Wave::Square;
-    t.duty = 0.5f;
+    t.wave = Wave::Triangle;
+    t.amp = 0.6f;
+    t.lowpass = 600;
+    t.env = {0.006f, 0.04f, 0.03f};
+    t.f0 = 170;
+    t.f1 = 110;
+    s.add(b, 0, 0.11f, t);
+    t.f0 = 130;
+    t.f1 = 80;
     t.amp = 0.5f;
-    t.env = {0.003f, 0.2f, 0.02f};
-    t.f0 = t.f1 = 233;
-    s.add(b, 0, 0.14f, t);
-    t.f0 = t.f1 = 175;
-    s.add(b, 0.17f, 0.17f, t);
-    return finish(b, 0.6f);
+    s.add(b, 0.13f, 0.13f, t);
+    return finish(b, kThudLoudness);
 }
 
 }  // namespace

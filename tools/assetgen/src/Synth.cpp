@@ -24,7 +24,7 @@ float midiHz(float note) {
     return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
 }
 
-void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) const {
+void Synth::add(Buffer& buf, float start, float dur, const Tone& t) const {
     const size_t n = size_t(dur * m_rate);
     const size_t first = size_t(start * m_rate);
     double phase = 0;
@@ -42,7 +42,9 @@ void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) c
         float p = float(phase), s = 0;
         switch (t.wave) {
             case Wave::Square:
-                s = p < t.duty ? 1.f : -1.f;
+                // Less the pulse's own mean: a narrow pulse would otherwise carry a DC offset
+                // that swells and falls with the envelope, a thump under every note.
+                s = (p < t.duty ? 1.f : -1.f) - (2.f * t.duty - 1.f);
                 break;
             case Wave::Saw:
                 s = 2.f * p - 1.f;
@@ -74,20 +76,15 @@ void Synth::add(Buffer& buf, float start, float dur, const Tone& t, bool wrap) c
         float left = dur - time;
         if (left < t.env.release)
             e *= std::max(0.f, left / t.env.release);
-        size_t at = first + i;
-        if (at >= buf.size()) {
-            if (!wrap)
-                break;
-            at %= buf.size();
-        }
+        const size_t at = first + i;
+        if (at >= buf.size())
+            break;
         buf[at] += s * e * t.amp;
     }
 }
 
 void normalise(Buffer& buf, float peak) {
-    float m = 0;
-    for (float s : buf)
-        m = std::max(m, std::fabs(s));
+    const float m = peakOf(buf);
     if (m > 0)
         for (float& s : buf)
             s *= peak / m;
@@ -98,7 +95,68 @@ void softClip(Buffer& buf) {
         s = std::tanh(s);
 }
 
-bool writeOgg(const std::string& path, const Buffer& samples, int rate, float quality) {
+void removeDc(Buffer& buf, int rate) {
+    const float a = std::exp(-2 * kPi * 20.f / float(rate));
+    float prevIn = 0, prevOut = 0;
+    for (float& s : buf) {
+        const float out = a * (prevOut + s - prevIn);
+        prevIn = s;
+        prevOut = out;
+        s = out;
+    }
+    double sum = 0;
+    for (float s : buf)
+        sum += s;
+    const float mean = buf.empty() ? 0.f : float(sum / double(buf.size()));
+    for (float& s : buf)
+        s -= mean;
+}
+
+void trimTail(Buffer& buf, int rate, float floorDb, float keep) {
+    const float floor = peakOf(buf) * std::pow(10.f, floorDb / 20.f);
+    size_t last = buf.size();
+    while (last > 0 && std::fabs(buf[last - 1]) < floor)
+        --last;
+    buf.resize(std::min(buf.size(), last + size_t(keep * float(rate))));
+}
+
+void fadeEnds(Buffer& buf, int rate, float seconds) {
+    const size_t n = std::min(buf.size() / 2, size_t(seconds * float(rate)));
+    for (size_t i = 0; i < n; ++i) {
+        const float g = 0.5f - 0.5f * std::cos(kPi * float(i) / float(n));
+        buf[i] *= g;
+        buf[buf.size() - 1 - i] *= g;
+    }
+}
+
+float peakOf(const Buffer& buf) {
+    float m = 0;
+    for (float s : buf)
+        m = std::max(m, std::fabs(s));
+    return m;
+}
+
+float rmsOf(const Buffer& buf, size_t from, size_t count) {
+    double sum = 0;
+    size_t n = 0;
+    for (size_t i = from; i < from + count && i < buf.size(); ++i, ++n)
+        sum += double(buf[i]) * buf[i];
+    return n ? float(std::sqrt(sum / double(n))) : 0.f;
+}
+
+float loudness(const Buffer& buf, int rate, float window) {
+    const size_t w = std::max<size_t>(1, size_t(window * float(rate)));
+    float best = 0;
+    for (size_t at = 0; at + w <= buf.size() || at == 0; at += w / 4) {
+        best = std::max(best, rmsOf(buf, at, w));
+        if (at + w >= buf.size())
+            break;
+    }
+    return best;
+}
+
+bool writeOgg(const std::string& path, const Buffer& samples, int rate, float quality,
+              size_t loopStart) {
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return false;
@@ -111,6 +169,8 @@ bool writeOgg(const std::string& path, const Buffer& samples, int rate, float qu
     vorbis_comment vc;
     vorbis_comment_init(&vc);
     vorbis_comment_add_tag(&vc, "ENCODER", "orbit-warden assetgen");
+    if (loopStart > 0)
+        vorbis_comment_add_tag(&vc, "LOOPSTART", std::to_string(loopStart).c_str());
     vorbis_dsp_state vd;
     vorbis_block vb;
     vorbis_analysis_init(&vd, &vi);

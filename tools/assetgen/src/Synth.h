@@ -39,9 +39,9 @@ public:
     explicit Synth(int rate) : m_rate(rate) {}
     int rate() const { return m_rate; }
     Buffer make(float seconds) const { return Buffer(size_t(seconds * m_rate + 0.5f), 0.f); }
-    // Mixes a note into buf starting at `start` seconds; with wrap the note's tail continues at
-    // the buffer's start, which makes seamless loops.
-    void add(Buffer& buf, float start, float dur, const Tone& t, bool wrap = false) const;
+    // Mixes a note into buf starting at `start` seconds; what would fall past the end is dropped
+    // (callers size the buffer so that nothing does).
+    void add(Buffer& buf, float start, float dur, const Tone& t) const;
 
 private:
     int m_rate;
@@ -52,6 +52,21 @@ void normalise(Buffer& buf, float peak);
 // Soft saturation keeps dense mixes from clipping without audible pumping.
 void softClip(Buffer& buf);
 
-bool writeOgg(const std::string& path, const Buffer& samples, int rate, float quality);
+// Cleaning for the files the game plays.
+// A gentle high-pass (about 20 Hz) and the mean taken out: no DC offset left to thump.
+void removeDc(Buffer& buf, int rate);
+// Drops the end once it stays `floorDb` under the peak, keeping `keep` seconds of its decay.
+void trimTail(Buffer& buf, int rate, float floorDb, float keep);
+// Raised-cosine fades of `seconds` at both ends, so no file starts or stops with a click.
+void fadeEnds(Buffer& buf, int rate, float seconds);
+// The RMS of the loudest `window` seconds: how loud a short sound is heard.
+float loudness(const Buffer& buf, int rate, float window = 0.1f);
+float peakOf(const Buffer& buf);
+float rmsOf(const Buffer& buf, size_t from, size_t count);
+
+// `loopStart` > 0 (a frame) is written as the stream's LOOPSTART comment: the game plays what
+// comes before it once, then loops from there.
+bool writeOgg(const std::string& path, const Buffer& samples, int rate, float quality,
+              size_t loopStart = 0);
 
 }  // namespace ag
