@@ -1,6 +1,7 @@
 #pragma once
 // The captions the autoplayer presses, as docs/command-line.md lists them for tools.
 
+#include "game/catalog/QBTurretTypes.h"
 #include "game/ui/QBWindow.h"
 
 namespace autoplay {
@@ -28,6 +29,14 @@ enum WindowTag : int {
     SlotPurchaseWindow = QBWindow::WindowSlotBuyConfirm,
     DefeatWindow = QBWindow::WindowLevelLose,
 };
+
+// The shop's captions by turret type (the button's tag in the shop), cheapest first.
+struct ShopItem {
+    int type;
+    const char* caption;
+};
+inline constexpr ShopItem kShopItems[] = {
+    {TurretLaser, "Laser"}, {TurretPlasma, "Plasma"}, {TurretRocket, "Rocket"}};
 
 // Turret slot states of the dump.
 enum SlotState : int { SlotFree = 1, SlotOccupied = 2, SlotForSale = 3, SlotMoveTarget = 4 };

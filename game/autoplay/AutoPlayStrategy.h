@@ -2,7 +2,9 @@
 // The autoplayer's way of fighting a battle, decided from what it sees (AutoPlayView) one move
 // at a time: what to build on which slot, what to upgrade, when to buy a slot, when the base is
 // in enough danger to spend a meteor strike or mines, when to start the next wave and whether to
-// play it at double speed.
+// play it at double speed. This is the spending policy; the firepower model (AutoPlayFirepower),
+// what was learnt about the level (AutoPlayKnowledge), the stocks' policy (AutoPlayStockPolicy)
+// and the taps that carry a move out (AutoPlayTaps) are classes of their own.
 //
 // Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a play
 // spend the meteor strike and the mines only once the level has beaten many of its openings
@@ -42,8 +44,11 @@
 #include <set>
 
 #include "game/autoplay/AutoPlayBuildOrder.h"
+#include "game/autoplay/AutoPlayFirepower.h"
+#include "game/autoplay/AutoPlayKnowledge.h"
 #include "game/autoplay/AutoPlayMove.h"
 #include "game/autoplay/AutoPlayPositioning.h"
+#include "game/autoplay/AutoPlayStockPolicy.h"
 #include "game/autoplay/AutoPlayStyle.h"
 #include "game/autoplay/AutoPlayView.h"
 
@@ -59,27 +64,29 @@ public:
     // the mines and the repair; `order` is the build order the play follows before it chooses
     // its buys by itself (AutoPlayBuildOrder).
     void startLevel(bool spendStocks, AutoPlayBuildOrder order = {}, AutoPlayStyle style = {});
-    bool spendsStocks() const { return m_spendStocks; }
+    bool spendsStocks() const { return m_stocks.spendsStocks(); }
     // Turrets this play has sold and rebuilt as another type.
     int turretsSold() const { return m_sold; }
     const AutoPlayStyle& style() const { return m_style; }
     // What this play has spent its gold on so far, in order.
     const AutoPlayBuildOrder& taken() const { return m_taken; }
     // The slots a turret has stood on in this play.
-    const std::set<int>& turretSlots() const { return m_turretSlots; }
+    const std::set<int>& turretSlots() const { return m_knowledge.turretSlots(); }
     // The share of its hit points the ship nearest the base had at the last look: when the base
     // has just fallen, how nearly the ship that brought it down was destroyed.
-    float frontShipHealth() const { return m_frontShipHealth; }
+    float frontShipHealth() const { return m_knowledge.frontShipHealth(); }
     // The turret types the level allows, as far as the shop has shown them (all before).
-    std::set<int> allowedTypes() const;
+    std::set<int> allowedTypes() const { return m_knowledge.allowedTypes(); }
     // Meteor strikes and minefields this play has spent so far.
-    int fieldStocksSpent(const AutoPlayView::Level& level) const;
+    int fieldStocksSpent(const AutoPlayView::Level& level) const {
+        return m_stocks.fieldStocksSpent(level);
+    }
     // Whether a repair in stock is spent on the base that just fell (from the defeat window):
     // only when the play has nearly won, whichever play it is (see kRepairFrom).
-    bool repairs(const AutoPlayView::Level& level) const;
+    bool repairs(const AutoPlayView::Level& level) const { return m_stocks.repairs(level); }
 
     // Reads a new-turret notice: the type and the level it may now reach.
-    void noteNotice(const AutoPlayView& view);
+    void noteNotice(const AutoPlayView& view) { m_knowledge.noteNotice(view); }
 
     // The next move in a battle: `view` has a level, and the window open (if any) is one the
     // battle's own interface opened (shop, turret info, slot purchase, move, pause).
@@ -110,38 +117,18 @@ private:
 
     AutoPlayMove inWindow(const AutoPlayView& view, const AutoPlayView::Level& level);
     AutoPlayMove inShop(const AutoPlayView& view, const AutoPlayView::Level& level);
-    std::optional<AutoPlayMove> emergency(const AutoPlayView& view,
-                                          const AutoPlayView::Level& level) const;
     AutoPlayMove inDialog(const AutoPlayView::Dialog& dialog);
     // With every turret at its cap and nothing left to buy: the capped turret whose gold, with
     // the gold in hand, builds the most firepower more as another type.
     std::optional<Sale> saleOption(const AutoPlayView::Level& level) const;
-    // The level a turret of `type` is expected to reach here: its cap once found, else the
-    // highest cap found for any type, else the top level.
-    int expectedCap(int type) const;
-    void noteShips(const AutoPlayView::Level& level);
-    // How many ships whose hit alone would bring a base of `health` down are left of `x`.
-    static int fatalShips(const AutoPlayView::Level& level, float x, float health);
     // Whether upgrading the turret now would cost a ship whose hit would bring the base down more
     // fire, while the turret sinks and rises, than the better turret gives back before the ship
     // has flown through its strip.
     bool upgradeCostsFire(const AutoPlayView::Level& level, const AutoPlayView::Turret& t) const;
-    // The highest level a turret of `type` is expected to reach in this level: its cap once
-    // found, else the most the campaign so far has shown allowed (caps never fall from one
-    // level to the next), at least 1.
-    int lookaheadCap(int type) const;
-    // Whether the turret has reached the level's cap for its type, as far as found.
-    bool atCap(const AutoPlayView::Turret& t) const;
-    // Firepower per gold of upgrading a turret of `type` from level `from`, counting the levels
-    // up to the expected cap: a weak step on the way to a strong level (a laser's third, a
-    // rocket's third) is worth what the way is.
-    float upgradeValue(int type, int from) const;
-    // Firepower per gold of a new turret of `type`, `extra` gold added (a slot's price), taken
-    // as far as the expected cap.
-    float buildValue(int type, int extra) const;
-    float worth(int type, int level) const {
-        return firepower(type, level, static_cast<float>(m_speed), m_style.homingAccuracy) *
-               effectiveness(type);
+    // The firepower model at this play's speed, against the ships met so far.
+    AutoPlayFirepower model() const {
+        return AutoPlayFirepower(static_cast<float>(m_speed), m_style.homingAccuracy,
+                                 m_knowledge.shipTypes());
     }
     // The next step of the build order: what to do now, or nothing, with `waiting` set while
     // the step's gold is still being gathered (nothing else is bought meanwhile) and clear once
@@ -155,39 +142,23 @@ private:
     std::optional<Option> chooseOption(const AutoPlayView::Level& level) const;
     // The allowed type `gold` pays for that fires most at its expected cap, or 0.
     int bestBuildType(int gold) const;
-    bool typeAllowed(int type) const;
     // The rightmost slot in `state`, or -1.
     static int rightmostSlot(const AutoPlayView::Level& level, int state);
-    static AutoPlayMove press(const AutoPlayView& view, const char* caption);
-    AutoPlayMove tapTurret(const AutoPlayView::Turret& turret);
     AutoPlayMove startMove(const AutoPlayView::Level& level, const AutoPlayPositioning::Move& move);
 
     int m_speed;
     AutoPlayStyle m_style;
-    bool m_spendStocks = true;
-    bool m_spendStocksFreely;
+    AutoPlayStockPolicy m_stocks;
     Plan m_plan = Plan::None;
     int m_planSlot = -1;
-    int m_moveTo = -1;                            // the slot a Move plan takes its turret to
-    std::optional<std::set<int>> m_allowedTypes;  // learned from the shop
-    std::map<int, int> m_cappedAt;                // slot -> turret level found capped
-    std::map<int, int> m_typeCaps;                // turret type -> its level found capped
-    std::map<int, int> m_capFloor;                // turret type -> a level known allowed
-    std::pair<int, int> m_capsLevel{-1, -1};      // the level m_typeCaps is about
-    std::optional<Sale> m_rebuild;                // a sold slot waiting for its new turret
-    int m_saleType = 0;                           // what the turret being sold makes way for
+    int m_moveTo = -1;              // the slot a Move plan takes its turret to
+    std::optional<Sale> m_rebuild;  // a sold slot waiting for its new turret
+    int m_saleType = 0;             // what the turret being sold makes way for
     int m_sold = 0;
     AutoPlayBuildOrder m_order;
     size_t m_orderNext = 0;  // the next step of m_order
     int m_orderType = 0;     // the turret type the ordered build now in the shop is for
     AutoPlayBuildOrder m_taken;
-    std::set<int> m_turretSlots;
-    float m_frontShipHealth = 0.f;
-    std::set<int> m_refusedSlots;              // slots whose tap opened nothing
-    std::set<int> m_shipsSeen;                 // tags of the ships met in this level
-    std::map<int, int> m_shipTypes;            // ship type -> how many were met
-    std::pair<int, int> m_shipsLevel{-1, -1};  // the level m_shipTypes is about
-    std::map<int, int> m_lastShipTypes;        // what the last play met
-    std::pair<int, int> m_lastLevel{-1, -1};   // and in which level
-    std::optional<int> m_fieldStocksAtStart;   // meteor strikes and mines the play began with
+    std::set<int> m_refusedSlots;  // slots whose tap opened nothing
+    AutoPlayKnowledge m_knowledge;
 };

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "support/AppTestFixture.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBScene.h"
+#include "support/AppTestFixture.h"
 
 namespace {
 
