@@ -61,11 +61,11 @@ public:
     static constexpr int kFreeModePack = 1;
     static constexpr int kFreeModeIndex = 9;
 
-    // The level being played, or null.
+    // The level built last, or null: for what comes from outside the scene graph only. While a
+    // restart or the next level is being built it already names the new level although the old
+    // one still plays its frame, which is why nothing inside a battle reads it.
     static QBLevel* m_instance;
-    // The level `node` belongs to (its nearest QBLevel ancestor), or null. What lives on the
-    // field reports to this rather than to m_instance: while a restart or the next level is
-    // being built, m_instance is already the new level but the old one still plays its frame.
+    // The level `node` belongs to (its nearest QBLevel ancestor), or null.
     static QBLevel* levelOf(const eng::Node* node);
 
     static QBLevel* create(int pack, int levelIndex, bool freeMode);
