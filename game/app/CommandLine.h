@@ -64,6 +64,11 @@ struct LaunchOptions {
     std::optional<std::string> recordPath;
     // --replay FILE: the script is a recording to be played in a window at normal speed.
     bool replay = false;
+    // Set by entry points, not by options: where anybody may write the start target (a page's
+    // address), it opens only what the player's store has unlocked; and a battle left for the
+    // background comes back under its pause window (a phone's player may be away for long).
+    bool startHonoursLocks = false;
+    bool pauseOnReturn = false;
 };
 
 class CommandLine {
