@@ -19,4 +19,4 @@ echo "test-web: serving $web_root at $OW_URL (requests logged in $server_log)"
 export OW_WEB_ROOT
 OW_WEB_ROOT=$(realpath "$web_root")
 cd tests/web
-node --test --test-concurrency=1 pixels.test.mjs e2e.test.mjs
+node --test --test-concurrency=1 pixels.test.mjs e2e.test.mjs phone.test.mjs
