@@ -206,8 +206,9 @@ test('a tab never overwrites a newer store another tab wrote', { timeout: TEST_T
   assert.equal(await newer.locator('#newer').isVisible(), false);
 });
 
-test('storage that is off is said once and the game plays on', { timeout: TEST_TIMEOUT_MS }, async () => {
-  const { context, page, problems } = await phoneContext();
+// Off: reading it throws (blocked cookies). Full: another key took the whole quota, so the
+// first write of the store (the setting below) is refused.
+async function storageOff(context) {
   await context.addInitScript(() => {
     Object.defineProperty(window, 'localStorage', {
       get() {
@@ -215,19 +216,44 @@ test('storage that is off is said once and the game plays on', { timeout: TEST_T
       },
     });
   });
-  await openGame(page, URL_BASE);
-  const notice = page.locator('#nosave');
-  await notice.waitFor({ state: 'visible' });
-  assert.match(await notice.innerText(), /off/);
-  await page.screenshot({ path: path.join(SHOTS, 'phone-notice-nosave.png') });
-  await notice.locator('button').click();
-  await tapControl(page, 'sound');
-  await waitForDump(page, 'the sound off', (s) => s.soundEnabled === false);
-  await page.waitForTimeout(WRITE_WITHIN_MS);
-  assert.equal(await notice.isVisible(), false, 'said only once');
-  await playFirstLevel(page);
-  assert.deepEqual(problems, []);
-});
+}
+async function storageFull(context, page) {
+  await page.goto(URL_BASE + 'manifest.webmanifest');
+  await page.evaluate(() => {
+    let size = 8 << 20;
+    for (let n = 0; size > 16; n++) {
+      try {
+        localStorage.setItem(`filler-${n}`, 'z'.repeat(size));
+      } catch {
+        size >>= 1;
+      }
+    }
+  });
+}
+
+for (const [kind, fill, said] of [['off', storageOff, /storage is off/], ['full', storageFull, /storage is full/]]) {
+  test(`storage that is ${kind} is said once and the game plays on`, { timeout: TEST_TIMEOUT_MS }, async () => {
+    const { context, page, problems } = await phoneContext();
+    await fill(context, page);
+    await openGame(page, URL_BASE);
+    // Storage that cannot be read is said at the start; a full one at the first write.
+    const notice = page.locator('#nosave');
+    if (!(await notice.isVisible())) {
+      await tapControl(page, 'sound');
+    }
+    await notice.waitFor({ state: 'visible', timeout: WRITE_WITHIN_MS + 1000 });
+    assert.match(await notice.innerText(), said);
+    await page.screenshot({ path: path.join(SHOTS, `phone-notice-${kind}.png`) });
+    await notice.locator('button').click();
+    const sound = (await dump(page)).soundEnabled;
+    await tapControl(page, 'sound');
+    await waitForDump(page, 'the sound switched', (s) => s.soundEnabled === !sound);
+    await page.waitForTimeout(WRITE_WITHIN_MS + 500);
+    assert.equal(await notice.isVisible(), false, 'said only once');
+    await playFirstLevel(page);
+    assert.deepEqual(problems, []);
+  });
+}
 
 test('a store too big for the quota is replaced by its sound values and saving works again', { timeout: TEST_TIMEOUT_MS }, async () => {
   const { page, problems } = await phoneContext();
