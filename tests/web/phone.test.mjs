@@ -80,6 +80,7 @@ async function menuAfterTurning(size, shot) {
   const { context, page, problems } = await phoneContext({ viewport: UPRIGHT });
   await openGame(page, URL_BASE);
   await page.locator('#turn').waitFor({ state: 'visible' });
+  await page.screenshot({ path: path.join(SHOTS, 'phone-notice-turn.png') });
   await assertStopped(page, 'nothing runs behind the rotate notice');
   await page.setViewportSize(size);
   await page.locator('#turn').waitFor({ state: 'hidden' });
