@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves one folder on 127.0.0.1 as a static web host should serve the browser build.
 
-    web-server.py ROOT PORT
+    web-server.py ROOT PORT      (PORT 0: any free port, printed)
 
 A file with a precompressed copy beside it (FILE.br, FILE.gz) is sent as that copy when the
 browser accepts its encoding, with Content-Encoding and Vary: Accept-Encoding; the types are the
@@ -74,6 +74,7 @@ def main():
     root, port = sys.argv[1], int(sys.argv[2])
     handler = lambda *a, **k: Handler(*a, directory=root, **k)
     with http.server.ThreadingHTTPServer(('127.0.0.1', port), handler) as server:
+        port = server.server_address[1]  # the one the system chose for port 0
         print(f'web-server: serving {root} on http://127.0.0.1:{port}/', flush=True)
         server.serve_forever()
 

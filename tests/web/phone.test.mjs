@@ -3,7 +3,9 @@
 // started offline, and the site folder holding only what the page loads. OW_URL is where the
 // site is served and OW_WEB_ROOT the folder (scripts/test-web.sh sets both).
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import http from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -362,4 +364,57 @@ test('the site is what the page loads, compressed, and starts offline once insta
   await waitForRunning(page);
   await context.setOffline(false);
   assert.deepEqual(problems, []);
+});
+
+// A copy of the site on a server of its own, so that a test may deploy a new build into it.
+async function serveCopy() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ow-site-'));
+  fs.cpSync(SITE, dir, { recursive: true });
+  const server = spawn('python3', [path.join(ROOT, 'scripts', 'web-server.py'), dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (line) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(line));
+      if (found) resolve(found[0]);
+    });
+    server.on('exit', () => reject(new Error('the server of the copy stopped')));
+  });
+  return { dir, url, stop: () => { server.kill(); fs.rmSync(dir, { recursive: true, force: true }); } };
+}
+
+// A new build waits while a page of the old one plays a level, and is what the next start runs.
+const NEW_VERSION = '0123456789abcdef';
+const NEW_CACHE = `orbit-warden-${NEW_VERSION}`;
+test('a new build is taken at the next start, never in the middle of a level', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const copy = await serveCopy();
+  try {
+    const { context, page } = await phoneContext();
+    await openGame(page, copy.url);
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller);
+    const [oldCache] = await page.evaluate(() => caches.keys());
+    await playFirstLevel(page);
+
+    // Deployed: another build, another content hash. Another page's visit finds it.
+    const sw = path.join(copy.dir, 'sw.js');
+    fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/(const CACHE = PREFIX \+ ')[0-9a-f]+/, `$1${NEW_VERSION}`));
+    for (const suffix of ['.gz', '.br']) fs.rmSync(sw + suffix, { force: true });
+    const visit = await context.newPage();
+    await visit.goto(copy.url);
+    await page.waitForFunction(
+      (name) => navigator.serviceWorker.getRegistration().then((r) => r.waiting && r.waiting.state === 'installed' && caches.has(name)),
+      NEW_CACHE,
+    );
+    assert.ok(await page.evaluate((name) => caches.has(name), oldCache), 'the old build keeps its cache while it plays');
+    const s = await waitForDump(page, 'the level playing on', (d) => d.scene === 'QBLevel' && !d.window);
+    assert.equal(s.level.paused, false);
+
+    // The next start: every page of the old build closed, a new one opened.
+    await visit.close();
+    await page.close();
+    const next = await context.newPage();
+    await openGame(next, copy.url);
+    await next.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !r.waiting && !!r.active));
+    await next.waitForFunction((name) => caches.keys().then((k) => k.length === 1 && k[0] === name), NEW_CACHE);
+  } finally {
+    copy.stop();
+  }
 });
