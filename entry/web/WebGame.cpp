@@ -17,6 +17,9 @@ std::unique_ptr<WebGame> s_game;
 // A change to the store is written this long after it was first seen: soon enough that a tab
 // closed or killed right after loses nothing, late enough that a burst of changes is one write.
 constexpr double kWriteDelaySeconds = 0.5;
+// A phone turning, or a window dragged, goes through sizes on its way (a square, say): a menu
+// is laid out again only for a size that has stayed this long.
+constexpr double kSettleSeconds = 0.15;
 
 }  // namespace
 
@@ -67,10 +70,7 @@ void WebGame::frame() {
         return;
     }
     const double start = emscripten_get_now();
-    eng::Director& director = eng::Director::instance();
-    if (director.isAnimating()) {
-        QBMenuRelayout::follow();
-    }
+    followSettledSize();
     m_session->loop().displayFrame();
     writeSoonAfterChange();
     keepAwakeInBattle();
@@ -78,6 +78,19 @@ void WebGame::frame() {
     if (!m_drawn) {
         m_drawn = true;
         ow_js_first_frame();
+    }
+}
+
+void WebGame::followSettledSize() {
+    eng::Director& director = eng::Director::instance();
+    const eng::Size size = director.visibleSize();
+    const double now = m_platform->backend().now();
+    if (size != m_size) {
+        m_size = size;
+        m_sizeSince = now;
+    }
+    if (director.isAnimating() && now - m_sizeSince >= kSettleSeconds) {
+        QBMenuRelayout::follow();
     }
 }
 

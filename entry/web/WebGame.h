@@ -37,6 +37,8 @@ public:
 private:
     WebGame(std::unique_ptr<WebPlatform> platform, LaunchOptions options);
 
+    // A menu made again for a visible size that has settled.
+    void followSettledSize();
     void writeSoonAfterChange();
     // The screen's wake lock while a battle is on screen.
     void keepAwakeInBattle();
@@ -47,4 +49,6 @@ private:
     bool m_stopped = false;
     bool m_awake = false;
     std::optional<double> m_changeSeenAt;
+    eng::Size m_size;  // the visible size, and since when it is what it is
+    double m_sizeSince = 0;
 };

@@ -97,7 +97,16 @@ async function menuAfterTurning(size, shot) {
 test('turning the phone: the game waits behind the notice and the menu is laid out again', { timeout: TEST_TIMEOUT_MS }, async () => {
   const small = await menuAfterTurning({ width: 667, height: 375 }, 'phone-menu-667x375.png');
   assert.deepEqual(small.problems, []);
-  const { page, problems } = await menuAfterTurning(PHONE.viewport, 'phone-menu-844x390.png');
+  const { page, problems, menu } = await menuAfterTurning(PHONE.viewport, 'phone-menu-844x390.png');
+  // Upright once more: the notice and a game standing still; sideways, the same menu.
+  await page.setViewportSize(UPRIGHT);
+  await page.locator('#turn').waitFor({ state: 'visible' });
+  await assertStopped(page, 'nothing runs behind the rotate notice the second time');
+  await page.setViewportSize(PHONE.viewport);
+  await page.locator('#turn').waitFor({ state: 'hidden' });
+  await page.waitForTimeout(500); // past the wait for a settled size
+  const again = await waitForDump(page, 'the menu running again', (s) => s.frame > menu.frame + 5);
+  assert.deepEqual(again.controls, menu.controls);
   await tapControl(page, 'Play');
   await waitForDump(page, 'the play window', (s) => s.window && s.window.class === 'QBPlayWindow');
   await page.reload();
