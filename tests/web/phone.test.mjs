@@ -191,6 +191,14 @@ test('one tab plays at a time and the other takes over with the progress', { tim
   await first.waitForFunction(() => document.body.dataset.state === 'running' && window.owDump);
   const again = await waitForDump(first, 'the main menu again', (s) => s.scene === 'QBMainMenu');
   assert.deepEqual([again.soundEnabled, again.musicEnabled], [false, false]);
+
+  // A tab waiting when the one that plays is closed plays by itself.
+  const third = await context.newPage();
+  await third.goto(URL_BASE);
+  await third.locator('#busy').waitFor({ state: 'visible' });
+  await first.close();
+  await waitForRunning(third);
+  await waitForDump(third, 'the main menu in the third tab', (s) => s.scene === 'QBMainMenu');
 });
 
 // Without Web Locks and BroadcastChannel both tabs play; the store's own check is what is left.
