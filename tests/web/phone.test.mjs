@@ -201,6 +201,26 @@ test('one tab plays at a time and the other takes over with the progress', { tim
   await waitForDump(third, 'the main menu in the third tab', (s) => s.scene === 'QBMainMenu');
 });
 
+// Without Web Locks the newest tab takes over through the BroadcastChannel.
+test('without Web Locks the tab opened last plays and the other gives way', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context } = await phoneContext();
+  await context.addInitScript(() => Object.defineProperty(navigator, 'locks', { value: undefined }));
+  const older = await context.newPage();
+  await openGame(older, URL_BASE);
+  await waitForDump(older, 'the main menu', (s) => !!findControl(s, 'sound'));
+  await tapControl(older, 'sound');
+  await waitForDump(older, 'the sound off', (s) => s.soundEnabled === false);
+  const newer = await context.newPage();
+  await openGame(newer, URL_BASE);
+  await older.locator('#taken').waitFor({ state: 'visible' });
+  assert.equal((await waitForDump(newer, 'the main menu', (s) => s.scene === 'QBMainMenu')).soundEnabled, false);
+  await assertStopped(older, 'the older tab stops');
+  // Its Play here opens it again, which takes over in turn.
+  await older.locator('#taken button').click();
+  await waitForRunning(older);
+  await newer.locator('#taken').waitFor({ state: 'visible' });
+});
+
 // Without Web Locks and BroadcastChannel both tabs play; the store's own check is what is left.
 test('a tab never overwrites a newer store another tab wrote', { timeout: TEST_TIMEOUT_MS }, async () => {
   const { context } = await phoneContext();
