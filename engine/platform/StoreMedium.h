@@ -26,6 +26,11 @@ public:
     virtual bool rename(const std::string& from, const std::string& to, std::string& error) = 0;
     // Makes `dir` ready to hold names (a folder on the desktop).
     virtual bool prepare(const std::string& dir, std::string& error) = 0;
+    // Whether the last write failed for want of room (a page's storage quota), where no copy
+    // can be made beside a text that takes the room. Files never say so.
+    virtual bool lastWriteFoundNoRoom() const { return false; }
+    // Drops the text under `name`, if there is one.
+    virtual void remove(const std::string& /*name*/) {}
 };
 
 }  // namespace eng

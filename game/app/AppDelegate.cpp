@@ -14,6 +14,7 @@
 #include "game/services/QBRewards.h"
 #include "game/services/QBServicesConfig.h"
 #include "game/services/ox/Ads.h"
+#include "game/ui/hud/QBLevelGui.h"
 
 AppDelegate::AppDelegate() {
     eng::Director& director = eng::Director::instance();
@@ -59,7 +60,8 @@ std::optional<std::string> AppDelegate::applicationDidFinishLaunching(const Laun
     // 5. Frame interval.
     director.setAnimationInterval(1.0 / 60.0);
     // 6. The first scene.
-    director.runWithScene(StartScenes::create(o.start));
+    director.runWithScene(StartScenes::create(o.start, o.startHonoursLocks));
+    m_pauseOnReturn = o.pauseOnReturn;
     m_launched = true;
     return std::nullopt;
 }
@@ -71,6 +73,9 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::instance().startAnimation();
+    if (m_pauseOnReturn && QBLevel::m_instance) {
+        QBLevel::m_instance->gui()->pauseOnReturn();
+    }
 }
 
 void AppDelegate::applicationWillTerminate() {

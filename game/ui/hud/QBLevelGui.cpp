@@ -624,6 +624,12 @@ QBWindow* QBLevelGui::GetPauseWindow() {
     return m_pauseWindow.get();
 }
 
+void QBLevelGui::pauseOnReturn() {
+    if (!m_window && m_waiting.empty()) {
+        openWindow(GetPauseWindow());
+    }
+}
+
 void QBLevelGui::pauseBtn_onPress(eng::Ref*, int) {
     openWindow(GetPauseWindow());
 }

@@ -89,6 +89,9 @@ public:
     eng::Node* currentOverlay() const { return m_overlay.get(); }
     // The pause window, made once and opened again each time.
     QBWindow* GetPauseWindow();
+    // Back from the background: the pause window, unless a window is open or waits (the level
+    // is paused already, or a notice comes first).
+    void pauseOnReturn();
     // The level-complete window with the figures the level saved.
     void showLevelFinalScreen(const QBLevelOutcome& outcome);
     // The lose window; `secondsSurvived` is 0 in the campaign.
