@@ -24,8 +24,8 @@
 // Spending goes to the option that adds the most firepower for its gold among those the player
 // can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
 // kept for it while the base is untouched (see kSaveBelowShare); firepower is the turret
-// catalogue's damage over a whole salvo and reload (the fixed pause between cannons included,
-// which double speed does not shorten), weighted by the share of it that hits (see
+// catalogue's damage over a whole salvo and reload (the pause between cannons included),
+// weighted by the share of it that hits (see
 // kHomingShotAccuracy) and by how much of it the ships met so far in the level let through (the
 // resistances the enemy cards show). A new turret is of the type that will fire most from its
 // slot once at the expected cap: slots are few, and a laser, cheapest at first, is the weakest
@@ -86,8 +86,8 @@ public:
     AutoPlayMove next(const AutoPlayView& view);
 
     // Firepower of a turret type at a level against ships that do not resist it, in damage a
-    // game second at `gameSpeed`, a homing turret's counted at `homingAccuracy`.
-    static float firepower(int type, int level, float gameSpeed = 1.f,
+    // battle second (the same at both speeds), a homing turret's counted at `homingAccuracy`.
+    static float firepower(int type, int level,
                            float homingAccuracy = AutoPlayStyle{}.homingAccuracy);
     // The share of a turret type's damage that the ships met in this level take, over their
     // hit points together (all of them alike before the first is seen).
@@ -140,8 +140,7 @@ private:
     // as far as the expected cap.
     float buildValue(int type, int extra) const;
     float worth(int type, int level) const {
-        return firepower(type, level, static_cast<float>(m_speed), m_style.homingAccuracy) *
-               effectiveness(type);
+        return firepower(type, level, m_style.homingAccuracy) * effectiveness(type);
     }
     // The next step of the build order: what to do now, or nothing, with `waiting` set while
     // the step's gold is still being gathered (nothing else is bought meanwhile) and clear once
