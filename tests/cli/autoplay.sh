@@ -43,6 +43,17 @@ def lines(name):
         return [json.loads(line) for line in f]
 
 
+def stocks(store):
+    return (store["meteors"], store["mines"], store["healths"])
+
+
+def with_earned(held, status):
+    """The stocks `held` and what a level's first win rated `status` earns: a minefield, a
+    meteor strike at three stars or better, a repair for a perfect win."""
+    meteors, mines, healths = held
+    return (meteors + (status >= 4), mines + 1, healths + (status == 5))
+
+
 def without_wall(value):
     if isinstance(value, dict):
         return {k: without_wall(v) for k, v in value.items() if k not in WALL}
@@ -65,8 +76,9 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
         # The win is saved as a player's would be.
         store = read_store(os.path.join(work, name))
         assert store[level] == play["status"], (name, store)
-        # A first play keeps the new player's stocks for a level that beats the player.
-        assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (name, store)
+        # A first play keeps the new player's stocks for a level that beats the player, and
+        # adds what its win earns.
+        assert stocks(store) == with_earned((1, 2, 1), play["status"]), (name, store)
         # Nothing was capped: nothing sold, and the line says nothing of it.
         assert "sold" not in play, (name, play)
 
@@ -76,14 +88,14 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
 assert lost and not any(p["won"] for p in lost), lost
 assert replay["won"] and replay["attempt"] <= 5, replay
 store = read_store(os.path.join(work, "replay"))
-assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), store
+assert stocks(store) == with_earned((1, 2, 1), replay["status"]), store
 
 # Level 1:0's first play loses its base with 57 of 59 ships destroyed: the repair brings the
 # base back and the play is won; the meteor strike and mines stay in stock.
 play = lines("repaired")[0]
 assert play["won"] and play["attempt"] == 1 and play["killed"] == 57, play
 store = read_store(os.path.join(work, "repaired"))
-assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 0), store
+assert stocks(store) == with_earned((1, 2, 0), play["status"]), store
 
 # Level 1:3's first play falls to one big ship (its hit takes more than the whole base) with 22
 # of 113 destroyed, too early for the repair. Plays go on with other build orders; the stocks
@@ -94,9 +106,9 @@ assert lost and not lost[0]["won"] and lost[0]["killed"] == 22, lost[:1]
 assert all(not p["won"] for p in lost) and won["won"], won
 store = read_store(os.path.join(work, "struck"))
 if won["attempt"] < 31:
-    assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (won, store)
+    assert stocks(store) == with_earned((1, 2, 1), won["status"]), (won, store)
 else:
-    assert (store["meteors"], store["mines"], store["healths"]) == (1, 1, 1), (won, store)
+    assert stocks(store) == with_earned((1, 1, 1), won["status"]), (won, store)
 
 # Level 0:9 caps every type at level 3, where a laser has about half a plasma turret's fire:
 # once its lasers are capped and the gold is there, plays sell them one at a time (the sale

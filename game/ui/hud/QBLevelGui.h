@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "game/progress/QBStockRewards.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindowHost.h"
 
@@ -90,7 +91,8 @@ public:
     // The pause window, made once and opened again each time.
     QBWindow* GetPauseWindow();
     // The level-complete window with the figures the level saved.
-    void showLevelFinalScreen(const QBLevelOutcome& outcome);
+    // `earned` is what the win added to the stocks, which the window shows.
+    void showLevelFinalScreen(const QBLevelOutcome& outcome, const QBEarnedStocks& earned = {});
     // The lose window; `secondsSurvived` is 0 in the campaign.
     void showLevelLoseWindow(int secondsSurvived);
 
