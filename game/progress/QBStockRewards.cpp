@@ -1,5 +1,7 @@
 #include "game/progress/QBStockRewards.h"
 
+#include <algorithm>
+
 #include "engine/platform/KeyValueStore.h"
 #include "game/catalog/QBLevelsHelper.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -27,6 +29,11 @@ bool QBStockRewards::achieves(Achievement achievement, QBLevelInfo::LevelStatus 
     return false;
 }
 
+int QBStockRewards::amount(const Reward& reward, int pack) {
+    const size_t at = std::min<size_t>(static_cast<size_t>(pack), reward.amountByPack.size() - 1);
+    return reward.amountByPack[at];
+}
+
 std::string QBStockRewards::grantedKey(const std::string& levelKey, Achievement achievement) {
     return levelKey + kGrantedSuffixes[achievement];
 }
@@ -43,14 +50,19 @@ QBEarnedStocks QBStockRewards::grantForWin(int pack, int index, QBLevelInfo::Lev
     }
     const std::string level = QBLevelsHelper::getLevelName(pack, index);
     QBPlayerInfo* player = QBPlayerInfo::instance();
-    for (const Reward& reward : kRewards) {
-        if (!achieves(reward.achievement, status) || granted(level, reward.achievement)) {
+    for (const Achievement achievement : {FirstWin, FirstThreeStars, FirstPerfect}) {
+        if (!achieves(achievement, status) || granted(level, achievement)) {
             continue;
         }
-        // Marked first: the stock's store flushes both together.
-        eng::KeyValueStore::instance().setBool(grantedKey(level, reward.achievement), true);
-        player->setStock(reward.stock, player->stock(reward.stock) + reward.amount);
-        earned.counts[reward.stock] += reward.amount;
+        // Marked first: the stocks' store flushes it with them.
+        eng::KeyValueStore::instance().setBool(grantedKey(level, achievement), true);
+        for (const Reward& reward : kRewards) {
+            const int count = reward.achievement == achievement ? amount(reward, pack) : 0;
+            if (count > 0) {
+                player->setStock(reward.stock, player->stock(reward.stock) + count);
+                earned.counts[reward.stock] += count;
+            }
+        }
     }
     return earned;
 }

@@ -32,13 +32,16 @@ public:
     struct Reward {
         Achievement achievement;
         QBPlayerInfoObserver::Stock stock;
-        int amount;
+        std::array<int, 2> amountByPack;  // a pack past the last listed earns the last amount
     };
+    // The second pack's levels are the harder, and its last ones are won with many minefields.
     static constexpr std::array<Reward, 3> kRewards{{
-        {FirstWin, QBPlayerInfoObserver::Mines, 1},
-        {FirstThreeStars, QBPlayerInfoObserver::Meteors, 1},
-        {FirstPerfect, QBPlayerInfoObserver::Healths, 1},
+        {FirstWin, QBPlayerInfoObserver::Mines, {2, 4}},
+        {FirstThreeStars, QBPlayerInfoObserver::Meteors, {1, 1}},
+        {FirstPerfect, QBPlayerInfoObserver::Healths, {1, 1}},
     }};
+
+    static int amount(const Reward& reward, int pack);
 
     // Whether a win rated `status` achieves `achievement` (a perfect win is three stars too).
     static bool achieves(Achievement achievement, QBLevelInfo::LevelStatus status);

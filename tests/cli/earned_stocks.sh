@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Stocks earned by play, through taps: a level's first win adds a minefield, says so in the
+# Stocks earned by play, through taps: a level's first win adds two minefields, says so in the
 # level-complete window and the HUD counter shows it, in that level and the next; winning the
 # same level again earns nothing, nor does it after a reset (the marks of the rewards are
 # kept); a store from before the rewards loads, plays and earns them when its level is won.
@@ -45,24 +45,20 @@ def earned(d):
     return labels[labels.index(EARNED) + 1:] if EARNED in labels else None
 
 
-# ---- a first win: +1 minefield, shown in the window and on the HUD, kept for the next level
+# ---- a first win: +2 minefields, shown in the window and on the HUD, kept for the next level
 save = os.path.join(work, "fresh")
 game = Game(binary, save, "--start", "level:0:0", "--seed", "1")
 d = win_level_0_0(game, {1: "mines", 2: "mines"})
-assert earned(d) == ["+1"], d["labels"]
+assert earned(d) == ["+2"], d["labels"]
 store = read_store(save)
-assert store["mines"] == 1 and store["level_0_0_firstWinRewarded"] is True, store
-assert hud_mines(d) == 1, d["labels"]
+assert store["mines"] == 2 and store["level_0_0_firstWinRewarded"] is True, store
+assert hud_mines(d) == 2, d["labels"]
 game.send("press Next\\nlevel", "frames 2")
 d = game.dump()
-assert (d["level"]["index"], d["level"]["mines"], hud_mines(d)) == (1, 1, 1), d["level"]
+assert (d["level"]["index"], d["level"]["mines"], hud_mines(d)) == (1, 2, 2), d["level"]
 assert game.quit() == 0
 
-# ---- the same level won again earns nothing, and the window has no row for it (the player
-# holds two minefields again, as if earned elsewhere)
-store["mines"] = 2
-with open(os.path.join(save, "store.json"), "w") as f:
-    json.dump(store, f)
+# ---- the same level won again earns nothing, and the window has no row for it
 game = Game(binary, save, "--start", "level:0:0", "--seed", "1")
 d = win_level_0_0(game, {1: "mines", 2: "mines"})
 assert earned(d) is None, d["labels"]
@@ -89,10 +85,10 @@ with open(os.path.join(save, "store.json"), "w") as f:
                "level_0_0_maxScore": 255, "level_0_1": 1}, f)
 game = Game(binary, save, "--start", "level:0:0", "--seed", "1")
 d = win_level_0_0(game, {1: "mines", 2: "mines"})
-assert earned(d) == ["+1"], d["labels"]
+assert earned(d) == ["+2"], d["labels"]
 store = read_store(save)
 assert (store["level_0_0"], store["level_0_0_maxScore"]) == (5, 255), store
-assert (store["mines"], store["healths"], store["meteors"]) == (1, 3, 0), store
+assert (store["mines"], store["healths"], store["meteors"]) == (2, 3, 0), store
 assert game.quit() == 0
 PY
 echo ok

@@ -57,10 +57,10 @@ TEST_F(QBStockRewardsTest, AFirstWinEarnsByItsRatingAndTheStocksHoldIt) {
         std::array<int, 3> earned;  // meteors, mines, repairs
     };
     const Case cases[] = {
-        {QBLevelInfo::OneStar, {0, 1, 0}},
-        {QBLevelInfo::TwoStars, {0, 1, 0}},
-        {QBLevelInfo::ThreeStars, {1, 1, 0}},
-        {QBLevelInfo::Perfect, {1, 1, 1}},
+        {QBLevelInfo::OneStar, {0, 2, 0}},
+        {QBLevelInfo::TwoStars, {0, 2, 0}},
+        {QBLevelInfo::ThreeStars, {1, 2, 0}},
+        {QBLevelInfo::Perfect, {1, 2, 1}},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -73,15 +73,16 @@ TEST_F(QBStockRewardsTest, AFirstWinEarnsByItsRatingAndTheStocksHoldIt) {
     }
     // Granted and marked on disk together.
     const nlohmann::json disk = onDisk();
-    EXPECT_EQ(disk["mines"], 2 + 4);
+    EXPECT_EQ(disk["mines"], 2 + 4 * 2);
     EXPECT_EQ(disk["level_0_3_perfectRewarded"], true);
     EXPECT_EQ(disk["level_0_3_firstWinRewarded"], true);
     EXPECT_FALSE(disk.contains("level_0_0_threeStarsRewarded"));
 }
 
 TEST_F(QBStockRewardsTest, EachRewardOfALevelIsGrantedOnceWhateverComesLater) {
+    // The second pack's first wins earn four minefields.
     EXPECT_EQ(QBStockRewards::grantForWin(1, 2, QBLevelInfo::OneStar).counts,
-              (std::array<int, 3>{0, 1, 0}));
+              (std::array<int, 3>{0, 4, 0}));
     // The same rating again earns nothing; a better one earns only what is new.
     EXPECT_TRUE(QBStockRewards::grantForWin(1, 2, QBLevelInfo::OneStar).empty());
     EXPECT_EQ(QBStockRewards::grantForWin(1, 2, QBLevelInfo::ThreeStars).counts,
@@ -126,8 +127,8 @@ TEST_F(QBStockRewardsTest, AStoreFromBeforeTheRewardsEarnsThemWhenItsLevelsAreNe
     player->init();
     EXPECT_EQ(stocks(), (std::array<int, 3>{0, 0, 3}));
     EXPECT_EQ(QBStockRewards::grantForWin(0, 0, QBLevelInfo::TwoStars).counts,
-              (std::array<int, 3>{0, 1, 0}));
-    EXPECT_EQ(stocks(), (std::array<int, 3>{0, 1, 3}));
+              (std::array<int, 3>{0, 2, 0}));
+    EXPECT_EQ(stocks(), (std::array<int, 3>{0, 2, 3}));
     EXPECT_EQ(player->levelStatus("level_0_0"), QBLevelInfo::Perfect);
     EXPECT_EQ(player->levelMaxScore("level_0_0"), 255);
 }

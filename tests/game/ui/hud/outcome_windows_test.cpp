@@ -142,9 +142,10 @@ TEST_F(OutcomeWindowsTest, AFirstPerfectWinShowsEveryStockItEarnedWithItsIconAnd
     const struct {
         QBPlayerInfoObserver::Stock stock;
         QBUiArt::Region icon;
-    } expected[] = {{QBPlayerInfoObserver::Meteors, QBUiArt::kMeteorIcon},
-                    {QBPlayerInfoObserver::Mines, QBUiArt::kMineIcon},
-                    {QBPlayerInfoObserver::Healths, QBUiArt::kHealthIcon}};
+        int count;
+    } expected[] = {{QBPlayerInfoObserver::Meteors, QBUiArt::kMeteorIcon, 1},
+                    {QBPlayerInfoObserver::Mines, QBUiArt::kMineIcon, 2},
+                    {QBPlayerInfoObserver::Healths, QBUiArt::kHealthIcon, 1}};
     ASSERT_EQ(window->earned().size(), std::size(expected));
     const float lastRow = window->tableValue(3)->worldBoundingBox().minY();
     const float buttons = window->button(Complete::TagRestart)->worldBoundingBox().maxY();
@@ -153,14 +154,15 @@ TEST_F(OutcomeWindowsTest, AFirstPerfectWinShowsEveryStockItEarnedWithItsIconAnd
         EXPECT_EQ(item.stock, expected[i].stock);
         ASSERT_TRUE(item.icon && item.count);
         EXPECT_EQ(item.icon->textureRect(), expected[i].icon.rect);
-        EXPECT_EQ(item.count->string(), "+1");
+        const std::string count = std::to_string(expected[i].count);
+        EXPECT_EQ(item.count->string(), "+" + count);
         // Between the table and the buttons, overlapping neither.
         const eng::Rect box = item.icon->worldBoundingBox();
         EXPECT_LT(box.maxY(), lastRow);
         EXPECT_GT(box.minY(), buttons);
     }
     EXPECT_EQ(gui()->meteorsCount()->string(), std::to_string(meteors + 1));
-    EXPECT_EQ(gui()->minesCount()->string(), std::to_string(mines + 1));
+    EXPECT_EQ(gui()->minesCount()->string(), std::to_string(mines + 2));
     EXPECT_EQ(gui()->healthsCount()->string(), std::to_string(healths + 1));
 }
 
