@@ -113,7 +113,9 @@ void AutoPlayer::answer(int button) {
 int AutoPlayer::run() {
     const Clock::time_point start = Clock::now();
     while (!m_finished && !m_loop.ending()) {
-        const AutoPlayView view = AutoPlayView::fromDump(StateDump::capture(m_recorder));
+        // The player reads no projectile: its dumps leave them out.
+        const AutoPlayView view = AutoPlayView::fromDump(
+            StateDump::capture(m_recorder, StateDump::Detail::WithoutProjectiles));
         const AutoPlayMove move = decide(view);
         if (move.kind == AutoPlayMove::Kind::Tap) {
             tap(move.point);

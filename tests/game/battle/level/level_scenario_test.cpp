@@ -346,6 +346,19 @@ TEST_F(LevelTest, MinefieldsStopAtFiveHundredMines) {
     EXPECT_EQ(level->projectiles().size(), 500u);
 }
 
+TEST_F(LevelTest, ADumpWithoutProjectilesLeavesOutOnlyThem) {
+    start(0, 0);
+    level->layMinefield();
+    StateDump::Json full = StateDump::capture(nullptr)["level"];
+    StateDump::Json lean =
+        StateDump::capture(nullptr, StateDump::Detail::WithoutProjectiles)["level"];
+    EXPECT_EQ(full["projectiles"].size(), 20u);
+    EXPECT_TRUE(lean["projectiles"].is_null());
+    full.erase("projectiles");
+    lean.erase("projectiles");
+    EXPECT_EQ(full, lean);
+}
+
 // Mines lie from the first mount over 0.8 of the speed unit, in the middle of the lane, and on
 // screen at every shipped size. The base is built from the shipped art's sizes, which decide
 // where the speed unit ends.
