@@ -21,7 +21,6 @@
 struct QBEarnedStocks {
     std::array<int, 3> counts{};
 
-    int of(QBPlayerInfoObserver::Stock stock) const { return counts[stock]; }
     bool empty() const { return counts[0] == 0 && counts[1] == 0 && counts[2] == 0; }
 };
 
@@ -41,6 +40,7 @@ public:
         {FirstPerfect, QBPlayerInfoObserver::Healths, {1, 1}},
     }};
 
+    // What `reward` is worth in pack `pack`.
     static int amount(const Reward& reward, int pack);
 
     // Whether a win rated `status` achieves `achievement` (a perfect win is three stars too).
