@@ -86,12 +86,14 @@ void AppDelegate::applicationWillTerminate() {
 }
 
 void AppDelegate::onVideoRewardReceived(int id, int amount) {
-    if (!QBRewards::acceptable(amount)) {
-        eng::log("video reward of network %d refused: %d is not a whole amount from 1 to %d", id,
-                 amount, QBRewards::kMaxReward);
-        return;
-    }
+    // The free repair's video restores the base whatever amount its network reports: the
+    // bounds are those of gold, and only the other networks pay gold.
     if (id != QBPlatformServices::kFreeHealthVideo) {
+        if (!QBRewards::acceptable(amount)) {
+            eng::log("video reward of network %d refused: %d is not a whole amount from 1 to %d",
+                     id, amount, QBRewards::kMaxReward);
+            return;
+        }
         QBRewards::addReserveGold(amount, "video reward");
         return;
     }

@@ -17,8 +17,8 @@ namespace {
 
 using Json = StateDump::Json;
 
-StateDump::Provider& levelProvider() {
-    static StateDump::Provider provider;
+StateDump::LevelProvider& levelProvider() {
+    static StateDump::LevelProvider provider;
     return provider;
 }
 
@@ -51,12 +51,13 @@ Json controlJson(const eng::Control& control) {
 
 }  // namespace
 
-void StateDump::setLevelProvider(Provider provider) {
+void StateDump::setLevelProvider(LevelProvider provider) {
     levelProvider() = std::move(provider);
 }
 
-StateDump::Json StateDump::level() {
-    return provided(levelProvider());
+StateDump::Json StateDump::level(Detail detail) {
+    const LevelProvider& provider = levelProvider();
+    return provider ? provider(detail) : Json(nullptr);
 }
 
 void StateDump::setWindowProvider(Provider provider) {
@@ -99,7 +100,7 @@ Json StateDump::dialogJson(const eng::MessageBox& box) {
     return {{"title", box.title}, {"message", box.message}, {"buttons", box.buttons}};
 }
 
-Json StateDump::capture(PlatformRecorder* recorder) {
+Json StateDump::capture(PlatformRecorder* recorder, Detail detail) {
     eng::Director& director = eng::Director::instance();
     QBAppSettings* settings = QBAppSettings::instance();
     const eng::Size size = QBAppSettings::visibleSize();
@@ -144,7 +145,7 @@ Json StateDump::capture(PlatformRecorder* recorder) {
         {"labels", std::move(nodes.labels)},
         {"window", provided(windowProvider())},
         {"dialog", std::move(dialog)},
-        {"level", provided(levelProvider())},
+        {"level", level(detail)},
         {"events",
          {{"sounds", std::move(sounds)},
           {"analytics", std::move(analytics)},

@@ -19,18 +19,24 @@ class StateDump {
 public:
     using Json = nlohmann::ordered_json;
 
+    // What a dump holds: everything, or everything but the level's projectiles (their key
+    // null), for a reader that never looks at them: the built-in player dumps every few frames,
+    // and a field of mines would make them most of its dump.
+    enum class Detail { Full, WithoutProjectiles };
+
     // Parts of the state owned by later subsystems report themselves through these; an unset
     // provider (or one returning null) gives null.
     using Provider = std::function<Json()>;
-    static void setLevelProvider(Provider provider);
+    using LevelProvider = std::function<Json(Detail)>;
+    static void setLevelProvider(LevelProvider provider);
     static void setWindowProvider(Provider provider);
 
     // `recorder`: where sounds, analytics and the open dialog are recorded (the headless
     // platform's); nullptr reports empty events and no dialog. Takes the recorded events, so
     // each dump lists what happened since the previous one.
-    static Json capture(PlatformRecorder* recorder);
+    static Json capture(PlatformRecorder* recorder, Detail detail = Detail::Full);
     // The dump's "level" value alone (null outside a battle); takes no events.
-    static Json level();
+    static Json level(Detail detail = Detail::Full);
 
     // The visible controls (enabled or not) and the texts of the visible labels of the running
     // scene, each in drawing order.

@@ -40,13 +40,16 @@ constexpr float kUpgradeSeconds = 2.8f;
 // a lone ship that would bring even a whole base down by itself.
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
-constexpr int kFieldStocksPerPlay = 1;
+// A play pressing with its stocks lays mines for this many ships on the field, and strikes with
+// meteors for this many.
+constexpr int kPressingShips = 3;
+constexpr int kPressingMeteorShips = 6;
 // Further right than any ship can be.
 constexpr float kAnywhere = 1e9f;
 // A floor on the share of damage a ship takes, so a ship immune to a type cannot divide by 0.
 constexpr float kLeastDamageShare = 0.05f;
 
-// The one repair goes to a play that has destroyed this share of the level's ships when its
+// A repair goes to a play that has destroyed this share of the level's ships when its
 // base falls, first play or replay: the few ships left rarely bring the base down again, while
 // a repair spent early in a level often only delays the defeat.
 constexpr float kRepairFrom = 0.92f;
@@ -92,9 +95,9 @@ int buildPrice(int type) {
 AutoPlayStrategy::AutoPlayStrategy(int speed, bool spendStocksFreely)
     : m_speed(speed), m_spendStocksFreely(spendStocksFreely) {}
 
-void AutoPlayStrategy::startLevel(bool spendStocks, AutoPlayBuildOrder order, AutoPlayStyle style) {
+void AutoPlayStrategy::startLevel(StockUse stocks, AutoPlayBuildOrder order, AutoPlayStyle style) {
     m_style = style;
-    m_spendStocks = spendStocks;
+    m_stocks = stocks;
     m_order = std::move(order);
     m_orderNext = 0;
     m_orderType = 0;
@@ -169,15 +172,15 @@ float AutoPlayStrategy::effectiveness(int turretType) const {
     return needed > 0.f ? hitPoints / needed : 1.f;
 }
 
-float AutoPlayStrategy::firepower(int type, int level, float gameSpeed, float homingAccuracy) {
+float AutoPlayStrategy::firepower(int type, int level, float homingAccuracy) {
     const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(type, level);
     // A salvo, in game seconds: each cannon's shots a shot delay apart, the cannons one after
-    // the other with a fixed pause between them (not shortened at x2, so twice as long in game
-    // time), then the reload.
+    // the other with a pause between them, then the reload; every delay is a battle delay, so
+    // the cycle is the same at both speeds.
     const float cannons = static_cast<float>(row.cannons);
     const float cycle = row.reloadTime +
                         cannons * static_cast<float>(row.shots - 1) * row.shotDelay +
-                        (cannons - 1.f) * QBTurretBattery::kCannonPause * gameSpeed;
+                        (cannons - 1.f) * QBTurretBattery::kCannonPause;
     if (cycle <= 0.f) {
         return 0.f;
     }
@@ -496,6 +499,11 @@ bool AutoPlayStrategy::repairs(const Level& level) const {
     if (level.healths <= 0) {
         return false;
     }
+    // A play pressing with its stocks spends the repairs too: each takes one more hit, even
+    // from a ship that would take a whole base.
+    if (m_stocks.pressing) {
+        return true;
+    }
     // A ship on the field that takes even a whole base in one hit would waste it.
     if (fatalShips(level, kAnywhere, level.baseMaxHealth) > 0) {
         return false;
@@ -509,16 +517,17 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     if (ships == 0 || !spendsStocks()) {
         return std::nullopt;
     }
-    // One meteor strike or one minefield a play: the stocks last the whole campaign, and a
-    // second one rarely turns a play the first did not save. A soak strikes whenever it can.
-    if (!m_spendStocksFreely && fieldStocksSpent(level) >= kFieldStocksPerPlay) {
+    // No more than the play's budget: stocks are earned one level at a time, and a level that
+    // is lost again and again gets more of them each play. A soak strikes whenever it can.
+    const int left = m_stocks.budget - fieldStocksSpent(level);
+    if (!m_spendStocksFreely && left <= 0) {
         return std::nullopt;
     }
     const float health = level.healthFraction();
-    // Two or more ships that each bring the base down alone: one stock will not stop them all,
-    // so it is kept for a later level.
+    // Two or more ships that each bring the base down alone: a budget of one stock will not
+    // stop them all, so it is kept for a later level.
     const int fatal = fatalShips(level, kAnywhere, level.baseHealth);
-    if (fatal > 1 && !m_spendStocksFreely) {
+    if (fatal > 1 && left < fatal && !m_spendStocksFreely) {
         return std::nullopt;
     }
     // Meteors fall all over the field at once: they are kept until such a ship is past the
@@ -527,13 +536,18 @@ std::optional<AutoPlayMove> AutoPlayStrategy::emergency(const AutoPlayView& view
     // strike on those and lost anyway, leaving none for the big ships later). Mines lie along the
     // turret row and wait there, so they go down as soon as such a ship comes, or when the base is
     // low.
-    const bool meteorsDue =
-        m_spendStocksFreely || fatalShips(level, level.leftmostSlotX(), level.baseMaxHealth) > 0;
+    // A play pressing with its stocks lays mines for every crowd of ships, and strikes with
+    // meteors at the bigger crowds.
+    const bool pressing = m_spendStocksFreely || m_stocks.pressing;
+    const bool meteorsDue = m_spendStocksFreely ||
+                            fatalShips(level, level.leftmostSlotX(), level.baseMaxHealth) > 0 ||
+                            (pressing && ships >= kPressingMeteorShips);
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return press(view, kMeteors);
     }
-    const bool minesDue =
-        m_spendStocksFreely || fatal > 0 || (health < kMinesBelow && ships >= kMinesMinShips);
+    const bool minesDue = m_spendStocksFreely || fatal > 0 ||
+                          (health < kMinesBelow && ships >= kMinesMinShips) ||
+                          (pressing && ships >= kPressingShips);
     if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return press(view, kMines);
     }

@@ -37,6 +37,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "progress/QBPlayerInfo.h"
+#include "progress/QBStockRewards.h"
 #include "services/ox/Ads.h"
 #include "ui/hud/QBLevelGui.h"
 #include "ui/hud/QBNewTurretsWindow.h"
@@ -594,8 +595,9 @@ void QBLevel::onLevelWon() {
     logLevelEvent("Level Won", key, statusName(outcome.status));
     QBPlayerInfo* player = QBPlayerInfo::instance();
     player->saveGame(m_pack, m_levelIndex, outcome.status, outcome.score);
+    const QBEarnedStocks earned = QBStockRewards::grantForWin(m_pack, m_levelIndex, outcome.status);
     // The window shows these very figures, so its total is the score just saved.
-    m_gui->showLevelFinalScreen(outcome);
+    m_gui->showLevelFinalScreen(outcome, earned);
 }
 
 void QBLevel::onBaseDestroyed() {

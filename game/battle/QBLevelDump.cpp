@@ -73,12 +73,12 @@ Json projectilesJson(QBLevel& level) {
 
 }  // namespace
 
-Json QBLevelDump::capture() {
+Json QBLevelDump::capture(StateDump::Detail detail) {
     QBLevel* level = QBLevel::m_instance;
-    return level ? describe(*level) : Json(nullptr);
+    return level ? describe(*level, detail) : Json(nullptr);
 }
 
-Json QBLevelDump::describe(QBLevel& level) {
+Json QBLevelDump::describe(QBLevel& level, StateDump::Detail detail) {
     QBPlayerInfo* player = QBPlayerInfo::instance();
     const QBWaveManager* waves = level.waveManager();
     const QBBase* base = level.base();
@@ -114,7 +114,7 @@ Json QBLevelDump::describe(QBLevel& level) {
         {"slots", slotsJson(level.gui())},
         {"turrets", turretsJson(level)},
         {"enemies", enemiesJson(level)},
-        {"projectiles", projectilesJson(level)},
+        {"projectiles", detail == StateDump::Detail::Full ? projectilesJson(level) : Json(nullptr)},
         // The stocks the HUD counts beside the super-weapon and repair buttons.
         {"meteors", player->meteors()},
         {"mines", player->mines()},
@@ -123,5 +123,5 @@ Json QBLevelDump::describe(QBLevel& level) {
 }
 
 void QBLevelDump::install() {
-    StateDump::setLevelProvider(&QBLevelDump::capture);
+    StateDump::setLevelProvider([](StateDump::Detail detail) { return capture(detail); });
 }

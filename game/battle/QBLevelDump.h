@@ -9,8 +9,9 @@ class QBLevel;
 class QBLevelDump {
 public:
     // The running level's object, or null when no level runs.
-    static StateDump::Json capture();
-    static StateDump::Json describe(QBLevel& level);
+    static StateDump::Json capture(StateDump::Detail detail = StateDump::Detail::Full);
+    static StateDump::Json describe(QBLevel& level,
+                                    StateDump::Detail detail = StateDump::Detail::Full);
     // Makes the state dump ask this class for its `level` object.
     static void install();
 };

@@ -38,12 +38,12 @@ namespace {
 constexpr QBUiArt::Region kPauseNormal{QBUiArt::kIcons, {213, 163, 20, 20}};
 constexpr QBUiArt::Region kPauseHighlighted{QBUiArt::kIcons, {233, 163, 20, 20}};
 constexpr QBUiArt::Region kCoinIcon{QBUiArt::kIcons, {210, 0, 16, 16}};
-constexpr QBUiArt::Region kHealthNormal{QBUiArt::kIcons, {214, 200, 21, 20}};
+constexpr QBUiArt::Region kHealthNormal = QBUiArt::kHealthIcon;
 constexpr QBUiArt::Region kHealthHighlighted{QBUiArt::kIcons, {236, 200, 21, 20}};
 constexpr QBUiArt::Region kSpeedIcon{QBUiArt::kBackgrounds, {0, 0, 1, 1}};
 constexpr QBUiArt::Region kFreeSlotIcon{"turret_area_2.png", {0, 0, 40, 40}};
-constexpr const char* kMeteorIcon = "asteroids/asteroid_5.png";
-constexpr const char* kMineIcon = "mines_icon.png";
+constexpr const char* kMeteorIcon = QBUiArt::kMeteorIcon.file;
+constexpr const char* kMineIcon = QBUiArt::kMineIcon.file;
 constexpr eng::Size kIconSize{21, 20};  // of both super-weapon icons
 constexpr eng::Size kSuperWeaponButton{41, 34};
 constexpr eng::Size kSpeedButton{40, 30};
@@ -634,11 +634,11 @@ void QBLevelGui::pauseBtn_onPress(eng::Ref*, int) {
     openWindow(GetPauseWindow());
 }
 
-void QBLevelGui::showLevelFinalScreen(const QBLevelOutcome& outcome) {
+void QBLevelGui::showLevelFinalScreen(const QBLevelOutcome& outcome, const QBEarnedStocks& earned) {
     const QBLevel* level = ownLevel();
     openOutcomeWindow(QBLevelCompleteWindow::create(outcome, level ? level->pack() : -1,
-                                                    level ? level->levelIndex() : -1),
-                      QBOutcomeWindowLayout::kCompletePanel);
+                                                    level ? level->levelIndex() : -1, earned),
+                      QBOutcomeWindowLayout::completePanel(!earned.empty()));
 }
 
 void QBLevelGui::showLevelLoseWindow(int secondsSurvived) {

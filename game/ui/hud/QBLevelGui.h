@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "game/progress/QBStockRewards.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindowHost.h"
 
@@ -93,7 +94,8 @@ public:
     // is paused already, or a notice comes first).
     void pauseOnReturn();
     // The level-complete window with the figures the level saved.
-    void showLevelFinalScreen(const QBLevelOutcome& outcome);
+    // `earned` is what the win added to the stocks, which the window shows.
+    void showLevelFinalScreen(const QBLevelOutcome& outcome, const QBEarnedStocks& earned = {});
     // The lose window; `secondsSurvived` is 0 in the campaign.
     void showLevelLoseWindow(int secondsSurvived);
 
