@@ -46,6 +46,16 @@ bool FileStoreMedium::write(const std::string& path, const std::string& text, st
     return writeFileAtomically(path, text, error);
 }
 
+bool FileStoreMedium::remove(const std::string& path, std::string& error) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
 bool FileStoreMedium::rename(const std::string& from, const std::string& to, std::string& error) {
     std::error_code ec;
     fs::rename(from, to, ec);

@@ -159,7 +159,7 @@ bool KeyValueStore::setAside(const std::string& path) {
 }
 
 bool KeyValueStore::flush() {
-    if (!isOpen()) {
+    if (!isOpen() || m_writesHeld) {
         return true;
     }
     if (m_unsaveable) {

@@ -22,6 +22,8 @@ public:
     // Replaces the text under `name` so that a crash at any moment leaves the old or the new
     // text whole. On failure returns false with a reason in `error`, the old text untouched.
     virtual bool write(const std::string& name, const std::string& text, std::string& error) = 0;
+    // Takes the text under `name` away; true when it is gone (or was never there).
+    virtual bool remove(const std::string& name, std::string& error) = 0;
     // Moves the text under `from` to the free name `to`.
     virtual bool rename(const std::string& from, const std::string& to, std::string& error) = 0;
     // Makes `dir` ready to hold names (a folder on the desktop).

@@ -40,9 +40,14 @@ std::optional<std::string> WebGame::start(LaunchOptions options, bool forceCanva
 WebGame::WebGame(std::unique_ptr<WebPlatform> platform, LaunchOptions options)
     : m_platform(std::move(platform)) {
     eng::KeyValueStore::instance().setMedium(&m_platform->web().storage());
-    // A hidden page gets no frames and may never come back: the store is written at once. The
-    // game hears Background on its next frame.
-    m_platform->web().setHiddenHandler([] { eng::KeyValueStore::instance().flush(); });
+    // A hidden page gets no frames and may never come back: the store and the running level's
+    // recording are written at once. The game hears Background on its next frame.
+    m_platform->web().setHiddenHandler([this] {
+        eng::KeyValueStore::instance().flush();
+        if (m_session) {
+            m_session->keepLevelNow();
+        }
+    });
     m_session = std::make_unique<GameSession>(std::move(options), *m_platform);
 }
 

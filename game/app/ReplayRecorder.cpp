@@ -15,8 +15,8 @@ std::string coordinate(float value) {
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(std::ostream& out, uint32_t seed, const StartTarget& start,
-                               eng::Size size)
-    : m_out(out) {
+                               eng::Size size, uint64_t origin)
+    : m_out(out), m_origin(origin), m_at(origin) {
     m_out << kFirstLine << '\n'
           << "seed " << seed << '\n'
           << "start " << CommandLine::startTargetText(start) << '\n'
@@ -95,10 +95,17 @@ void ReplayRecorder::afterTick(uint64_t frame) {
         return;
     }
     flushHeldDown();
-    if (frame % kCheckEvery == 0) {
+    if ((frame - m_origin) % kCheckEvery == 0) {
         framesTo(frame);
         m_out << "check " << LevelStateHash::current() << '\n';
     }
+}
+
+void ReplayRecorder::writeClosing(std::ostream& out, uint64_t frame) const {
+    if (frame > m_at) {
+        out << "frames " << frame - m_at << '\n';
+    }
+    out << "check " << LevelStateHash::current() << '\n' << "end\n";
 }
 
 void ReplayRecorder::finish(uint64_t frame) {

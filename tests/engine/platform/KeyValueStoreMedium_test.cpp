@@ -36,6 +36,10 @@ public:
         texts[name] = text;
         return true;
     }
+    bool remove(const std::string& name, std::string&) override {
+        texts.erase(name);
+        return true;
+    }
     bool rename(const std::string& from, const std::string& to, std::string&) override {
         texts[to] = texts[from];
         texts.erase(from);
@@ -46,6 +50,23 @@ public:
         return true;
     }
 };
+
+TEST(KeyValueStoreMedium, HeldWritesReachNothingUntilReleased) {
+    MemoryMedium medium;
+    KeyValueStore store;
+    store.setMedium(&medium);
+    store.open("save");
+    store.setInteger("coins", 1);
+    ASSERT_TRUE(store.flush());
+    store.holdWrites(true);
+    store.setInteger("coins", 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(medium.texts.at(kStore), "{\n  \"coins\": 1\n}\n");
+    EXPECT_EQ(medium.texts.count(kStore + ".bak"), 0u);
+    store.holdWrites(false);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(medium.texts.at(kStore), "{\n  \"coins\": 2\n}\n");
+}
 
 TEST(KeyValueStoreMedium, FlushWritesTheWholeStoreUnderItsNameAndOpenReadsItBack) {
     MemoryMedium medium;
