@@ -86,8 +86,11 @@ void GameSession::finish() {
         return;
     }
     m_finished = true;
-    // A game closed in the middle of a level goes back to it next time.
-    keepLevelNow();
+    // Quitting leaves the level, as the pause window's ways out do; only a run that was
+    // killed leaves its level to come back to.
+    if (m_resume) {
+        m_resume->keeper().leave();
+    }
     eng::Director::instance().setEventObserver(nullptr);
     m_delegate->applicationWillTerminate();
     m_platform.finish();

@@ -1,5 +1,7 @@
 #include "game/app/LevelResume.h"
 
+#include <chrono>
+
 #include "engine/base/Log.h"
 #include "engine/input/Control.h"
 #include "engine/platform/Audio.h"
@@ -149,6 +151,8 @@ void LevelResume::resumeNow() {
     eng::Director::instance().replaceScene(StartScenes::create(file.summary.level));
     QBRandomSeed::setFixedSeed(seed);
 
+    const auto started = std::chrono::steady_clock::now();
+    const uint64_t firstFrame = eng::Director::instance().frameCount();
     std::string why;
     if (!sameLevel(QBLevel::m_instance, file.summary.level)) {
         why = "its level cannot be made";
@@ -168,7 +172,11 @@ void LevelResume::resumeNow() {
         m_keeper.writeNow();
         comeBack();
         pressPause();
-        eng::log("level recording resumed");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        eng::log(
+            "level recording resumed: %llu frames replayed in %.3f s",
+            static_cast<unsigned long long>(eng::Director::instance().frameCount() - firstFrame),
+            took.count());
         return;
     }
     eng::log("level recording dropped: %s", why.empty() ? "its level was left" : why.c_str());

@@ -151,8 +151,10 @@ void ResumeKeeper::savePoint() {
         }
         return;
     }
+    // Survival counts no waves (null in the dump).
     const StateDump::Json state = StateDump::level();
-    m_summary.wave = state.value("wavesStarted", 0);
+    const auto waves = state.find("wavesStarted");
+    m_summary.wave = waves != state.end() && waves->is_number_integer() ? waves->get<int>() : 0;
     m_summary.seconds = static_cast<double>(frame - m_levelFrame) / 60.0;
     std::string error;
     if (!store.storeMedium().prepare(store.directory(), error) ||

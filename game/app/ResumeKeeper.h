@@ -5,7 +5,8 @@
 // written through the store's own medium (a file in the save directory, a browser's local
 // storage key) whenever the game goes to the background and at least every kWriteEvery ticks
 // of play. It is taken away when the level is won or its base is down (written again should a
-// repair bring the base back) and when the level is left, restarted or followed by another.
+// repair bring the base back) and when the level is left, restarted or followed by another,
+// or the game quits.
 //
 // It hears every input the director hands the game, every dialog answer and every tick; a
 // replay inside the running game goes through the same hooks, so a resumed level goes on with
@@ -37,6 +38,8 @@ public:
     void afterTick();
     // Writes the recording now if a level is being kept (the page is being hidden).
     void writeNow();
+    // The game quits: the level is left, its recording taken away.
+    void leave() { stop(); }
 
     // While paused nothing is written (a replay is rebuilding the level); recording goes on.
     void setWritesPaused(bool paused) { m_writesPaused = paused; }
