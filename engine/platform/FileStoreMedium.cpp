@@ -46,6 +46,11 @@ bool FileStoreMedium::write(const std::string& path, const std::string& text, st
     return writeFileAtomically(path, text, error);
 }
 
+bool FileStoreMedium::writeSoon(const std::string& path, const std::string& text,
+                                std::string& error) {
+    return writeFileAtomically(path, text, error, false);
+}
+
 bool FileStoreMedium::remove(const std::string& path, std::string& error) {
     std::error_code ec;
     fs::remove(path, ec);

@@ -22,6 +22,12 @@ public:
     // Replaces the text under `name` so that a crash at any moment leaves the old or the new
     // text whole. On failure returns false with a reason in `error`, the old text untouched.
     virtual bool write(const std::string& name, const std::string& text, std::string& error) = 0;
+    // The same, without waiting for the text to reach lasting storage: a killed program leaves
+    // the old or the new text whole, a power cut may leave the old one. For a text written
+    // often while the game plays, whose loss costs little.
+    virtual bool writeSoon(const std::string& name, const std::string& text, std::string& error) {
+        return write(name, text, error);
+    }
     // Takes the text under `name` away; true when it is gone (or was never there).
     virtual bool remove(const std::string& name, std::string& error) = 0;
     // Moves the text under `from` to the free name `to`.

@@ -97,7 +97,7 @@ void ResumeKeeper::onEvent(const eng::InputEvent& event) {
     }
     m_recorder->onEvent(event, frameNow());
     if (event.kind == eng::InputEvent::Kind::Background) {
-        savePoint();
+        savePoint(true);
     }
 }
 
@@ -116,14 +116,14 @@ void ResumeKeeper::afterTick() {
     const uint64_t frame = frameNow();
     m_recorder->afterTick(frame);
     if (frame - m_lastWrite >= kWriteEvery) {
-        savePoint();
+        savePoint(false);
     }
 }
 
-void ResumeKeeper::writeNow() {
+void ResumeKeeper::writeNow(bool lasting) {
     follow();
     if (m_recorder) {
-        savePoint();
+        savePoint(lasting);
     }
 }
 
@@ -136,7 +136,7 @@ std::string ResumeKeeper::text() const {
     return ResumeFile::summaryLine(m_summary) + m_lines.str() + closing.str();
 }
 
-void ResumeKeeper::savePoint() {
+void ResumeKeeper::savePoint(bool lasting) {
     const uint64_t frame = frameNow();
     m_lastWrite = frame;
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
@@ -157,8 +157,10 @@ void ResumeKeeper::savePoint() {
     m_summary.wave = waves != state.end() && waves->is_number_integer() ? waves->get<int>() : 0;
     m_summary.seconds = static_cast<double>(frame - m_levelFrame) / 60.0;
     std::string error;
-    if (!store.storeMedium().prepare(store.directory(), error) ||
-        !store.storeMedium().write(storedName(), text(), error)) {
+    eng::StoreMedium& medium = store.storeMedium();
+    const std::string name = storedName();
+    if (!medium.prepare(store.directory(), error) ||
+        !(lasting ? medium.write(name, text(), error) : medium.writeSoon(name, text(), error))) {
         eng::log("level recording: not written: %s", error.c_str());
         return;
     }

@@ -36,8 +36,9 @@ public:
     void onEvent(const eng::InputEvent& event);
     void onDialogAnswer(int button);
     void afterTick();
-    // Writes the recording now if a level is being kept (the page is being hidden).
-    void writeNow();
+    // Writes the recording now if a level is being kept (the page is being hidden); `lasting`
+    // as for the writes on going to the background, else as for the periodic ones.
+    void writeNow(bool lasting = true);
     // The game quits: the level is left, its recording taken away.
     void leave() { stop(); }
 
@@ -54,7 +55,9 @@ private:
     void follow();
     void begin(QBLevel& level);
     void stop();
-    void savePoint();
+    // `lasting`: the text must reach lasting storage (the game is leaving the screen, so the
+    // wait shows nowhere); the periodic writes do not wait for the disk.
+    void savePoint(bool lasting);
 
     const QBLevel* m_level = nullptr;
     uint64_t m_levelFrame = 0;  // with the pointer, tells a new level at a reused address
