@@ -13,9 +13,12 @@ GameSession::GameSession(LaunchOptions options, GamePlatform& platform)
     : m_options(std::move(options)),
       m_platform(platform),
       m_installation(platform.backend()),
-      m_analytics([&platform](const std::string& kind, const std::string& name,
-                              const ox::AdsAnalyticsHandlers::Params& params) {
-          platform.sendAnalytics(kind, name, params);
+      m_analytics([this, &platform](const std::string& kind, const std::string& name,
+                                    const ox::AdsAnalyticsHandlers::Params& params) {
+          // The lost run sent the replayed minutes' events already.
+          if (!(m_resume && m_resume->replaying())) {
+              platform.sendAnalytics(kind, name, params);
+          }
       }),
       // Native dialogs are message boxes of the installed backend.
       m_dialogs(

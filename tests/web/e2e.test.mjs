@@ -222,9 +222,16 @@ test('a level survives its tab being killed', { timeout: 3 * TEST_TIMEOUT_MS }, 
   await waitForDump(page, 'the turret', (s) => !s.window && s.level.turrets.length === 1);
   await tapControl(page, 'Start\nwave');
   const started = (await waitForDump(page, 'the first wave', (s) => s.level.wavesStarted === 1)).frame;
-  await waitForDump(page, 'a minute of play', (s) => s.frame > started + 3600 || !s.level, 90000);
+  // A minute of play; the tutorial page that follows the first wave is closed as it comes.
+  for (state = await dump(page); state.frame < started + 3600; state = await dump(page)) {
+    assert.equal(state.scene, 'QBLevel');
+    if (findControl(state, 'Ok')) {
+      await tapControl(page, 'Ok');
+    }
+    await page.waitForTimeout(250);
+  }
   await tapControl(page, 'pause');
-  state = await waitForDump(page, 'the pause window', (s) => s.window && s.window.tag === 4);
+  await waitForDump(page, 'the pause window', (s) => s.window && s.window.tag === 4 && s.level.paused);
   const kept = await page.evaluate((key) => localStorage.getItem(key), LEVEL_KEY);
   await page.waitForFunction(
     ([key, before]) => localStorage.getItem(key) !== before,
@@ -233,8 +240,11 @@ test('a level survives its tab being killed', { timeout: 3 * TEST_TIMEOUT_MS }, 
   );
   const before = await dump(page);
   assert.equal(before.scene, 'QBLevel');
+  // The renderer is crashed: no pagehide, no visibilitychange, nothing of the page runs again.
+  const crashed = new Promise((resolve) => page.once('crash', resolve));
   const session = await context.newCDPSession(page);
-  await session.send('Page.crash').catch(() => {});
+  session.send('Page.crash').catch(() => {}); // answered by nobody: the page is gone
+  await crashed;
   await page.close().catch(() => {});
 
   const reopened = await context.newPage();
@@ -242,7 +252,11 @@ test('a level survives its tab being killed', { timeout: 3 * TEST_TIMEOUT_MS }, 
   state = await waitForDump(reopened, 'the offer to resume', (s) => s.window && s.window.class === 'QBResumeWindow');
   assert.ok(state.labels.includes('Level 1, zone 1'), state.labels.join(', '));
   await tapControl(reopened, 'Resume level');
-  const after = await waitForDump(reopened, 'the level resumed', (s) => s.scene === 'QBLevel' && s.window && s.window.tag === 4);
+  const after = await waitForDump(
+    reopened,
+    'the level resumed',
+    (s) => s.scene === 'QBLevel' && s.window && s.window.tag === 4,
+  );
   assert.deepEqual(after.level, before.level);
   noProblems(problems.filter((p) => !/crash|Target closed|Target page/i.test(p)));
 });
