@@ -15,6 +15,7 @@
 #include "game/battle/QBLevel.h"
 #include "game/menus/QBMainMenu.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/services/ox/Ads.h"
 
 namespace {
 
@@ -58,9 +59,11 @@ LevelResume::LevelResume(bool offerAtStart) {
     if (offerAtStart) {
         findStored();
     }
+    ox::Ads::shared()->addObserver(this);
 }
 
 LevelResume::~LevelResume() {
+    ox::Ads::shared()->removeObserver(this);
     if (s_current == this) {
         s_current = nullptr;
     }

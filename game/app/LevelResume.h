@@ -19,8 +19,9 @@
 #include "engine/platform/KeyValueStoreFormat.h"
 #include "game/app/ResumeFile.h"
 #include "game/app/ResumeKeeper.h"
+#include "game/services/ox/AdsObserver.h"
 
-class LevelResume {
+class LevelResume : public ox::AdsObserver {
 public:
     // What the menu offers.
     struct Offer {
@@ -32,7 +33,7 @@ public:
     // `offerAtStart`: whether this run may offer a level (it starts on the main menu and is
     // played by a person or a script).
     explicit LevelResume(bool offerAtStart);
-    ~LevelResume();
+    ~LevelResume() override;
     LevelResume(const LevelResume&) = delete;
     LevelResume& operator=(const LevelResume&) = delete;
 
@@ -50,6 +51,11 @@ public:
     void onEvent(const eng::InputEvent& event) { m_keeper.onEvent(event); }
     void onDialogAnswer(int button) { m_keeper.onDialogAnswer(button); }
     void afterTick();
+    // A reward goes into the level's recording at the frame it was delivered in.
+    void onVideoRewardReceived(int id, int amount) override { m_keeper.onVideoReward(id, amount); }
+    void onOfferWallSuccess(int network, double amount) override {
+        m_keeper.onOfferWallReward(network, amount);
+    }
 
 private:
     void findStored();

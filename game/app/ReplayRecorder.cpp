@@ -1,5 +1,7 @@
 #include "game/app/ReplayRecorder.h"
 
+#include <cstdio>
+
 #include "engine/base/FloatText.h"
 #include "game/app/LevelStateHash.h"
 
@@ -88,6 +90,27 @@ void ReplayRecorder::onDialogAnswer(int button, uint64_t frame) {
     flushHeldDown();
     framesTo(frame);
     m_out << "dialog " << button << '\n';
+}
+
+void ReplayRecorder::onVideoReward(int id, int amount, uint64_t frame) {
+    if (m_finished) {
+        return;
+    }
+    flushHeldDown();
+    framesTo(frame);
+    m_out << "reward video " << id << ' ' << amount << '\n';
+}
+
+void ReplayRecorder::onOfferWallReward(int network, double amount, uint64_t frame) {
+    if (m_finished) {
+        return;
+    }
+    flushHeldDown();
+    framesTo(frame);
+    // Plain digits, as the script reads them; six decimals keep what the game looks at.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", amount);
+    m_out << "reward offerwall " << network << ' ' << text << '\n';
 }
 
 void ReplayRecorder::afterTick(uint64_t frame) {

@@ -1,9 +1,9 @@
 #pragma once
 // Writes a run as a script that `--headless --script FILE` replays: a header with the seed,
 // the first scene and the visible size (read before the game starts), then every touch,
-// background, foreground and dialog answer before the tick it reached, with `frames N`
-// between, a `check HASH` of the level state every kCheckEvery ticks, and at the end the last
-// frames, a final check, a `dump` and `end` (a file without its `end` was cut short).
+// background, foreground, dialog answer and reward it is told of before the tick it reached, with
+// `frames N` between, a `check HASH` of the level state every kCheckEvery ticks, and at the end the
+// last frames, a final check, a `dump` and `end` (a file without its `end` was cut short).
 //
 // Timing follows the script runner: a touch line runs one frame after it, the other lines
 // none, so the replay hands each event in at the frame count it had here. Frames count from
@@ -29,6 +29,9 @@ public:
     // `frame`: the director's frame count when it happened.
     void onEvent(const eng::InputEvent& event, uint64_t frame);
     void onDialogAnswer(int button, uint64_t frame);
+    // A platform's reward, as the game heard it at the start of a frame.
+    void onVideoReward(int id, int amount, uint64_t frame);
+    void onOfferWallReward(int network, double amount, uint64_t frame);
     void afterTick(uint64_t frame);
     void finish(uint64_t frame);
     // The lines that would close the recording at `frame` (the frames up to it, a check of the

@@ -13,8 +13,8 @@ namespace {
 using Json = nlohmann::json;
 using Kind = ScriptCommand::Kind;
 
-// The lines a level's recording is made of; anything else (a press, a reward, a screenshot)
-// was not written by a recorder and is not played.
+// The lines a level's recording is made of; anything else (a press, a key, a screenshot, a
+// dump) was not written by a recorder and is not played.
 bool isRecordingLine(Kind kind) {
     switch (kind) {
         case Kind::Frames:
@@ -24,6 +24,8 @@ bool isRecordingLine(Kind kind) {
         case Kind::Up:
         case Kind::Cancel:
         case Kind::Dialog:
+        case Kind::RewardVideo:
+        case Kind::RewardOfferWall:
         case Kind::Background:
         case Kind::Foreground:
         case Kind::Check:

@@ -108,6 +108,20 @@ void ResumeKeeper::onDialogAnswer(int button) {
     }
 }
 
+void ResumeKeeper::onVideoReward(int id, int amount) {
+    follow();
+    if (m_recorder) {
+        m_recorder->onVideoReward(id, amount, frameNow());
+    }
+}
+
+void ResumeKeeper::onOfferWallReward(int network, double amount) {
+    follow();
+    if (m_recorder) {
+        m_recorder->onOfferWallReward(network, amount, frameNow());
+    }
+}
+
 void ResumeKeeper::afterTick() {
     follow();
     if (!m_recorder) {

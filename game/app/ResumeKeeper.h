@@ -8,7 +8,8 @@
 // repair bring the base back) and when the level is left, restarted or followed by another,
 // or the game quits.
 //
-// It hears every input the director hands the game, every dialog answer and every tick; a
+// It hears every input the director hands the game, every dialog answer, every reward and
+// every tick; a
 // replay inside the running game goes through the same hooks, so a resumed level goes on with
 // the same recording.
 
@@ -35,6 +36,8 @@ public:
 
     void onEvent(const eng::InputEvent& event);
     void onDialogAnswer(int button);
+    void onVideoReward(int id, int amount);
+    void onOfferWallReward(int network, double amount);
     void afterTick();
     // Writes the recording now if a level is being kept (the page is being hidden); `lasting`
     // as for the writes on going to the background, else as for the periodic ones.

@@ -6,6 +6,7 @@
 #include "game/app/GameLoop.h"
 #include "game/app/LevelStateHash.h"
 #include "game/app/ScriptRunner.h"
+#include "game/services/ox/Ads.h"
 #include "game/services/ox/Helper.h"
 
 namespace {
@@ -79,6 +80,14 @@ std::string ResumeReplay::run(const std::function<bool()>& onStage,
                     m_dialogAnswered(static_cast<int>(command.count));
                 }
                 ox::Helper::shared()->onDialogBoxCallback(static_cast<int>(command.count));
+                break;
+            // As the platform's answers are delivered: between frames, to every observer.
+            case Kind::RewardVideo:
+                ox::Ads::shared()->onVideoRewardReceived(command.id,
+                                                         static_cast<int>(command.amount));
+                break;
+            case Kind::RewardOfferWall:
+                ox::Ads::shared()->onOfferWallSuccess(command.id, command.amount);
                 break;
             case Kind::Check:
                 if (const std::string found = LevelStateHash::current(); found != command.text) {

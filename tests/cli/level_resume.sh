@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A level survives its process: played by a script, sent to the background and back and killed
 # with SIGKILL, the next start offers it on the main menu and resumes it to the state it was
-# in, behind its pause window, with the meteor strike spent before the kill spent once; a kill
-# with no background since the last periodic write goes back at most 5 s of play; a level
-# opened from the level select resumes too. Recordings cut short, corrupted, from another build
+# in, behind its pause window, with the meteor strike spent and the video reward paid before
+# the kill spent and paid once; a kill with no background since the last periodic write goes
+# back at most 5 s of play; a level opened from the level select resumes too. Recordings cut short, corrupted, from another build
 # or whose checks differ start the game as before with one log line, the store untouched.
 set -euo pipefail
 # shellcheck source=lib/common.bash
@@ -19,11 +19,11 @@ PLAYED = 3605  # frames of the 60 s play below, from the frame the level came on
 
 
 def play_a_minute(save, *after):
-    """Level 0:2 (seed from the clock) for 60 s: a laser, a wave, a meteor strike halfway;
-    then `after`. Returns the running game."""
+    """Level 0:2 (seed from the clock) for 60 s: a laser, a wave, a meteor strike and a video's
+    40 reserve gold halfway; then `after`. Returns the running game."""
     game = Game(binary, save, "--start", "level:0:2")
     game.send("press close", "press Start\\nwave", "seconds 2", "press slot 1", "press Laser",
-              "seconds 28", "press meteors", "seconds 30", *after)
+              "seconds 28", "press meteors", "reward video 3 40", "seconds 30", *after)
     return game
 
 
@@ -59,6 +59,7 @@ after, log = resumed(save)
 same_level(before, after)
 assert after["window"] == {"class": "QBLevelPauseWindow", "tag": 4}, after["window"]
 assert read_store(save)["meteors"] == 0, "the strike is not spent twice"
+assert read_store(save)["boughtMoneyLeft"] == 40, "the reward is not paid twice"
 assert not os.path.exists(os.path.join(save, RECORDING)), "quitting leaves the level"
 assert re.search(r"level recording resumed: \d+ frames replayed in [0-9.]+ s", log), log
 
