@@ -85,6 +85,16 @@ game.kill()
 after, _ = resumed(save, "Level 1, zone 1")
 same_level(before, after)
 
+# ---- survival, whose clock and difficulty come back with it
+save = os.path.join(work, "survival")
+game = Game(binary, save, "--start", "survival")
+game.send("press Start\\nwave", "press slot 4", "press Laser", "seconds 25", "background")
+before = game.dump()
+game.kill()
+assert before["level"]["secondsSurvived"] > 20, before["level"]["secondsSurvived"]
+after, _ = resumed(save, "Survival")
+same_level(before, after)
+
 # ---- recordings that cannot be replayed: the menu as today, one log line, the store as it was
 lines = good.split("\n")
 checks = [i for i, line in enumerate(lines) if line.startswith("check ")]
