@@ -3,8 +3,9 @@
 # with SIGKILL, the next start offers it on the main menu and resumes it to the state it was
 # in, behind its pause window, with the meteor strike spent and the video reward paid before
 # the kill spent and paid once; a kill with no background since the last periodic write goes
-# back at most 5 s of play; a level opened from the level select resumes too. Recordings cut short, corrupted, from another build
-# or whose checks differ start the game as before with one log line, the store untouched.
+# back at most 5 s of play; a level opened from the level select resumes too, and so does
+# survival. Recordings cut short, corrupted, from another build or whose checks differ start
+# the game as before with one log line, the store untouched.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
