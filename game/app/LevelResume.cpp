@@ -78,7 +78,17 @@ void LevelResume::findStored() {
     if (!store.isOpen()) {
         return;
     }
-    const eng::StoreMedium::Read read = store.storeMedium().read(ResumeKeeper::storedName());
+    const eng::StoreMedium& medium = store.storeMedium();
+    const std::string name = ResumeKeeper::storedName();
+    if (!medium.exists(name)) {
+        return;
+    }
+    // Not even read when it is larger than any recording of a level.
+    if (const auto bytes = medium.size(name); bytes && *bytes > ResumeFile::kMaxBytes) {
+        drop("it is larger than any recording of a level");
+        return;
+    }
+    const eng::StoreMedium::Read read = medium.read(name);
     if (!read.exists) {
         return;
     }

@@ -113,6 +113,7 @@ cases = {
     "another size": good.replace("size 1280x720", "size 800x480"),
     "not a recording's line": good.replace("frames", "press Play\nframes", 1),
     "summary not JSON": good.replace("{", "[", 1),
+    "larger than any recording": good + "# " + "x" * (17 << 20) + "\n",
 }
 for name, text in cases.items():
     save = os.path.join(work, "bad-" + name.replace(" ", "-"))
