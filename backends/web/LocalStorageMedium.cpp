@@ -66,6 +66,11 @@ bool LocalStorageMedium::write(const std::string& key, const std::string& text,
     return true;
 }
 
+bool LocalStorageMedium::remove(const std::string& key, std::string&) {
+    ow_js_storage_remove(key.c_str());
+    return true;
+}
+
 bool LocalStorageMedium::rename(const std::string& from, const std::string& to,
                                 std::string& error) {
     const Read text = read(from);

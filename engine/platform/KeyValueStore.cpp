@@ -189,6 +189,10 @@ bool KeyValueStore::setAside(const std::string& path) {
 }
 
 bool KeyValueStore::flush() {
+    // Held writes leave the changes unflushed, so they are written once the hold ends.
+    if (m_writesHeld) {
+        return true;
+    }
     m_flushedRevision = m_revision;
     if (!isOpen()) {
         return true;

@@ -17,6 +17,7 @@
 // are then the same paths, used as that medium's keys.
 
 #include <string>
+#include <utility>
 
 #include "engine/platform/KeyValueStoreFormat.h"
 #include "engine/platform/StoreMedium.h"
@@ -52,6 +53,19 @@ public:
     void clear();
     size_t size() const { return m_values.size(); }
 
+    // Every value at once: a replay runs on a copy of the store and puts the real one back.
+    const KeyValueStoreFormat::Values& values() const { return m_values; }
+    void replaceValues(KeyValueStoreFormat::Values values) {
+        m_values = std::move(values);
+        ++m_revision;
+    }
+    // While held, flush() writes nothing (and says it did): what a replay does to the store
+    // reaches the medium only if the replay is kept.
+    void holdWrites(bool held) { m_writesHeld = held; }
+    bool writesHeld() const { return m_writesHeld; }
+    // The medium the store writes to (files unless another was set), for texts kept beside it.
+    StoreMedium& storeMedium() const { return medium(); }
+
     // Writes the whole store; false (logged) when it could not be written, in which case the
     // file on disk is left as it was. In memory-only mode it returns true.
     bool flush();
@@ -77,6 +91,7 @@ private:
     // Counts the changes to m_values; the count the last flush saw.
     unsigned m_revision = 0;
     unsigned m_flushedRevision = 0;
+    bool m_writesHeld = false;
 };
 
 }  // namespace eng

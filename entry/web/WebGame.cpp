@@ -55,11 +55,15 @@ WebGame::WebGame(std::unique_ptr<WebPlatform> platform, LaunchOptions options)
     eng::KeyValueStore& store = eng::KeyValueStore::instance();
     store.setMedium(&m_platform->web().storage());
     m_platform->web().storage().watch(std::string(kSaveDir) + "/" + eng::KeyValueStore::kFileName);
-    // A hidden page gets no frames and may never come back: the store is written at once. The
-    // game hears Background on its next frame. A game stopped for another tab writes nothing.
+    // A hidden page gets no frames and may never come back: the store and the running level's
+    // recording are written at once. The game hears Background on its next frame. A game
+    // stopped for another tab writes nothing.
     m_platform->web().setHiddenHandler([this] {
         if (!m_stopped) {
             eng::KeyValueStore::instance().flush();
+            if (m_session) {
+                m_session->keepLevelNow();
+            }
         }
     });
     m_session = std::make_unique<GameSession>(std::move(options), *m_platform);

@@ -210,7 +210,7 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
 
     createB2Walls();
     scheduleUpdate();
-    QBRandomSeed::seedGenerator();
+    m_seed = QBRandomSeed::seedGenerator();
 
     if (freeMode) {
         m_freeModeManager = QBFreeModeManager::create(m_gui->addTimer(),
@@ -233,6 +233,11 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
     }
     setTouchEnabled(true);
     return true;
+}
+
+void QBLevel::onEnter() {
+    QBScene::onEnter();
+    m_enteredAtFrame = eng::Director::instance().frameCount();
 }
 
 QBLevel::~QBLevel() {

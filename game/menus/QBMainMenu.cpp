@@ -12,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
+#include "game/app/LevelResume.h"
 #include "game/app/QBAppSettings.h"
 #include "game/app/QBRandomSeed.h"
 #include "game/menus/QBBestiaryMenu.h"
@@ -20,6 +21,7 @@
 #include "game/services/QBPlatformServices.h"
 #include "game/services/ox/Ads.h"
 #include "game/ui/hud/QBPlayWindow.h"
+#include "game/ui/hud/QBResumeWindow.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ bool QBMainMenu::init() {
     QBMenuWindowSlot::reportToDump();
     addTitle();
     addButtons();
+    offerResume();
     QBRandomSeed::seedGenerator();
     ox::Ads::shared()->apptentiveEngage(kShownEngagement);
     ox::Ads::shared()->logFlurry(kShownEvent);
@@ -237,6 +240,41 @@ void QBMainMenu::menuPlayCallback(eng::Ref*, int) {
 
 void QBMainMenu::menuCloseCallback(eng::Ref*, int) {
     eng::log("close clicked");
+    m_playWindow.close();
+    enableMenu();
+}
+
+void QBMainMenu::offerResume() {
+    const LevelResume* resume = LevelResume::current();
+    if (!resume || !resume->offer()) {
+        return;
+    }
+    const LevelResume::Offer& offer = *resume->offer();
+    QBResumeWindow* window = QBResumeWindow::create(
+        QBResumeWindow::levelName(offer.level.kind == StartTarget::Kind::Survival, offer.level.pack,
+                                  offer.level.index),
+        QBResumeWindow::progress(offer.wave, offer.seconds), [this] { resumeLevelCallback(); },
+        [this] { discardLevelCallback(nullptr, 0); });
+    if (!window) {
+        return;
+    }
+    const eng::Size panel{window->getWindowWidth(), window->getWindowHeight()};
+    if (m_playWindow.open(this, window, panel, false,
+                          QBMenuKit::handler(this, &QBMainMenu::discardLevelCallback))) {
+        disableMenu();
+    }
+}
+
+void QBMainMenu::resumeLevelCallback() {
+    if (LevelResume* resume = LevelResume::current()) {
+        resume->requestResume();
+    }
+}
+
+void QBMainMenu::discardLevelCallback(eng::Ref*, int) {
+    if (LevelResume* resume = LevelResume::current()) {
+        resume->decline();
+    }
     m_playWindow.close();
     enableMenu();
 }

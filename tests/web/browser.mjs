@@ -27,6 +27,8 @@ export const PHONE = {
 };
 
 export const STORE_KEY = 'orbit-warden/store.json';
+// The running level's recording, kept beside the store.
+export const LEVEL_KEY = 'orbit-warden/level.replay';
 
 const WAIT_MS = 20000;
 const POLL_MS = 50;

@@ -52,6 +52,10 @@ public:
         texts[name] = text;
         return true;
     }
+    bool remove(const std::string& name, std::string&) override {
+        texts.erase(name);
+        return true;
+    }
     // As local storage does it: a copy, then the old name removed.
     bool rename(const std::string& from, const std::string& to, std::string& error) override {
         if (!write(to, texts[from], error)) {
@@ -65,6 +69,23 @@ public:
         return true;
     }
 };
+
+TEST(KeyValueStoreMedium, HeldWritesReachNothingUntilReleased) {
+    MemoryMedium medium;
+    KeyValueStore store;
+    store.setMedium(&medium);
+    store.open("save");
+    store.setInteger("coins", 1);
+    ASSERT_TRUE(store.flush());
+    store.holdWrites(true);
+    store.setInteger("coins", 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(medium.texts.at(kStore), "{\n  \"coins\": 1\n}\n");
+    EXPECT_EQ(medium.texts.count(kStore + ".bak"), 0u);
+    store.holdWrites(false);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(medium.texts.at(kStore), "{\n  \"coins\": 2\n}\n");
+}
 
 TEST(KeyValueStoreMedium, FlushWritesTheWholeStoreUnderItsNameAndOpenReadsItBack) {
     MemoryMedium medium;
