@@ -29,10 +29,25 @@ if(OW_WEB_SERVICES)
   set_property(TARGET orbit-warden APPEND PROPERTY LINK_DEPENDS ${OW_WEB_SERVICES})
 endif()
 
+# The sounds are half of the assets and needed only after the first touch: they are a download
+# of their own (orbit-warden.sound), fetched after the first frame, and the main data holds an
+# empty file in each sound's place until it has arrived.
+file(GLOB_RECURSE OW_WEB_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*)
+set(OW_WEB_SOUND_PACK ${CMAKE_BINARY_DIR}/orbit-warden.sound)
+set(OW_WEB_SOUND_PLACES ${CMAKE_BINARY_DIR}/sound-places)
+add_custom_command(OUTPUT ${OW_WEB_SOUND_PACK}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/web_sound_pack.py ${CMAKE_SOURCE_DIR}/assets/sound
+          ${OW_WEB_SOUND_PACK} ${OW_WEB_SOUND_PLACES}
+  DEPENDS ${OW_WEB_SOUNDS} ${CMAKE_SOURCE_DIR}/cmake/web_sound_pack.py
+  COMMENT "Packing the sounds for the page"
+  VERBATIM)
+add_custom_target(ow_web_sounds DEPENDS ${OW_WEB_SOUND_PACK})
+add_dependencies(orbit-warden ow_web_sounds)
+
 set(OW_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/backends/web/web_library.js)
 set(OW_WEB_EXPORTS _main _malloc _free _ow_web_dialog_answer _ow_web_page_hidden
                    _ow_web_page_shown _ow_web_decode_vorbis _ow_web_frame_stats _ow_web_dump
-                   _ow_web_bench)
+                   _ow_web_bench _ow_web_stop _ow_web_loop_start)
 list(JOIN OW_WEB_EXPORTS "," OW_WEB_EXPORT_LIST)
 target_link_options(orbit-warden PRIVATE
   -sENVIRONMENT=web
@@ -43,13 +58,15 @@ target_link_options(orbit-warden PRIVATE
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   --js-library ${OW_WEB_LIBRARY}
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${OW_WEB_SOUND_PLACES}@/assets/sound"
   "SHELL:--exclude-file *.md"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/sound"
   ${OW_WEB_SERVICES_PACK}
   "SHELL:--closure ${OW_WEB_CLOSURE}")
 set_property(TARGET orbit-warden APPEND PROPERTY LINK_DEPENDS ${OW_WEB_LIBRARY})
 
-# The page, its manifest and icon beside the program.
-foreach(f index.html manifest.webmanifest icon-192.png icon-512.png)
+# The page, its manifest, icons and service worker beside the program.
+foreach(f index.html manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png sw.js)
   if(EXISTS ${OW_WEB_ENTRY}/${f})
     configure_file(${OW_WEB_ENTRY}/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
   endif()

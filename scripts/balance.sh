@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Writes docs/balance.md: the built-in player's campaign for seeds 1 to 5 at both speeds, one
-# table a speed (won, stars, score, base health left, game time for each level and seed), then
-# the summary of each run. Builds first unless BUILD=0; runs up to JOBS campaigns at once.
+# table a speed (won, stars, score, base health left, game time for each level and seed) and
+# one of the plays each level needed and the stocks held at its start, the rule of the stocks
+# earned, then the summary of each run and of five more seeds. Builds first unless BUILD=0;
+# runs up to JOBS campaigns at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ "${BUILD:-1}" == 0 ]] || ./scripts/build.sh >/dev/null
@@ -10,7 +12,7 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
 for speed in 1 2; do
-  for seed in 1 2 3 4 5; do
+  for seed in 1 2 3 4 5 11 23 42 77 1000; do
     echo "$seed $speed"
   done
 done | xargs -P "${JOBS:-4}" -n 2 sh -c \
@@ -20,7 +22,8 @@ python3 - "$out" >docs/balance.md <<'PY'
 import json, os, sys
 
 out = sys.argv[1]
-SEEDS, SPEEDS = range(1, 6), (1, 2)
+SEEDS, SPEEDS = tuple(range(1, 6)), (1, 2)
+MORE_SEEDS = (11, 23, 42, 77, 1000)
 STARS = {2: "1 star", 3: "2 stars", 4: "3 stars", 5: "perfect"}
 
 
@@ -41,7 +44,14 @@ def cell(plays):
                                            last["baseHealth"], last["gameSeconds"], again)
 
 
-runs = {(seed, speed): run(seed, speed) for seed in SEEDS for speed in SPEEDS}
+def plays_cell(plays):
+    """How many plays the level took, and the stocks held as its first began."""
+    meteors, mines, healths = plays[0]["stocks"]
+    lost = "" if plays[-1]["won"] else ", lost"
+    return "%d%s (%d/%d/%d)" % (len(plays), lost, meteors, mines, healths)
+
+
+runs = {(seed, speed): run(seed, speed) for seed in SEEDS + MORE_SEEDS for speed in SPEEDS}
 print("# Balance: the built-in player's campaign")
 print()
 print("Written by `scripts/balance.sh` (do not edit by hand): `build/orbit-warden --headless "
@@ -51,12 +61,48 @@ print("Written by `scripts/balance.sh` (do not edit by hand): `build/orbit-warde
       "x2 the battle runs twice as fast in that time), and which play won it when the first "
       "did not. A lost level is played again, up to 40 plays, each following a variation of "
       "the build orders that got furthest before (what the gold went to, in order), then the "
-      "campaign goes on to the next level. Stocks (one meteor strike, two minefields, one "
-      "repair) are those of a new player and are never refilled during the campaign; the "
-      "meteor strike and the mines wait for a level's 31st play and later, and a level gets "
-      "one of them at most; the repair goes to any play whose base falls with nearly every "
-      "ship destroyed and none on the field whose hit alone would take a whole base. A capped "
-      "turret may be sold and rebuilt as another type; the line's `sold` counts them.")
+      "campaign goes on to the next level. Stocks start as a new player's (one meteor strike, "
+      "two minefields, one repair) and grow by the rewards below, as for any player: a level's "
+      "first play spends none, its second one meteor strike or minefield at most, in an "
+      "emergency; its third presses with half the strikes and minefields held (mines for every "
+      "three ships on the field, meteors for every six, besides the emergencies) and spends a "
+      "repair whenever its base falls, and later plays press with all of them. Otherwise the "
+      "repair goes to a play whose base falls with nearly every ship destroyed and none on the "
+      "field whose hit alone would take a whole base. A capped turret may be sold and rebuilt "
+      "as another type; the line's `sold` counts them.")
+print()
+print("## Stocks earned by play")
+print()
+print("A player earns stocks by first-time achievements only, once per level and player, so "
+      "nothing can be farmed by replaying an easy level (`QBStockRewards::kRewards`, the one "
+      "table of the rule):")
+print()
+print("| achievement | first pack | second pack |")
+print("|---|---|---|")
+print("| a level's first win | 2 minefields | 4 minefields |")
+print("| the first time a level reaches three stars or perfect | 1 meteor strike | "
+      "1 meteor strike |")
+print("| the first time a level is perfect | 1 repair | 1 repair |")
+print()
+print("The level-complete window shows what the win earned, with each stock's icon, in a row "
+      "over its buttons; the HUD counters show the new stocks. A granted reward is marked "
+      "under a new key (the level key followed by `_firstWinRewarded`, `_threeStarsRewarded` "
+      "or `_perfectRewarded`); a store from before the rewards lacks them, and its levels earn "
+      "their rewards when next won. A reset (new game) keeps the marks: it keeps the stocks "
+      "too (it only tops them up), so the player keeps what they earned, and handing the "
+      "rewards out again would let a reset and a replay of the first levels farm them. "
+      "Survival earns nothing.")
+print()
+print("Changes from the design: the stocks earned (the design gives a player one meteor "
+      "strike, two minefields and one repair for the whole campaign and no way to earn more "
+      "but the platform's rewarded videos); the level-complete window 26 units taller when a "
+      "win earned stocks, for their row; the 0.2 s pause between a battery's cannons divided "
+      "by the game speed like every other battle delay (the design kept it in real time, so "
+      "x2 fired up to 17 % less); mines where the formula puts them again (x = first mount + "
+      "speed unit x (r mod 100) / 100 x 0.8; at 800 x 480 the last places would put the mine "
+      "across the right edge, so there it is laid at the edge); the free-repair video "
+      "(network 11) restores the base whatever amount it reports, the gold bounds applying "
+      "to gold only. No level row, wave table, price, sell value or ship changed.")
 for speed in SPEEDS:
     print()
     print("## Speed %s" % ("x1" if speed == 1 else "x2 (pressed at every wave)"))
@@ -70,12 +116,24 @@ for speed in SPEEDS:
     for level in levels:
         cells = [cell([p for p in runs[(s, speed)][0] if p["level"] == level]) for s in SEEDS]
         print("| %s | %s |" % (level, " | ".join(cells)))
+    print()
+    print("Plays each level needed (stocks held at its start: meteor strikes/minefields/repairs)"
+          ", %s:" % ("x1" if speed == 1 else "x2"))
+    print()
+    print("| level | " + " | ".join("seed %d" % s for s in SEEDS) + " |")
+    print("|---|" + "---|" * len(SEEDS))
+    for level in levels:
+        cells = [plays_cell([p for p in runs[(s, speed)][0] if p["level"] == level])
+                 for s in SEEDS]
+        print("| %s | %s |" % (level, " | ".join(cells)))
 print()
 print("## Runs")
 print()
+print("Seeds 1 to 5 as above, then five more whose level tables are left out.")
+print()
 print("| seed | speed | levels won | plays | game seconds | wall seconds | ratio |")
 print("|---|---|---|---|---|---|---|")
-for seed in SEEDS:
+for seed in SEEDS + MORE_SEEDS:
     for speed in SPEEDS:
         s = runs[(seed, speed)][1]
         print("| %d | x%d | %d of %d | %d | %g | %g | %g |" % (

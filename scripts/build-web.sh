@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/ with Debian's emscripten: index.html, the manifest
-# and the icon beside orbit-warden.js, .wasm and .data (the assets), ready to serve as they are.
+# Builds the browser version into build-web/ with Debian's emscripten, and leaves exactly the
+# files to serve in build-web/site/: index.html, the manifest and icons, the service worker,
+# orbit-warden.js, .wasm, .data (the assets) and .sound (the sounds, loaded after the first
+# frame), each with precompressed .br and .gz copies where they are smaller.
 #
 # Box2D has no wasm build in Debian, so its own Debian source package is fetched once through an
 # apt configuration private to build-web/ (the machine's apt sources are left alone), then built
@@ -13,7 +15,7 @@ root="$(pwd)"
 out="$root/build-web"
 deps="$out/deps"
 
-./scripts/setup.sh emscripten dpkg-dev
+./scripts/setup.sh emscripten dpkg-dev brotli
 
 # emcc's optimiser needs acorn, which Debian's node modules hold.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -66,4 +68,33 @@ emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
   -DOW_BOX2D_SOURCE="$box2d_src" -DOW_BOX2D_LIBRARY="$box2d_lib" \
   -DOW_WEB_SERVICES="${SERVICES:+$(realpath "$SERVICES")}" >/dev/null
 cmake --build "$out" -j "${JOBS:-6}"
-echo "build-web: $out/index.html"
+
+# The site: made anew each time, so that nothing of an older build lingers in it.
+site="$out/site"
+files=(index.html manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png
+  orbit-warden.js orbit-warden.wasm orbit-warden.data orbit-warden.sound)
+rm -rf "$site"
+mkdir -p "$site"
+for f in "${files[@]}"; do
+  cp "$out/$f" "$site/$f"
+done
+# The service worker's cache is named after the content of every file it keeps, so a changed
+# build gets a cache of its own and an unchanged one keeps its cache.
+version=$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
+list="['./'$(printf ", '%s'" "${files[@]}")]"
+sed -e "s|@OW_VERSION@|$version|" -e "s|@OW_FILES@|$list|" "$out/sw.js" >"$site/sw.js"
+
+# Precompressed copies for the server to send as they are; one that saves too little is dropped.
+keep_if_smaller() {
+  local original=$1 copy=$2
+  if [ $(( $(stat -c %s "$copy") * 100 )) -gt $(( $(stat -c %s "$original") * 95 )) ]; then
+    rm -f "$copy"
+  fi
+}
+for f in "${files[@]}" sw.js; do
+  gzip -9 -n -k -f "$site/$f"
+  keep_if_smaller "$site/$f" "$site/$f.gz"
+  brotli -q 11 -k -f "$site/$f"
+  keep_if_smaller "$site/$f" "$site/$f.br"
+done
+echo "build-web: $site/index.html"

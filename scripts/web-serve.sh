@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sourced by the scripts that drive the browser build: serve_build_web DIR serves DIR on a free
-# port of 127.0.0.1 (python3's http.server), sets OW_URL to its address and stops the server
+# port of 127.0.0.1 (scripts/web-server.py, as scripts/web.sh serves), sets OW_URL to its address and stops the server
 # when the calling script exits.
 
 serve_build_web() {
@@ -8,7 +8,7 @@ serve_build_web() {
   local log=${2:-/dev/null}
   local port
   port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root" >"$log" 2>&1 &
+  python3 "$(dirname "${BASH_SOURCE[0]}")/web-server.py" "$root" "$port" >"$log" 2>&1 &
   OW_SERVER_PID=$!
   trap 'kill "$OW_SERVER_PID" 2>/dev/null || true' EXIT
   OW_URL="http://127.0.0.1:$port/"

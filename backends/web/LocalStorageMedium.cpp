@@ -10,9 +10,11 @@ namespace eng {
 namespace {
 constexpr int kFound = 1;
 constexpr int kUnreadable = -1;
-}  // namespace
+constexpr int kWritten = 1;
+constexpr int kOverQuota = -1;
 
-StoreMedium::Read LocalStorageMedium::read(const std::string& key) const {
+// What local storage holds under `key` now, as StoreMedium reads it.
+StoreMedium::Read fetch(const std::string& key) {
     int state = 0;
     const std::unique_ptr<char, decltype(&std::free)> text(ow_js_storage_get(key.c_str(), &state),
                                                            &std::free);
@@ -24,6 +26,17 @@ StoreMedium::Read LocalStorageMedium::read(const std::string& key) const {
     }
     return {true, std::string(text.get())};
 }
+}  // namespace
+
+StoreMedium::Read LocalStorageMedium::read(const std::string& key) const {
+    Read text = fetch(key);
+    if (text.exists && !text.text) {
+        tell(key, "off");
+    } else {
+        m_known[key] = text.text;
+    }
+    return text;
+}
 
 bool LocalStorageMedium::exists(const std::string& key) const {
     return ow_js_storage_has(key.c_str()) != 0;
@@ -31,11 +44,30 @@ bool LocalStorageMedium::exists(const std::string& key) const {
 
 bool LocalStorageMedium::write(const std::string& key, const std::string& text,
                                std::string& error) {
+    m_noRoom = false;
+    const auto known = m_known.find(key);
+    if (known != m_known.end()) {
+        const Read now = fetch(key);
+        if (now.text != known->second) {
+            error = "another tab wrote a newer " + key;
+            tell(key, "newer");
+            return false;
+        }
+    }
     // One setItem replaces the value whole or not at all.
-    if (!ow_js_storage_set(key.c_str(), text.c_str())) {
-        error = "local storage refused " + key;
+    const int written = ow_js_storage_set(key.c_str(), text.c_str());
+    if (written != kWritten) {
+        m_noRoom = written == kOverQuota;
+        error = std::string("local storage refused ") + key + (m_noRoom ? ": it is full" : "");
+        tell(key, m_noRoom ? "full" : "off");
         return false;
     }
+    m_known[key] = text;
+    return true;
+}
+
+bool LocalStorageMedium::remove(const std::string& key, std::string&) {
+    ow_js_storage_remove(key.c_str());
     return true;
 }
 
@@ -49,8 +81,19 @@ bool LocalStorageMedium::rename(const std::string& from, const std::string& to,
     if (!write(to, *text.text, error)) {
         return false;
     }
-    ow_js_storage_remove(from.c_str());
+    remove(from);
     return true;
+}
+
+void LocalStorageMedium::remove(const std::string& key) {
+    ow_js_storage_remove(key.c_str());
+    m_known[key] = std::nullopt;
+}
+
+void LocalStorageMedium::tell(const std::string& key, const char* kind) const {
+    if (key == m_watched) {
+        ow_js_storage_notice(kind);
+    }
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "backends/web/WebAudio.h"
 
+#include <emscripten/emscripten.h>
+
 #include "backends/web/WebScript.h"
 #include "engine/audio/MixLevels.h"
 #include "engine/audio/SoundDecoder.h"
@@ -19,13 +21,18 @@ void WebAudio::stopAll() {
     ow_js_audio_stop_all();
 }
 
-void WebAudio::playMusic(const std::string& path, bool loop) {
-    // The loop start is read from the file's headers alone; the browser decodes the rest.
-    double loopStart = 0;
+double WebAudio::loopStartSeconds(const std::string& path) {
+    // Read from the file's headers alone; the browser decodes the rest.
     if (const auto bytes = FileUtils::instance().readFile(path)) {
-        loopStart = SoundDecoder::loopStartSeconds(*bytes).value_or(0.0);
+        return SoundDecoder::loopStartSeconds(*bytes).value_or(0.0);
     }
-    ow_js_music_play(path.c_str(), loop ? 1 : 0, mix::kMusicLevel, loopStart);
+    return 0;
+}
+
+void WebAudio::playMusic(const std::string& path, bool loop) {
+    // Before the sound pack has arrived the file is empty and the loop start unknown (0): the
+    // page asks again through ow_web_loop_start once the track can be decoded.
+    ow_js_music_play(path.c_str(), loop ? 1 : 0, mix::kMusicLevel, loopStartSeconds(path));
 }
 
 void WebAudio::stopMusic() {
@@ -37,6 +44,10 @@ bool WebAudio::isMusicPlaying() const {
 }
 
 }  // namespace eng
+
+extern "C" EMSCRIPTEN_KEEPALIVE double ow_web_loop_start(const char* path) {
+    return eng::WebAudio::loopStartSeconds(path);
+}
 
 // The Vorbis decoder for browsers whose decodeAudioData refuses Ogg Vorbis: Debian's stb_vorbis,
 // built into the wasm. Returns malloc'd interleaved 16-bit samples (the caller frees them), or

@@ -16,6 +16,9 @@ public:
     void preload(const std::string& path);
     void play(const std::string& path, float pitch, float pan, float gain);
     void stopAll();
+    // The loop start a music file names in its headers, in seconds; 0 when it names none or the
+    // file has not arrived yet.
+    static double loopStartSeconds(const std::string& path);
     void playMusic(const std::string& path, bool loop);
     void stopMusic();
     bool isMusicPlaying() const;

@@ -99,6 +99,7 @@ void WebBackend::pollEvents(std::vector<InputEvent>& out) {
     m_answers.deliver();
     followCanvas();
     watchContext();
+    watchTurnNotice();
     // Touches cancelled by the page going hidden come before the Background they led to.
     m_input->take(out);
     out.insert(out.end(), m_lifecycle.begin(), m_lifecycle.end());
@@ -185,6 +186,18 @@ void WebBackend::pageShown() {
     updateAway();
 }
 
+void WebBackend::watchTurnNotice() {
+    const bool turned = ow_js_turn_notice_shown() != 0;
+    if (turned == m_turned) {
+        return;
+    }
+    m_turned = turned;
+    if (turned) {
+        m_input->cancelAll();
+    }
+    updateAway();
+}
+
 void WebBackend::watchContext() {
     const ContextLossWatch::State before = m_loss.state();
     const ContextLossWatch::State after = m_loss.update(m_renderer->contextLost(), now());
@@ -195,7 +208,7 @@ void WebBackend::watchContext() {
 }
 
 void WebBackend::updateAway() {
-    const bool away = m_hidden || m_loss.state() == ContextLossWatch::State::Stalled;
+    const bool away = m_hidden || m_turned || m_loss.state() == ContextLossWatch::State::Stalled;
     if (away == m_away) {
         return;
     }

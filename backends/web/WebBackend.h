@@ -12,7 +12,8 @@
 //
 // A lost WebGL context (ContextLossWatch) leaves the game playing while the renderer waits for
 // it; one that stays lost is said on the page and is Background to the game as well, until the
-// context is back. Background comes once for both reasons, Foreground when neither is left.
+// context is back. So is the page's notice to turn a phone held upright, which covers the game.
+// Background comes once for all these reasons, Foreground when none is left.
 
 #include <functional>
 #include <memory>
@@ -63,6 +64,8 @@ public:
 
     // Backend
     Size visibleSize() const override { return m_size; }
+    // Away from the game: hidden, covered by the rotate notice, or without a picture for long.
+    bool away() const { return m_away; }
     void setDrawnSize(Size laidOutFor) override;
     void pollEvents(std::vector<InputEvent>& out) override;
     double now() const override;
@@ -94,6 +97,8 @@ private:
     CanvasView view() const;
     // Follows the renderer's context into m_loss and the page.
     void watchContext();
+    // Follows the page's rotate notice into m_turned.
+    void watchTurnNotice();
     // Background or Foreground when being away (hidden, or the picture stalled) changed.
     void updateAway();
 
@@ -109,6 +114,7 @@ private:
     Size m_drawn;
     bool m_followCanvas = true;
     bool m_hidden = false;
+    bool m_turned = false;  // the rotate notice covers the game
     ContextLossWatch m_loss;
     bool m_away = false;  // the game was told Background
     std::function<void()> m_onHidden;

@@ -1,5 +1,7 @@
 #include "backends/web/WebInput.h"
 
+#include "backends/web/WebScript.h"
+
 namespace eng {
 
 WebInput::WebInput(const std::string& canvas, ToPoints toPoints)
@@ -82,9 +84,13 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* sel
 EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     auto& input = *static_cast<WebInput*>(self);
     constexpr unsigned short kMainButton = 0;
-    // The canvas fills the page from its top left, so page coordinates are the canvas's.
-    const Vec2 at =
-        input.m_toPoints({static_cast<float>(event->clientX), static_cast<float>(event->clientY)});
+    // The move and release are the window's (a drag may leave the canvas), so the place is
+    // taken from the page's corner to the canvas's, which the safe-area insets may move.
+    float left = 0;
+    float top = 0;
+    ow_js_element_corner(input.m_canvas.c_str(), &left, &top);
+    const Vec2 at = input.m_toPoints(
+        {static_cast<float>(event->clientX) - left, static_cast<float>(event->clientY) - top});
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (event->button != kMainButton) {

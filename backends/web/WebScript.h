@@ -8,6 +8,7 @@ extern "C" {
 
 // The page.
 int ow_js_renderer_forced_canvas2d();  // the address asks for ?renderer=canvas2d
+int ow_js_developer_mode();            // the address asks for ?dev=1
 void ow_js_set_renderer(const char* name);
 void ow_js_first_frame();
 void ow_js_show_error(const char* message);
@@ -16,6 +17,12 @@ void ow_js_show_error(const char* message);
 void ow_js_set_graphics_state(const char* state);
 // pagehide calls ow_web_page_hidden(), pageshow ow_web_page_shown().
 void ow_js_watch_page_hide();
+// The element's top left corner in the page's CSS pixels.
+void ow_js_element_corner(const char* selector, float* left, float* top);
+// Whether the notice asking to turn the phone covers the page.
+int ow_js_turn_notice_shown();
+// The screen's wake lock held (1) or let go (0).
+void ow_js_keep_awake(int on);
 
 // Canvas 2D.
 int ow_js_c2d_init(const char* canvas);
@@ -35,9 +42,13 @@ void ow_js_music_stop();
 int ow_js_music_playing();
 
 // Local storage. get returns a malloc'd copy (the caller frees it) or null, with `state` 1 when
-// found, 0 when missing, -1 when storage cannot be read at all.
+// found, 0 when missing, -1 when storage cannot be read at all. set returns 1 when written,
+// -1 when the quota refused it, 0 when storage refused it otherwise (off).
 char* ow_js_storage_get(const char* key, int* state);
 int ow_js_storage_set(const char* key, const char* text);
+// The page tells the player once that progress is not kept: "off" (storage off or refusing),
+// "full" (over its quota) or "newer" (another tab saved a newer store).
+void ow_js_storage_notice(const char* kind);
 int ow_js_storage_has(const char* key);
 void ow_js_storage_remove(const char* key);
 

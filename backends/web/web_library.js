@@ -6,6 +6,41 @@ mergeInto(LibraryManager.library, {
     canvas2d: null,
     textures: {},   // id -> {canvas, tints: Map}
     audio: null,    // made on first use
+    soundsReady: false,  // the sound pack's bytes are in the file system
+    wakeLock: null,      // the screen's wake lock while a battle runs, or its request
+    wantAwake: false,
+  },
+
+  // The sound pack (orbit-warden.sound: a 4-byte length, a JSON index of {path, size}, the
+  // bytes), fetched after the first frame: its bytes replace the empty files that hold the
+  // sounds' places in the data, then whatever was asked for meanwhile is decoded.
+  $owLoadSounds__deps: ['$owWeb', '$owAudio', '$FS'],
+  $owLoadSounds: function () {
+    var arrived = function () {
+      owWeb.soundsReady = true;
+      document.body.dataset.sound = 'ready';
+      var a = owWeb.audio;
+      if (a && a.soundsArrived) a.soundsArrived();
+      if (window.owSoundsArrived) window.owSoundsArrived();
+    };
+    fetch('orbit-warden.sound').then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      var length = new DataView(buffer).getUint32(0, true);
+      var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+      var offset = 4 + length;
+      index.forEach(function (entry) {
+        FS.writeFile('/assets/sound/' + entry.path, new Uint8Array(buffer, offset, entry.size));
+        offset += entry.size;
+      });
+      arrived();
+    }).catch(function (e) {
+      // The game plays on silent; a reload may bring them.
+      console.log('orbit-warden: no sounds (' + e + ')');
+      document.body.dataset.sound = 'missing';
+      if (window.owSoundsArrived) window.owSoundsArrived();
+    });
   },
 
   // ---- The page ----------------------------------------------------------------------------
@@ -18,13 +53,73 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  ow_js_developer_mode: function () {
+    try {
+      return new URLSearchParams(window.location.search).get('dev') === '1' ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   ow_js_set_renderer: function (name) {
     window.owRenderer = UTF8ToString(name);
   },
 
+  ow_js_first_frame__deps: ['$owLoadSounds'],
   ow_js_first_frame: function () {
     window.owFirstFrameMs = performance.now();
     document.body.dataset.state = 'running';
+    owLoadSounds();
+  },
+
+  // The screen kept on while a battle runs (where the browser offers a wake lock); let go in
+  // menus and while away. The browser lets go by itself when the page is hidden.
+  ow_js_keep_awake__deps: ['$owWeb'],
+  ow_js_keep_awake: function (on) {
+    owWeb.wantAwake = !!on;
+    document.body.dataset.wake = on ? 'wanted' : 'off';
+    if (!on) {
+      var held = owWeb.wakeLock;
+      owWeb.wakeLock = null;
+      if (held && held.release) held.release().catch(function () {});
+      return;
+    }
+    if (owWeb.wakeLock || !navigator.wakeLock) return;
+    var request = navigator.wakeLock.request('screen');
+    owWeb.wakeLock = request;
+    request.then(function (lock) {
+      if (owWeb.wakeLock !== request) {
+        lock.release().catch(function () {});
+        return;
+      }
+      owWeb.wakeLock = lock;
+      document.body.dataset.wake = 'on';
+      lock.addEventListener('release', function () {
+        if (owWeb.wakeLock === lock) owWeb.wakeLock = null;
+        if (document.body.dataset.wake === 'on') document.body.dataset.wake = 'wanted';
+      });
+    }).catch(function () {
+      if (owWeb.wakeLock === request) owWeb.wakeLock = null;  // refused: asked again later
+    });
+  },
+
+  ow_js_element_corner: function (selector, left, top) {
+    var element = document.querySelector(UTF8ToString(selector));
+    var box = element ? element.getBoundingClientRect() : { left: 0, top: 0 };
+    HEAPF32[left >> 2] = box.left;
+    HEAPF32[top >> 2] = box.top;
+  },
+
+  // The rotate notice covers the page (index.html shows it for a phone held upright).
+  ow_js_turn_notice_shown: function () {
+    var notice = document.getElementById('turn');
+    return notice && getComputedStyle(notice).display !== 'none' ? 1 : 0;
+  },
+
+  // The store could not be kept (storage off or full, or a newer store of another tab): the page
+  // says so once.
+  ow_js_storage_notice: function (kind) {
+    if (window.owStorageNotice) window.owStorageNotice(UTF8ToString(kind));
   },
 
   ow_js_show_error: function (message) {
@@ -157,6 +252,14 @@ mergeInto(LibraryManager.library, {
       musicWanted: false,
     };
     owWeb.audio = a;
+    // Asked for before the sound pack arrived: decoded, and the music started, once it has.
+    a.waiting = new Set();
+    a.soundsArrived = function () {
+      var waiting = Array.from(a.waiting);
+      a.waiting.clear();
+      waiting.forEach(function (path) { owDecode(path, null); });
+      if (a.music && !a.music.source) owStartMusic(a.music);
+    };
     try {
       a.context = Context ? new Context() : null;
     } catch (e) {
@@ -185,10 +288,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // Decodes a packed file; where the browser cannot decode Ogg Vorbis, the wasm decoder does.
-  $owDecode__deps: ['$owAudio', '$FS', 'malloc', 'free'],
+  $owDecode__deps: ['$owWeb', '$owAudio', '$FS', 'malloc', 'free'],
   $owDecode: function (path, done) {
     var a = owAudio();
     if (!a.context) return;
+    if (!owWeb.soundsReady) {
+      a.waiting.add(path);  // only an empty file holds its place yet
+      return;
+    }
     if (a.buffers.has(path)) {
       var known = a.buffers.get(path);
       if (known && done) done(known);
@@ -304,27 +411,30 @@ mergeInto(LibraryManager.library, {
     a.music = null;
   },
 
-  ow_js_music_play__deps: ['$owAudio', '$owDecode', 'ow_js_music_stop'],
-  ow_js_music_play: function (path, loop, gain, loopStart) {
+  // Starts a track once decoded, unless another track (or none) was asked for meanwhile.
+  $owStartMusic__deps: ['$owAudio', '$owDecode', 'malloc', 'free'],
+  $owStartMusic: function (track) {
     var a = owAudio();
-    _ow_js_music_stop();
-    if (!a.context) return;
-    var track = { path: UTF8ToString(path), loop: !!loop, source: null };
-    a.music = track;
-    a.musicWanted = true;
-    // Starts once decoded, unless another track (or none) was asked for meanwhile.
     owDecode(track.path, function (buffer) {
       if (a.music !== track) return;
+      if (!(track.loopStart > 0)) {
+        // Asked for before the sound pack arrived: the loop start is read now that it is here.
+        var size = lengthBytesUTF8(track.path) + 1;
+        var name = _malloc(size);
+        stringToUTF8(track.path, name, size);
+        track.loopStart = Module['_ow_web_loop_start'](name);
+        _free(name);
+      }
       var source = a.context.createBufferSource();
       source.buffer = buffer;
       source.loop = track.loop;
       // What comes before the loop start (an intro) plays once.
-      if (loopStart > 0 && loopStart < buffer.duration) {
-        source.loopStart = loopStart;
+      if (track.loopStart > 0 && track.loopStart < buffer.duration) {
+        source.loopStart = track.loopStart;
         source.loopEnd = buffer.duration;
       }
       var volume = a.context.createGain();
-      volume.gain.value = gain;
+      volume.gain.value = track.gain;
       source.connect(volume);
       volume.connect(a.output);
       source.onended = function () {
@@ -333,6 +443,19 @@ mergeInto(LibraryManager.library, {
       track.source = source;
       source.start();
     });
+  },
+
+  ow_js_music_play__deps: ['$owAudio', '$owStartMusic', 'ow_js_music_stop'],
+  ow_js_music_play: function (path, loop, gain, loopStart) {
+    var a = owAudio();
+    _ow_js_music_stop();
+    if (!a.context) return;
+    var track = {
+      path: UTF8ToString(path), loop: !!loop, gain: gain, loopStart: loopStart, source: null
+    };
+    a.music = track;
+    a.musicWanted = true;
+    owStartMusic(track);
   },
 
   ow_js_music_playing__deps: ['$owAudio'],
@@ -367,7 +490,8 @@ mergeInto(LibraryManager.library, {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
       return 1;
     } catch (e) {
-      return 0;
+      var full = e && (e.name === 'QuotaExceededError' || e.code === 22);
+      return full ? -1 : 0;
     }
   },
 

@@ -87,15 +87,29 @@ std::string FloatText::shortest(float value) {
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 #else
-    constexpr int kMaxDigits = 9;  // enough for any float to read back the same
-    for (int digits = 1; digits < kMaxDigits; ++digits) {
+    // As to_chars: the shortest text that reads back the same, plain rather than with an
+    // exponent when both are as short (610 is "610", not "6.1e+02").
+    constexpr int kMaxDigits = 9;     // enough for any float to read back the same
+    constexpr int kMaxDecimals = 50;  // enough for the smallest float written plainly
+    char fixed[64];
+    std::string best;
+    for (int digits = 1; digits <= kMaxDigits; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) {
-            return text;
+        if (std::strtof(text, nullptr) == value || digits == kMaxDigits) {
+            best = text;
+            break;
         }
     }
-    std::snprintf(text, sizeof text, "%.*g", kMaxDigits, static_cast<double>(value));
-    return text;
+    for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
+        std::snprintf(fixed, sizeof fixed, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(fixed, nullptr) == value) {
+            if (std::string_view(fixed).size() <= best.size()) {
+                best = fixed;
+            }
+            break;
+        }
+    }
+    return best;
 #endif
 }
 

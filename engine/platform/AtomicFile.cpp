@@ -45,7 +45,8 @@ bool syncDirectory(const std::string& dir) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error,
+                         bool sync) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const std::string dir = parent.empty() ? std::string(".") : parent.string();
     std::string temp = path;
@@ -59,7 +60,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
     bool ok = writeAll(fd, bytes);
     if (!ok) {
         error = describe("cannot write", temp);
-    } else if (::fsync(fd) != 0) {
+    } else if (sync && ::fsync(fd) != 0) {
         error = describe("cannot sync", temp);
         ok = false;
     }
@@ -76,7 +77,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
         return false;
     }
     // The new contents are in place; a failed directory sync only weakens durability.
-    if (!syncDirectory(dir)) {
+    if (sync && !syncDirectory(dir)) {
         error = describe("cannot sync directory", dir);
     }
     return true;

@@ -7,7 +7,9 @@
 namespace eng {
 
 // On failure returns false with a reason in `error`; the target is then untouched and the
-// temporary file removed.
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+// temporary file removed. Without `sync` nothing waits for the disk: a killed program still
+// leaves the old or the new contents whole, but a power cut may take the new ones away.
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error,
+                         bool sync = true);
 
 }  // namespace eng

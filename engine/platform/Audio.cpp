@@ -33,7 +33,7 @@ std::string Audio::resolve(const std::string& file) {
 
 void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
     Backend* backend = Platform::backend();
-    if (!backend) {
+    if (!backend || m_effectsMuted) {
         return;
     }
     const std::string path = resolve(file);

@@ -18,6 +18,10 @@ public:
     void playEffect(const std::string& file, float pitch = 1.f, float pan = 0.f, float gain = 1.f);
     void preloadEffect(const std::string& file);
     void stopAllEffects();
+    // While muted no effect is played (a replay at full speed would be a roar of them); the
+    // game's own choices, random variants included, are made all the same.
+    void setEffectsMuted(bool muted) { m_effectsMuted = muted; }
+    bool effectsMuted() const { return m_effectsMuted; }
 
     // Replaces the current track; a missing file leaves no music playing.
     void playBackgroundMusic(const std::string& file, bool loop = true);
@@ -28,6 +32,8 @@ public:
 private:
     // The full path of `file`, or "" (logged once per name) when it is missing.
     static std::string resolve(const std::string& file);
+
+    bool m_effectsMuted = false;
 };
 
 }  // namespace eng

@@ -35,6 +35,15 @@ StoreMedium::Read FileStoreMedium::read(const std::string& path) const {
     return {true, std::move(text)};
 }
 
+std::optional<uintmax_t> FileStoreMedium::size(const std::string& path) const {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::status(path, ec))) {
+        return std::nullopt;
+    }
+    const uintmax_t bytes = fs::file_size(path, ec);
+    return ec ? std::nullopt : std::optional<uintmax_t>(bytes);
+}
+
 bool FileStoreMedium::exists(const std::string& path) const {
     // A dangling link or a directory still takes the name.
     std::error_code ec;
@@ -44,6 +53,21 @@ bool FileStoreMedium::exists(const std::string& path) const {
 
 bool FileStoreMedium::write(const std::string& path, const std::string& text, std::string& error) {
     return writeFileAtomically(path, text, error);
+}
+
+bool FileStoreMedium::writeSoon(const std::string& path, const std::string& text,
+                                std::string& error) {
+    return writeFileAtomically(path, text, error, false);
+}
+
+bool FileStoreMedium::remove(const std::string& path, std::string& error) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
 }
 
 bool FileStoreMedium::rename(const std::string& from, const std::string& to, std::string& error) {

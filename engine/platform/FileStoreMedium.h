@@ -11,7 +11,11 @@ public:
 
     Read read(const std::string& path) const override;
     bool exists(const std::string& path) const override;
+    // Of a regular file only.
+    std::optional<uintmax_t> size(const std::string& path) const override;
     bool write(const std::string& path, const std::string& text, std::string& error) override;
+    bool writeSoon(const std::string& path, const std::string& text, std::string& error) override;
+    bool remove(const std::string& path, std::string& error) override;
     bool rename(const std::string& from, const std::string& to, std::string& error) override;
     // Creates the directory and its parents.
     bool prepare(const std::string& dir, std::string& error) override;

@@ -66,11 +66,32 @@ bool KeyValueStore::getBool(const std::string& key, bool defaultValue) const {
 }
 
 void KeyValueStore::setInteger(const std::string& key, int value) {
-    m_values[key] = value;
+    const auto it = m_values.find(key);
+    if (it == m_values.end() || it->second != KeyValueStoreFormat::Value(value)) {
+        m_values[key] = value;
+        ++m_revision;
+    }
 }
 
 void KeyValueStore::setBool(const std::string& key, bool value) {
-    m_values[key] = value;
+    const auto it = m_values.find(key);
+    if (it == m_values.end() || it->second != KeyValueStoreFormat::Value(value)) {
+        m_values[key] = value;
+        ++m_revision;
+    }
+}
+
+void KeyValueStore::remove(const std::string& key) {
+    if (m_values.erase(key) != 0) {
+        ++m_revision;
+    }
+}
+
+void KeyValueStore::clear() {
+    if (!m_values.empty()) {
+        m_values.clear();
+        ++m_revision;
+    }
 }
 
 bool KeyValueStore::open(const std::string& saveDir) {
@@ -146,6 +167,15 @@ bool KeyValueStore::setAside(const std::string& path) {
         }
         std::string error;
         if (!medium().rename(path, candidate, error)) {
+            if (medium().lastWriteFoundNoRoom()) {
+                // A store too big to copy within the medium's room would block every write
+                // for good: it is given up, and what could be read of it takes its place.
+                medium().remove(path);
+                log("KeyValueStore: %s cannot be read and is too big to keep a copy of; "
+                    "dropped it",
+                    path.c_str());
+                return true;
+            }
             log("KeyValueStore: %s cannot be read and cannot be set aside: %s", path.c_str(),
                 error.c_str());
             return false;
@@ -159,6 +189,11 @@ bool KeyValueStore::setAside(const std::string& path) {
 }
 
 bool KeyValueStore::flush() {
+    // Held writes leave the changes unflushed, so they are written once the hold ends.
+    if (m_writesHeld) {
+        return true;
+    }
+    m_flushedRevision = m_revision;
     if (!isOpen()) {
         return true;
     }

@@ -6,9 +6,10 @@
 // old one, so a crash at any moment leaves either the old or the new file whole. Each successful
 // flush also keeps the previous good store as "store.json.bak". A store file that is not whole
 // is moved aside as "store.json.bad-N" (never overwriting an earlier one) and the store logs what
-// it did. When the file is a JSON object with some values of the wrong type or out of range,
-// its sound values are kept (and written back at once) and the others read as defaults; when it
-// is not readable at all, the store starts from the last good copy if there is one, else empty.
+// it did; where the medium has no room for that copy (a page's quota), it is dropped instead. When
+// the file is a JSON object with some values of the wrong type or out of range, its sound values
+// are kept (and written back at once) and the others read as defaults; when it is not readable at
+// all, the store starts from the last good copy if there is one, else empty.
 //
 // Without open() the store lives in memory only and flush() writes nothing.
 //
@@ -16,6 +17,7 @@
 // are then the same paths, used as that medium's keys.
 
 #include <string>
+#include <utility>
 
 #include "engine/platform/KeyValueStoreFormat.h"
 #include "engine/platform/StoreMedium.h"
@@ -47,13 +49,29 @@ public:
     void setInteger(const std::string& key, int value);
     void setBool(const std::string& key, bool value);
     bool contains(const std::string& key) const { return m_values.count(key) != 0; }
-    void remove(const std::string& key) { m_values.erase(key); }
-    void clear() { m_values.clear(); }
+    void remove(const std::string& key);
+    void clear();
     size_t size() const { return m_values.size(); }
+
+    // Every value at once: a replay runs on a copy of the store and puts the real one back.
+    const KeyValueStoreFormat::Values& values() const { return m_values; }
+    void replaceValues(KeyValueStoreFormat::Values values) {
+        m_values = std::move(values);
+        ++m_revision;
+    }
+    // While held, flush() writes nothing (and says it did): what a replay does to the store
+    // reaches the medium only if the replay is kept.
+    void holdWrites(bool held) { m_writesHeld = held; }
+    bool writesHeld() const { return m_writesHeld; }
+    // The medium the store writes to (files unless another was set), for texts kept beside it.
+    StoreMedium& storeMedium() const { return medium(); }
 
     // Writes the whole store; false (logged) when it could not be written, in which case the
     // file on disk is left as it was. In memory-only mode it returns true.
     bool flush();
+    // A value changed since the last flush was tried (whether or not it was written), for a
+    // platform that writes soon after a change rather than only at the moments that flush.
+    bool hasUnflushedChanges() const { return m_revision != m_flushedRevision; }
 
 private:
     using Values = KeyValueStoreFormat::Values;
@@ -70,6 +88,10 @@ private:
     std::string m_lastGood;
     // Set when an unreadable store could not be moved aside: writing would destroy it.
     bool m_unsaveable = false;
+    // Counts the changes to m_values; the count the last flush saw.
+    unsigned m_revision = 0;
+    unsigned m_flushedRevision = 0;
+    bool m_writesHeld = false;
 };
 
 }  // namespace eng

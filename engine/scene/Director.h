@@ -86,6 +86,7 @@ public:
     // hands events out tick by tick installs its own.
     using EventSource = std::function<void(std::vector<InputEvent>&)>;
     void setEventSource(EventSource source) { m_eventSource = std::move(source); }
+    const EventSource& eventSource() const { return m_eventSource; }
     // Told of every event as it is dispatched, whether polled or handed in by dispatchEvent()
     // (a recorder of the run).
     using EventObserver = std::function<void(const InputEvent&)>;

@@ -22,8 +22,11 @@ public:
     // The running game, or nullptr before start or after a failed one.
     static WebGame* instance();
 
-    // One displayed frame; the first one tells the page it runs.
+    // One displayed frame; the first one tells the page it runs. A menu the visible size no
+    // longer fits is made again first; a change to the store is written soon after it.
     void frame();
+    // Another tab takes the game over: the store is written and nothing runs any more.
+    void stop();
     // The state dump, as the headless `dump` prints it.
     std::string dump() const;
     // owFrameStats(): the frame callback's work times since the last call.
@@ -34,7 +37,18 @@ public:
 private:
     WebGame(std::unique_ptr<WebPlatform> platform, LaunchOptions options);
 
+    // A menu made again for a visible size that has settled.
+    void followSettledSize();
+    void writeSoonAfterChange();
+    // The screen's wake lock while a battle is on screen.
+    void keepAwakeInBattle();
+
     std::unique_ptr<WebPlatform> m_platform;
     std::unique_ptr<GameSession> m_session;
     bool m_drawn = false;
+    bool m_stopped = false;
+    bool m_awake = false;
+    std::optional<double> m_changeSeenAt;
+    eng::Size m_size;  // the visible size, and since when it is what it is
+    double m_sizeSince = 0;
 };

@@ -37,6 +37,13 @@ EMSCRIPTEN_KEEPALIVE const char* ow_web_frame_stats() {
     return handOut(game ? game->takeFrameStats() : eng::FrameStats::toJson({}));
 }
 
+// Another tab of the game takes over (index.html): this one writes its store and stops.
+EMSCRIPTEN_KEEPALIVE void ow_web_stop() {
+    if (WebGame* game = WebGame::instance()) {
+        game->stop();
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE int ow_web_bench(int ships) {
     WebGame* game = WebGame::instance();
     return game && game->crowdLevel(ships) ? 1 : 0;

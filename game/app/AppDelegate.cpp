@@ -14,6 +14,7 @@
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBRandomSeed.h"
 #include "game/shell/QBTextureLoader.h"
+#include "game/ui/hud/QBLevelGui.h"
 
 AppDelegate::AppDelegate() {
     eng::Director& director = eng::Director::instance();
@@ -60,7 +61,8 @@ std::optional<std::string> AppDelegate::applicationDidFinishLaunching(const Laun
     director.setAnimationInterval(1.0 / 60.0);
     // 6. The first scene.
     StartScenes::installMenus();
-    director.runWithScene(StartScenes::create(o.start));
+    director.runWithScene(StartScenes::create(o.start, o.startHonoursLocks));
+    m_pauseOnReturn = o.pauseOnReturn;
     m_launched = true;
     return std::nullopt;
 }
@@ -72,6 +74,9 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::instance().startAnimation();
+    if (m_pauseOnReturn && QBLevel::m_instance) {
+        QBLevel::m_instance->gui()->pauseOnReturn();
+    }
 }
 
 void AppDelegate::applicationWillTerminate() {
@@ -82,12 +87,14 @@ void AppDelegate::applicationWillTerminate() {
 }
 
 void AppDelegate::onVideoRewardReceived(int id, int amount) {
-    if (!QBRewards::acceptable(amount)) {
-        eng::log("video reward of network %d refused: %d is not a whole amount from 1 to %d", id,
-                 amount, QBRewards::kMaxReward);
-        return;
-    }
+    // The free repair's video restores the base whatever amount its network reports: the
+    // bounds are those of gold, and only the other networks pay gold.
     if (id != QBPlatformServices::kFreeHealthVideo) {
+        if (!QBRewards::acceptable(amount)) {
+            eng::log("video reward of network %d refused: %d is not a whole amount from 1 to %d",
+                     id, amount, QBRewards::kMaxReward);
+            return;
+        }
         QBRewards::addReserveGold(amount, "video reward");
         return;
     }

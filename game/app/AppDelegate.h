@@ -29,8 +29,9 @@ public:
     std::optional<std::string> applicationDidFinishLaunching(const LaunchOptions& options);
 
     // Only the frame loop stops and restarts: music, effects and a running level's own pause
-    // state are left as they are. The store is written on the way out, since a backgrounded
-    // app may be killed without notice.
+    // state are left as they are, unless the platform asks for the pause window on the return
+    // (LaunchOptions::pauseOnReturn). The store is written on the way out, since a
+    // backgrounded app may be killed without notice.
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
     // Writes the store and asks the director to end.
@@ -41,4 +42,5 @@ public:
 
 private:
     bool m_launched = false;
+    bool m_pauseOnReturn = false;
 };

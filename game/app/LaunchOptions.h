@@ -76,4 +76,9 @@ struct LaunchOptions {
     bool replay = false;
     // --audio-out FILE (headless only): the run's sound, mixed, written there as a WAV file.
     std::optional<std::string> audioOutPath;
+    // Set by entry points, not by options: where anybody may write the start target (a page's
+    // address), it opens only what the player's store has unlocked; and a battle left for the
+    // background comes back under its pause window (a phone's player may be away for long).
+    bool startHonoursLocks = false;
+    bool pauseOnReturn = false;
 };

@@ -2,9 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/QBLevel.h"
+#include "game/catalog/QBLevelInfo.h"
+#include "game/catalog/QBLevelsHelper.h"
 #include "game/menus/QBBestiaryMenu.h"
 #include "game/menus/QBLevelSelectMenu.h"
 #include "game/menus/QBMainMenu.h"
+#include "game/progress/QBPlayerInfo.h"
 
 namespace {
 
@@ -40,7 +43,25 @@ bool StartScenes::isAvailable(const StartTarget& target) {
     return entryFor(target.kind).factory != nullptr;
 }
 
-eng::Scene* StartScenes::create(const StartTarget& target) {
+bool StartScenes::isUnlocked(const StartTarget& target) {
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    switch (target.kind) {
+        case Kind::Survival:
+            return player->isSurvivalUnlocked();
+        case Kind::Level:
+            return (target.pack == 0 && target.index == 0) ||
+                   player->levelStatus(QBLevelsHelper::getLevelName(target.pack, target.index)) !=
+                       QBLevelInfo::Locked;
+        default:
+            return true;
+    }
+}
+
+eng::Scene* StartScenes::create(const StartTarget& target, bool honourLocks) {
+    if (honourLocks && !isUnlocked(target)) {
+        eng::log("start: '%s' is locked; starting the main menu", target.text().c_str());
+        return QBMainMenu::scene();
+    }
     if (const Factory factory = entryFor(target.kind).factory) {
         if (eng::Scene* scene = factory(target)) {
             return scene;

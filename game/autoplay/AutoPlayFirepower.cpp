@@ -28,15 +28,15 @@ float AutoPlayFirepower::effectiveness(int turretType, const std::map<int, int>&
     return needed > 0.f ? hitPoints / needed : 1.f;
 }
 
-float AutoPlayFirepower::firepower(int type, int level, float gameSpeed, float homingAccuracy) {
+float AutoPlayFirepower::firepower(int type, int level, float homingAccuracy) {
     const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(type, level);
     // A salvo, in game seconds: each cannon's shots a shot delay apart, the cannons one after
-    // the other with a fixed pause between them (not shortened at x2, so twice as long in game
-    // time), then the reload.
+    // the other with a pause between them, then the reload; every delay is a battle delay, so
+    // the cycle is the same at both speeds.
     const float cannons = static_cast<float>(row.cannons);
     const float cycle = row.reloadTime +
                         cannons * static_cast<float>(row.shots - 1) * row.shotDelay +
-                        (cannons - 1.f) * QBTurretBattery::kCannonPause * gameSpeed;
+                        (cannons - 1.f) * QBTurretBattery::kCannonPause;
     if (cycle <= 0.f) {
         return 0.f;
     }

@@ -66,6 +66,7 @@ void AutoPlayReport::levelPlayed(const LevelPlay& play) {
         {"won", play.won},       {"status", play.status},
         {"score", play.score},   {"baseHealth", figure(play.baseHealth)},
         {"killed", play.killed}, {"enemiesTotal", play.enemiesTotal},
+        {"stocks", play.stocks},
     };
     if (play.sold > 0) {
         line["sold"] = play.sold;

@@ -3,6 +3,7 @@
 // survival), then one summary line. Every figure but the wall-clock ones follows from the seed
 // and the target, so two runs print the same lines apart from wallSeconds and ratio.
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -19,8 +20,9 @@ public:
         int enemiesTotal = 0;
         long long frames = 0;
         double wallSeconds = 0.0;
-        bool timedOut = false;  // stopped by the player's time limit, neither won nor lost
-        int sold = 0;           // turrets sold to be rebuilt as another type
+        bool timedOut = false;        // stopped by the player's time limit, neither won nor lost
+        int sold = 0;                 // turrets sold to be rebuilt as another type
+        std::array<int, 3> stocks{};  // meteor strikes, minefields, repairs as the play began
     };
     struct SurvivalPlay {
         int secondsSurvived = 0;

@@ -14,8 +14,11 @@ using Level = AutoPlayView::Level;
 // a lone ship that would bring even a whole base down by itself.
 constexpr float kMinesBelow = 0.4f;
 constexpr int kMinesMinShips = 2;
-constexpr int kFieldStocksPerPlay = 1;
-// The one repair goes to a play that has destroyed this share of the level's ships when its
+// A play pressing with its stocks lays mines for this many ships on the field, and strikes with
+// meteors for this many.
+constexpr int kPressingShips = 3;
+constexpr int kPressingMeteorShips = 6;
+// A repair goes to a play that has destroyed this share of the level's ships when its
 // base falls, first play or replay: the few ships left rarely bring the base down again, while
 // a repair spent early in a level often only delays the defeat.
 constexpr float kRepairFrom = 0.92f;
@@ -26,8 +29,8 @@ int fieldStocks(const Level& level) {
 
 }  // namespace
 
-void AutoPlayStockPolicy::startLevel(bool spendStocks) {
-    m_spendStocks = spendStocks;
+void AutoPlayStockPolicy::startLevel(StockUse stocks) {
+    m_stocks = stocks;
     m_fieldStocksAtStart.reset();
 }
 
@@ -56,6 +59,11 @@ bool AutoPlayStockPolicy::repairs(const AutoPlayView::Level& level) const {
     if (level.healths <= 0) {
         return false;
     }
+    // A play pressing with its stocks spends the repairs too: each takes one more hit, even
+    // from a ship that would take a whole base.
+    if (m_stocks.pressing) {
+        return true;
+    }
     // A ship on the field that takes even a whole base in one hit would waste it.
     if (fatalShips(level, kAnywhere, level.baseMaxHealth) > 0) {
         return false;
@@ -69,16 +77,17 @@ std::optional<AutoPlayMove> AutoPlayStockPolicy::emergency(const AutoPlayView& v
     if (ships == 0 || !spendsStocks()) {
         return std::nullopt;
     }
-    // One meteor strike or one minefield a play: the stocks last the whole campaign, and a
-    // second one rarely turns a play the first did not save. A soak strikes whenever it can.
-    if (!m_spendFreely && fieldStocksSpent(level) >= kFieldStocksPerPlay) {
+    // No more than the play's budget: stocks are earned one level at a time, and a level that
+    // is lost again and again gets more of them each play. A soak strikes whenever it can.
+    const int left = m_stocks.budget - fieldStocksSpent(level);
+    if (!m_spendFreely && left <= 0) {
         return std::nullopt;
     }
     const float health = level.healthFraction();
-    // Two or more ships that each bring the base down alone: one stock will not stop them all,
-    // so it is kept for a later level.
+    // Two or more ships that each bring the base down alone: a budget of one stock will not
+    // stop them all, so it is kept for a later level.
     const int fatal = fatalShips(level, kAnywhere, level.baseHealth);
-    if (fatal > 1 && !m_spendFreely) {
+    if (fatal > 1 && left < fatal && !m_spendFreely) {
         return std::nullopt;
     }
     // Meteors fall all over the field at once: they are kept until such a ship is past the
@@ -87,13 +96,18 @@ std::optional<AutoPlayMove> AutoPlayStockPolicy::emergency(const AutoPlayView& v
     // strike on those and lost anyway, leaving none for the big ships later). Mines lie along the
     // turret row and wait there, so they go down as soon as such a ship comes, or when the base is
     // low.
-    const bool meteorsDue =
-        m_spendFreely || fatalShips(level, level.leftmostSlotX(), level.baseMaxHealth) > 0;
+    // A play pressing with its stocks lays mines for every crowd of ships, and strikes with
+    // meteors at the bigger crowds.
+    const bool pressing = m_spendFreely || m_stocks.pressing;
+    const bool meteorsDue = m_spendFreely ||
+                            fatalShips(level, level.leftmostSlotX(), level.baseMaxHealth) > 0 ||
+                            (pressing && ships >= kPressingMeteorShips);
     if (level.meteors > 0 && meteorsDue && view.enabledControl(kMeteors)) {
         return AutoPlayTaps::press(view, kMeteors);
     }
-    const bool minesDue =
-        m_spendFreely || fatal > 0 || (health < kMinesBelow && ships >= kMinesMinShips);
+    const bool minesDue = m_spendFreely || fatal > 0 ||
+                          (health < kMinesBelow && ships >= kMinesMinShips) ||
+                          (pressing && ships >= kPressingShips);
     if (level.mines > 0 && minesDue && view.enabledControl(kMines)) {
         return AutoPlayTaps::press(view, kMines);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // When the autoplayer spends what it keeps between levels: the meteor strike and the mines in
-// an emergency of the battle, the repair at the defeat window. Stocks last the whole campaign
-// and are not refilled, so a play spends at most one field stock, none while two or more ships
-// that would each bring the base down are on the field, and the repair only on a play that has
-// nearly won. A soak run spends them whenever it can.
+// an emergency of the battle, the repair at the defeat window. Stocks are earned one level at a
+// time, so a play spends no more field stocks than its budget, none while more ships that would
+// each bring the base down are on the field than the budget covers, and the repair only on a
+// play that has nearly won, unless it presses with its stocks. A soak run spends them whenever
+// it can.
 
 #include <optional>
 
@@ -15,11 +16,19 @@ public:
     // Further right than any ship can be.
     static constexpr float kAnywhere = 1e9f;
 
+    // How a play may spend meteor strikes and minefields: `budget` of them together at most
+    // (0: none), in emergencies only, or `pressing`: whenever enough ships are on the field
+    // (see kPressingShips), and the repairs whenever the base falls.
+    struct StockUse {
+        int budget = 0;
+        bool pressing = false;
+    };
+
     explicit AutoPlayStockPolicy(bool spendFreely) : m_spendFreely(spendFreely) {}
 
-    // A new play, which may spend the stocks or not.
-    void startLevel(bool spendStocks);
-    bool spendsStocks() const { return m_spendStocks; }
+    // A new play, which may spend the stocks as `stocks` says.
+    void startLevel(StockUse stocks);
+    bool spendsStocks() const { return m_stocks.budget > 0; }
     // The first look at the field: the stocks the play begins with.
     void noteField(const AutoPlayView::Level& level);
     // Meteor strikes and minefields this play has spent so far.
@@ -34,7 +43,7 @@ public:
     static int fatalShips(const AutoPlayView::Level& level, float x, float health);
 
 private:
-    bool m_spendStocks = true;
+    StockUse m_stocks{1, false};
     bool m_spendFreely;
     std::optional<int> m_fieldStocksAtStart;  // meteor strikes and mines the play began with
 };

@@ -53,9 +53,9 @@ int buildPrice(int type) {
 AutoPlayStrategy::AutoPlayStrategy(int speed, bool spendStocksFreely)
     : m_speed(speed), m_stocks(spendStocksFreely) {}
 
-void AutoPlayStrategy::startLevel(bool spendStocks, AutoPlayBuildOrder order, AutoPlayStyle style) {
+void AutoPlayStrategy::startLevel(StockUse stocks, AutoPlayBuildOrder order, AutoPlayStyle style) {
     m_style = style;
-    m_stocks.startLevel(spendStocks);
+    m_stocks.startLevel(stocks);
     m_order = std::move(order);
     m_orderNext = 0;
     m_orderType = 0;
@@ -461,8 +461,8 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
     return AutoPlayMove::wait(AutoPlayTaps::thinkFrames(level));
 }
 
-float AutoPlayStrategy::firepower(int type, int level, float gameSpeed, float homingAccuracy) {
-    return AutoPlayFirepower::firepower(type, level, gameSpeed, homingAccuracy);
+float AutoPlayStrategy::firepower(int type, int level, float homingAccuracy) {
+    return AutoPlayFirepower::firepower(type, level, homingAccuracy);
 }
 
 float AutoPlayStrategy::effectiveness(int turretType) const {

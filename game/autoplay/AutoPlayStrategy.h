@@ -6,14 +6,15 @@
 // what was learnt about the level (AutoPlayKnowledge), the stocks' policy (AutoPlayStockPolicy)
 // and the taps that carry a move out (AutoPlayTaps) are classes of their own.
 //
-// Stocks last the whole campaign and are not refilled, so the player (AutoPlayer) lets a play
-// spend the meteor strike and the mines only once the level has beaten many of its openings
-// (AutoPlayer::kStocksFromAttempt), and survival, which is played once: the mines when the base
-// is low, and either for a ship that would bring the base down on its own (mines as it comes;
-// meteors once it is past the turret row, and only for a ship that would take even a whole
-// base); at most one of them a play, and none while two or more such ships are on the field.
-// The repair, which restores the whole base, goes to any play whose base falls with nearly all
-// of the level's ships destroyed, unless a ship on the field would take even a whole base.
+// Stocks are earned by first wins and spent by the budget the player (AutoPlayer) gives a
+// play: in an emergency, the mines when the base is low, and either for a ship that would bring
+// the base down on its own (mines as it comes; meteors once it is past the turret row, and only
+// for a ship that would take even a whole base), none while more such ships are on the field
+// than the budget covers. A play pressing with its stocks also lays mines for every crowd of
+// ships and strikes with meteors at the bigger ones. The repair, which restores the whole
+// base, goes to any play whose base falls with nearly all of the level's ships destroyed,
+// unless a ship on the field would take even a whole base; a pressing play spends it whenever
+// its base falls (AutoPlayStockPolicy).
 //
 // With every turret at its cap and nothing left to buy, a turret may be sold (Sell, then the
 // native dialog's Yes) and its slot rebuilt as a type that reaches more firepower by the caps
@@ -26,8 +27,8 @@
 // Spending goes to the option that adds the most firepower for its gold among those the player
 // can afford now, unless one it cannot afford yet is worth far more per gold: then the gold is
 // kept for it while the base is untouched (see kSaveBelowShare); firepower is the turret
-// catalogue's damage over a whole salvo and reload (the fixed pause between cannons included,
-// which double speed does not shorten), weighted by the share of it that hits (see
+// catalogue's damage over a whole salvo and reload (the pause between cannons included),
+// weighted by the share of it that hits (see
 // kHomingShotAccuracy) and by how much of it the ships met so far in the level let through (the
 // resistances the enemy cards show). A new turret is of the type that will fire most from its
 // slot once at the expected cap: slots are few, and a laser, cheapest at first, is the weakest
@@ -59,11 +60,11 @@ public:
     // keeping them for emergencies (a soak run exercises them that way).
     explicit AutoPlayStrategy(int speed, bool spendStocksFreely = false);
 
+    using StockUse = AutoPlayStockPolicy::StockUse;
     // Forgets what the last level taught (which turret types it allows, which turrets were
-    // found at their cap); `spendStocks` says whether this play may spend the meteor strike,
-    // the mines and the repair; `order` is the build order the play follows before it chooses
-    // its buys by itself (AutoPlayBuildOrder).
-    void startLevel(bool spendStocks, AutoPlayBuildOrder order = {}, AutoPlayStyle style = {});
+    // found at their cap); `stocks` is how this play may spend the stocks; `order` is the build
+    // order the play follows before it chooses its buys by itself (AutoPlayBuildOrder).
+    void startLevel(StockUse stocks, AutoPlayBuildOrder order = {}, AutoPlayStyle style = {});
     bool spendsStocks() const { return m_stocks.spendsStocks(); }
     // Turrets this play has sold and rebuilt as another type.
     int turretsSold() const { return m_sold; }
@@ -82,7 +83,7 @@ public:
         return m_stocks.fieldStocksSpent(level);
     }
     // Whether a repair in stock is spent on the base that just fell (from the defeat window):
-    // only when the play has nearly won, whichever play it is (see kRepairFrom).
+    // when the play presses with its stocks, else only when it has nearly won (kRepairFrom).
     bool repairs(const AutoPlayView::Level& level) const { return m_stocks.repairs(level); }
 
     // Reads a new-turret notice: the type and the level it may now reach.
@@ -93,8 +94,8 @@ public:
     AutoPlayMove next(const AutoPlayView& view);
 
     // Firepower of a turret type at a level against ships that do not resist it, in damage a
-    // game second at `gameSpeed`, a homing turret's counted at `homingAccuracy`.
-    static float firepower(int type, int level, float gameSpeed = 1.f,
+    // battle second (the same at both speeds), a homing turret's counted at `homingAccuracy`.
+    static float firepower(int type, int level,
                            float homingAccuracy = AutoPlayStyle{}.homingAccuracy);
     // The share of a turret type's damage that the ships met in this level take, over their
     // hit points together (all of them alike before the first is seen).
@@ -127,8 +128,7 @@ private:
     bool upgradeCostsFire(const AutoPlayView::Level& level, const AutoPlayView::Turret& t) const;
     // The firepower model at this play's speed, against the ships met so far.
     AutoPlayFirepower model() const {
-        return AutoPlayFirepower(static_cast<float>(m_speed), m_style.homingAccuracy,
-                                 m_knowledge.shipTypes());
+        return AutoPlayFirepower(m_style.homingAccuracy, m_knowledge.shipTypes());
     }
     // The next step of the build order: what to do now, or nothing, with `waiting` set while
     // the step's gold is still being gathered (nothing else is bought meanwhile) and clear once

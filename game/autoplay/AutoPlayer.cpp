@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -112,7 +113,9 @@ void AutoPlayer::answer(int button) {
 int AutoPlayer::run() {
     const Clock::time_point start = Clock::now();
     while (!m_finished && !m_loop.ending()) {
-        const AutoPlayView view = AutoPlayView::fromDump(StateDump::capture(m_recorder));
+        // The player reads no projectile: its dumps leave them out.
+        const AutoPlayView view = AutoPlayView::fromDump(
+            StateDump::capture(m_recorder, StateDump::Detail::WithoutProjectiles));
         const AutoPlayMove move = decide(view);
         if (move.kind == AutoPlayMove::Kind::Tap) {
             tap(move.point);
@@ -133,17 +136,28 @@ void AutoPlayer::beginPlay(const AutoPlayView& view) {
     play.attempt = m_nextAttempt;
     play.startFrame = view.frame;
     play.wallStart = Clock::now();
+    play.stocks = {view.level->meteors, view.level->mines, view.level->healths};
     m_play = play;
-    // Stocks are kept for a level that has beaten the player's own openings many times; survival
-    // is played once.
-    const bool spentHere = m_stocksSpentOn == std::pair{play.pack, play.index};
-    const bool spendStocks =
-        (play.attempt >= kStocksFromAttempt && !spentHere) || view.level->freeMode;
     AutoPlayBuildOrder order = m_coach.orderFor({play.pack, play.index}, play.attempt);
-    m_strategy.startLevel(spendStocks, std::move(order), m_coach.styleFor());
+    m_strategy.startLevel(
+        stockUse(play.attempt, view.level->freeMode, view.level->meteors + view.level->mines),
+        std::move(order), m_coach.styleFor());
     if (soaking()) {
         m_report.soakPlayStarted(++m_soakPlays, eng::Node::liveCount());
     }
+}
+
+AutoPlayStrategy::StockUse AutoPlayer::stockUse(int attempt, bool survival, int held) {
+    if (survival) {
+        return {1, false};
+    }
+    if (attempt > kPressingFromAttempt) {
+        return {held, true};
+    }
+    if (attempt == kPressingFromAttempt) {
+        return {(held + 1) / 2, true};
+    }
+    return {std::min(held, attempt - 1), false};
 }
 
 void AutoPlayer::reportSoakHours(long long frame) {
@@ -258,9 +272,6 @@ AutoPlayMove AutoPlayer::goOn(const AutoPlayView& view, bool won) {
 
 void AutoPlayer::reportLevel(const AutoPlayView& view, bool won, bool timedOut) {
     const AutoPlayView::Level& level = *view.level;
-    if (m_strategy.fieldStocksSpent(level) > 0) {
-        m_stocksSpentOn = {level.pack, level.index};
-    }
     if (!won) {
         // Ships destroyed, and how nearly the last one that hit the base was.
         const float score = static_cast<float>(level.killed) + 1.f - m_strategy.frontShipHealth();
@@ -280,6 +291,7 @@ void AutoPlayer::reportLevel(const AutoPlayView& view, bool won, bool timedOut) 
     line.wallSeconds = wallSince(m_play->wallStart);
     line.timedOut = timedOut;
     line.sold = m_strategy.turretsSold();
+    line.stocks = m_play->stocks;
     m_report.levelPlayed(line);
 }
 

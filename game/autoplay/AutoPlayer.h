@@ -17,6 +17,7 @@
 //    (the scene before it replaced), so leaks and a growing scene graph show.
 // A play that neither wins nor loses within kMaxPlayFrames is stopped and reported as timed out.
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -33,11 +34,15 @@ class PlatformRecorder;
 
 class AutoPlayer {
 public:
-    // Plays of a level before the campaign goes on without it; from kStocksFromAttempt on, a play
-    // may spend the meteor strike or the mines, until one play of the level has: the stocks are
-    // all the campaign has, and a level that one did not save gets no second.
+    // Plays of a level before the campaign goes on without it. A level's first play spends no
+    // stock (a new player tries a level first with turrets alone); the second may spend one
+    // meteor strike or minefield, in an emergency; the kPressingFromAttempt'th presses with half
+    // the strikes and minefields held and every repair, and the plays after it with everything
+    // (AutoPlayStrategy::StockUse). Stocks are earned by first wins (QBStockRewards), and spread
+    // thin over many plays they save none, so a level that has beaten two plays gets them in
+    // bulk. Survival, played once, gets one.
     static constexpr int kMaxAttempts = 40;
-    static constexpr int kStocksFromAttempt = 31;
+    static constexpr int kPressingFromAttempt = 3;
     // An hour of game at 60 frames a second.
     static constexpr long long kMaxPlayFrames = 60LL * 60 * 60;
 
@@ -56,7 +61,8 @@ private:
         int attempt = 1;
         long long startFrame = 0;
         Clock::time_point wallStart;
-        int wonStatus = 0;  // from the "Level Won" event, once it came
+        int wonStatus = 0;            // from the "Level Won" event, once it came
+        std::array<int, 3> stocks{};  // meteor strikes, minefields, repairs at its start
     };
 
     AutoPlayMove decide(const AutoPlayView& view);
@@ -65,6 +71,9 @@ private:
     // Leaves the current level after its outcome: on to the next one, a restart, or the end.
     AutoPlayMove goOn(const AutoPlayView& view, bool won);
     void beginPlay(const AutoPlayView& view);
+    // How a play of a level, its `attempt`th, may spend the `held` meteor strikes and
+    // minefields.
+    static AutoPlayStrategy::StockUse stockUse(int attempt, bool survival, int held);
     void reportLevel(const AutoPlayView& view, bool won, bool timedOut);
     void reportSurvival(const AutoPlayView& view, bool timedOut);
     bool soaking() const { return m_target.kind == AutoplayTarget::Kind::Soak; }
@@ -85,7 +94,6 @@ private:
     AutoPlayReport m_report;
     std::optional<Play> m_play;  // the play under way; empty between an outcome and the next
     int m_nextAttempt = 1;
-    std::pair<int, int> m_stocksSpentOn{-1, -1};  // the level whose play last spent a stock
     bool m_finished = false;
     int m_soakHoursReported = 0;
     int m_soakPlays = 0;

@@ -18,6 +18,7 @@
 #include "game/catalog/QBLevelInfo.h"
 #include "game/catalog/QBLevelsHelper.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/progress/QBStockRewards.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBRandomSeed.h"
 #include "game/ui/hud/QBLevelGui.h"
@@ -127,7 +128,7 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
 
     m_field->createWalls(m_levelScale);
     scheduleUpdate();
-    QBRandomSeed::seedGenerator();
+    m_seed = QBRandomSeed::seedGenerator();
 
     if (freeMode) {
         m_freeModeManager = QBFreeModeManager::create(m_gui->addTimer(),
@@ -150,6 +151,11 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
     }
     setTouchEnabled(true);
     return true;
+}
+
+void QBLevel::onEnter() {
+    QBScene::onEnter();
+    m_enteredAtFrame = eng::Director::instance().frameCount();
 }
 
 QBLevel::~QBLevel() {
@@ -263,8 +269,9 @@ void QBLevel::onLevelWon() {
         QBLevelOutcome::compute(m_killed, m_waveManager->enemiesTotal(), m_base->health(),
                                 m_base->maxHealth(), QBPlayerInfo::instance()->money());
     m_observers.tell([&](QBLevelObserver& o) { o.levelWon(m_pack, m_levelIndex, outcome); });
+    const QBEarnedStocks earned = QBStockRewards::grantForWin(m_pack, m_levelIndex, outcome.status);
     // The window shows these very figures, so its total is the score just saved.
-    m_gui->showLevelFinalScreen(outcome);
+    m_gui->showLevelFinalScreen(outcome, earned);
 }
 
 void QBLevel::onBaseDestroyed() {

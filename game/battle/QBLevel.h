@@ -80,6 +80,7 @@ public:
     // ---- the frame
     void update(float dt) override;
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
+    void onEnter() override;
 
     // ---- waves and enemies
     void startNextWave();
@@ -158,6 +159,11 @@ public:
     bool freeMode() const { return m_freeMode; }
     bool isPaused() const { return m_paused; }
     bool isWon() const { return m_won; }
+    // The director's frame count when the level went on stage (the first scene's at once, any
+    // other at the end of the tick that made it) and the seed its generator got: where a
+    // recording of the level starts. Until then the level does nothing.
+    uint64_t enteredAtFrame() const { return m_enteredAtFrame; }
+    uint32_t seed() const { return m_seed; }
     int levelScale() const { return m_levelScale; }
     float laneTop() const { return m_laneTop; }
     float laneBottom() const { return m_laneBottom; }
@@ -217,6 +223,8 @@ private:
     int m_slotPrice = 0;
     int m_freeSlots = 0;
     int m_killed = 0;
+    uint64_t m_enteredAtFrame = 0;
+    uint32_t m_seed = 0;
 
     std::unique_ptr<QBLevelField> m_field;
     std::unique_ptr<QBBase> m_base;

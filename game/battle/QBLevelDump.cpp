@@ -74,12 +74,12 @@ Json projectilesJson(QBLevel& level) {
 
 }  // namespace
 
-Json QBLevelDump::capture() {
+Json QBLevelDump::capture(Detail detail) {
     QBLevel* level = QBLevel::m_instance;
-    return level ? describe(*level) : Json(nullptr);
+    return level ? describe(*level, detail) : Json(nullptr);
 }
 
-Json QBLevelDump::describe(QBLevel& level) {
+Json QBLevelDump::describe(QBLevel& level, Detail detail) {
     QBPlayerInfo* player = QBPlayerInfo::instance();
     const QBWaveManager* waves = level.waveManager();
     const QBBase* base = level.base();
@@ -115,7 +115,7 @@ Json QBLevelDump::describe(QBLevel& level) {
         {"slots", slotsJson(level.gui())},
         {"turrets", turretsJson(level)},
         {"enemies", enemiesJson(level)},
-        {"projectiles", projectilesJson(level)},
+        {"projectiles", detail == Detail::Full ? projectilesJson(level) : Json(nullptr)},
         // The stocks the HUD counts beside the super-weapon and repair buttons.
         {"meteors", player->meteors()},
         {"mines", player->mines()},
@@ -124,7 +124,7 @@ Json QBLevelDump::describe(QBLevel& level) {
 }
 
 void QBLevelDump::install() {
-    QBDumpSources::setLevelProvider(&QBLevelDump::capture);
+    QBDumpSources::setLevelProvider([](Detail detail) { return capture(detail); });
     // The open window of the running level's interface.
     QBDumpSources::setWindowProvider([] {
         const QBLevel* level = QBLevel::m_instance;

@@ -9,8 +9,9 @@ class QBLevel;
 class QBLevelDump {
 public:
     // The running level's object, or null when no level runs.
-    static QBDumpSources::Json capture();
-    static QBDumpSources::Json describe(QBLevel& level);
+    using Detail = QBDumpSources::Detail;
+    static QBDumpSources::Json capture(Detail detail = Detail::Full);
+    static QBDumpSources::Json describe(QBLevel& level, Detail detail = Detail::Full);
     // Makes the state dump ask this class for its `level` object.
     static void install();
 };

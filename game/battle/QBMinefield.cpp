@@ -1,17 +1,20 @@
 #include "game/battle/QBMinefield.h"
 
+#include <algorithm>
+
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Spawn.h"
+#include "engine/scene/Director.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBRandomDraw.h"
-#include "game/battle/QBTurretSlotArea.h"
 
 namespace {
 
 constexpr int kPlaces = 100;        // steps across the row and up the lane
+constexpr float kRowSpan = 0.8f;    // of the speed unit, from the first mount
 constexpr float kLaidScale = 0.5f;  // of the level scale; mines grow to full size
 constexpr float kLaneFloor = 0.2f;  // mines lie in the middle 60 % of the lane's height
 constexpr float kLaneSpread = 0.6f;
@@ -28,12 +31,10 @@ void QBMinefield::addMines() {
     lay();
 }
 
-float QBMinefield::rowX(float f) const {
-    const QBBaseLayout& layout = m_level.base()->layout();
-    const float first = layout.firstTurretOffset;
-    const float lastSlot = layout.mountX(QBBaseLayout::kMounts - 1);
-    const float right = lastSlot + QBTurretSlotArea::kSize.width * m_level.levelScale() / 2.f;
-    return first + f * (right - first);
+float QBMinefield::rowX(float f, float halfWidth) const {
+    const float x =
+        m_level.base()->layout().firstTurretOffset + m_level.base()->speedUnit() * f * kRowSpan;
+    return std::min(x, eng::Director::instance().visibleSize().width - halfWidth);
 }
 
 void QBMinefield::lay() {
@@ -50,7 +51,8 @@ void QBMinefield::lay() {
         }
         mine->setScale(kLaidScale * ls);
         mine->setOpacity(0);
-        const float x = rowX(QBRandomDraw::fraction(kPlaces));
+        const float x =
+            rowX(QBRandomDraw::fraction(kPlaces), mine->contentSize().width * mine->scaleX() / 2.f);
         const float y = bottom + kLaneFloor * h + QBRandomDraw::fraction(kPlaces) * kLaneSpread * h;
         // The body keeps the size the mine is laid at while the sprite grows.
         m_level.launchProjectile(mine, {x, y}, 0.f);

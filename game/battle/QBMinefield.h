@@ -1,7 +1,7 @@
 #pragma once
-// The minefield super weapon: twenty mines laid at once over the turret row, in the middle of
-// the enemy lane, where they wait for ships. Each mine is a projectile of the Mine type that
-// stays where it is laid; the level routes its hits like any other and reports each mine that
+// The minefield super weapon: twenty mines laid at once from the first turret mount on, in the
+// middle of the enemy lane, where they wait for ships. Each mine is a projectile of the Mine type
+// that stays where it is laid; the level routes its hits like any other and reports each mine that
 // goes off, so that the field never holds more than kMineCap mines.
 
 #include "engine/base/Geometry.h"
@@ -25,9 +25,11 @@ public:
     void mineExploded() { --m_minesOnField; }
     int minesOnField() const { return m_minesOnField; }
 
-    // The x of a mine laid at fraction f (0 to 1) of the turret row: from the first mount to
-    // the right edge of the last slot, which lies on screen at every size.
-    float rowX(float f) const;
+    // The x of a mine `halfWidth` wide at its laying, laid at fraction f (0 to 1): from the
+    // first mount over 0.8 of the speed unit, which with the strip art as it is keeps every mine
+    // on screen at every shipped size but the smallest, where the last of the hundred places
+    // lies less than a point past the edge; there the mine is laid at the edge instead.
+    float rowX(float f, float halfWidth) const;
 
 private:
     QBLevel& m_level;

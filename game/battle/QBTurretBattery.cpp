@@ -48,7 +48,7 @@ void QBTurretBattery::openFire(float gameSpeed) {
     for (size_t i = 0; i < m_cannons.size(); ++i) {
         QBTurretCannon* cannon = m_cannons[i];
         if (i > 0) {
-            steps.push_back(eng::DelayTime::create(kCannonPause));
+            steps.push_back(eng::DelayTime::create(kCannonPause / gameSpeed));
         }
         for (int shot = 0; shot < cannon->shots(); ++shot) {
             if (shot > 0) {

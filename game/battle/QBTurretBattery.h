@@ -16,8 +16,8 @@ class QBTurret;
 
 class QBTurretBattery : public eng::Node {
 public:
-    // Real seconds between the last shot of one cannon and the first of the next; the game's
-    // double speed does not shorten it.
+    // Battle seconds between the last shot of one cannon and the first of the next; like every
+    // battle delay it is divided by the game speed, so x2 is the same battle, only faster.
     static constexpr float kCannonPause = 0.2f;
 
     // The battery of `turret` at `type` and `level` (a catalogue pair), its cannons laid out
@@ -30,8 +30,8 @@ public:
     float range() const { return m_range; }
     const std::vector<eng::RefPtr<QBTurretCannon>>& cannons() const { return m_cannons; }
 
-    // Ends whatever the battery was doing and fires one salvo, its delays and reload divided by
-    // `gameSpeed` (the double speed as it stands when the salvo starts).
+    // Ends whatever the battery was doing and fires one salvo, its delays, pauses and reload
+    // divided by `gameSpeed` (the double speed as it stands when the salvo starts).
     void openFire(float gameSpeed);
     void cannon_OnFire(QBTurretCannon* cannon);
 

@@ -175,10 +175,11 @@ int GameRunner::run() {
         session.setDialogAnswered([&recorder, &director](int button) {
             recorder->onDialogAnswer(button, director.frameCount());
         });
-        director.setEventObserver([&recorder, &director](const eng::InputEvent& event) {
+        session.setEventObserver([&recorder, &director](const eng::InputEvent& event) {
             recorder->onEvent(event, director.frameCount());
         });
-        loop.setAfterTick([&recorder, &director] { recorder->afterTick(director.frameCount()); });
+        session.setAfterTick(
+            [&recorder, &director] { recorder->afterTick(director.frameCount()); });
     }
     int status = ExitOk;
     if (o.autoplay) {
@@ -193,7 +194,7 @@ int GameRunner::run() {
     // A headless run without a script only checks that the game starts.
     if (recorder) {
         recorder->finish(director.frameCount());
-        director.setEventObserver(nullptr);
+        session.setEventObserver(nullptr);
         if (!recordFile) {
             m_err << "orbit-warden: the recording " << *o.recordPath << " could not be written\n";
             status = status == ExitOk ? ExitStartupError : status;

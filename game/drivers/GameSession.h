@@ -14,6 +14,7 @@
 #include "game/drivers/BackendInstallation.h"
 #include "game/drivers/CommandLine.h"
 #include "game/drivers/GameLoop.h"
+#include "game/drivers/LevelResume.h"
 #include "game/services/ox/AdsAnalyticsHandlers.h"
 #include "game/services/ox/AdsRewardHandlers.h"
 #include "game/services/ox/HelperDialogHandlers.h"
@@ -27,6 +28,7 @@ public:
     // `options.saveDir` is where the store lives (it must not be empty: the caller picks one).
     // The platform's backend is installed for the engine from here on.
     GameSession(LaunchOptions options, GamePlatform& platform);
+    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -43,6 +45,16 @@ public:
         m_dialogAnswered = std::move(observer);
     }
 
+    // Told of every input the director hands the game (a recorder of the run); the session's
+    // own keeper of the running level hears them first. Empty by default.
+    void setEventObserver(std::function<void(const eng::InputEvent&)> observer) {
+        m_eventObserved = std::move(observer);
+    }
+    // Called after every tick, after the session's own work. Empty by default.
+    void setAfterTick(std::function<void()> hook) { m_afterTick = std::move(hook); }
+    // The running level's recording is written now (a page being hidden may never come back).
+    void keepLevelNow();
+
     // The application terminates (the store is written) and the platform keeps what it
     // remembers between runs. Only once, and only after a successful start().
     void finish();
@@ -51,6 +63,8 @@ private:
     LaunchOptions m_options;
     GamePlatform& m_platform;
     std::function<void(int)> m_dialogAnswered;
+    std::function<void(const eng::InputEvent&)> m_eventObserved;
+    std::function<void()> m_afterTick;
     // Declared in the order they are made; destroyed the other way round, the installation last.
     BackendInstallation m_installation;
     ox::AdsAnalyticsHandlers m_analytics;
@@ -58,6 +72,8 @@ private:
     ox::AdsRewardHandlers m_rewards;
     ox::WebPageHandlers m_pages;
     ox::KitStartHandlers m_kitStart;
+    // Keeps the running level beside the store and offers the last run's; none for autoplay.
+    std::optional<LevelResume> m_resume;
     std::optional<AppDelegate> m_delegate;
     std::optional<GameLoop> m_loop;
     bool m_finished = false;

@@ -1,5 +1,7 @@
 #include "game/drivers/ReplayRecorder.h"
 
+#include <cstdio>
+
 #include "engine/base/FloatText.h"
 #include "game/drivers/LevelStateHash.h"
 
@@ -15,8 +17,8 @@ std::string coordinate(float value) {
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(std::ostream& out, uint32_t seed, const StartTarget& start,
-                               eng::Size size)
-    : m_out(out) {
+                               eng::Size size, uint64_t origin)
+    : m_out(out), m_origin(origin), m_at(origin) {
     m_out << kFirstLine << '\n'
           << "seed " << seed << '\n'
           << "start " << CommandLine::startTargetText(start) << '\n'
@@ -90,15 +92,43 @@ void ReplayRecorder::onDialogAnswer(int button, uint64_t frame) {
     m_out << "dialog " << button << '\n';
 }
 
+void ReplayRecorder::onVideoReward(int id, int amount, uint64_t frame) {
+    if (m_finished) {
+        return;
+    }
+    flushHeldDown();
+    framesTo(frame);
+    m_out << "reward video " << id << ' ' << amount << '\n';
+}
+
+void ReplayRecorder::onOfferWallReward(int network, double amount, uint64_t frame) {
+    if (m_finished) {
+        return;
+    }
+    flushHeldDown();
+    framesTo(frame);
+    // Plain digits, as the script reads them; six decimals keep what the game looks at.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", amount);
+    m_out << "reward offerwall " << network << ' ' << text << '\n';
+}
+
 void ReplayRecorder::afterTick(uint64_t frame) {
     if (m_finished) {
         return;
     }
     flushHeldDown();
-    if (frame % kCheckEvery == 0) {
+    if ((frame - m_origin) % kCheckEvery == 0) {
         framesTo(frame);
         m_out << "check " << LevelStateHash::current() << '\n';
     }
+}
+
+void ReplayRecorder::writeClosing(std::ostream& out, uint64_t frame) const {
+    if (frame > m_at) {
+        out << "frames " << frame - m_at << '\n';
+    }
+    out << "check " << LevelStateHash::current() << '\n' << "end\n";
 }
 
 void ReplayRecorder::finish(uint64_t frame) {

@@ -57,7 +57,7 @@ eng::Control* ScriptRunner::findControl(const std::string& caption) {
     return nullptr;
 }
 
-void ScriptRunner::touch(Kind kind, eng::Vec2 point) {
+void ScriptRunner::dispatchTouch(Kind kind, eng::Vec2 point) {
     using Event = eng::InputEvent::Kind;
     switch (kind) {
         case Kind::Tap:
@@ -77,6 +77,10 @@ void ScriptRunner::touch(Kind kind, eng::Vec2 point) {
             dispatch(Event::TouchEnded, point);
             break;
     }
+}
+
+void ScriptRunner::touch(Kind kind, eng::Vec2 point) {
+    dispatchTouch(kind, point);
     // The touch belongs to the frame that follows it, so its effect is visible to a dump.
     m_loop.step();
 }

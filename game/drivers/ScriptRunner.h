@@ -40,6 +40,10 @@ public:
     // exactly, captions are compared again with the blanks around each line ignored.
     static eng::Control* findControl(const std::string& caption);
 
+    // Hands the director the events a touch line stands for (a tap is a touch that begins and
+    // ends), without running the frame that follows it.
+    static void dispatchTouch(ScriptCommand::Kind kind, eng::Vec2 point);
+
 private:
     static constexpr int kGoOn = -1;
 

@@ -37,12 +37,12 @@ Json controlJson(const eng::Control& control) {
 
 }  // namespace
 
-void StateDump::setLevelProvider(Provider provider) {
+void StateDump::setLevelProvider(LevelProvider provider) {
     QBDumpSources::setLevelProvider(std::move(provider));
 }
 
-StateDump::Json StateDump::level() {
-    return QBDumpSources::level();
+StateDump::Json StateDump::level(Detail detail) {
+    return QBDumpSources::level(detail);
 }
 
 void StateDump::setWindowProvider(Provider provider) {
@@ -85,7 +85,7 @@ Json StateDump::dialogJson(const eng::MessageBox& box) {
     return {{"title", box.title}, {"message", box.message}, {"buttons", box.buttons}};
 }
 
-Json StateDump::capture(PlatformRecorder* recorder) {
+Json StateDump::capture(PlatformRecorder* recorder, Detail detail) {
     eng::Director& director = eng::Director::instance();
     QBAppSettings* settings = QBAppSettings::instance();
     const eng::Size size = QBAppSettings::visibleSize();
@@ -130,7 +130,7 @@ Json StateDump::capture(PlatformRecorder* recorder) {
         {"labels", std::move(nodes.labels)},
         {"window", QBDumpSources::window()},
         {"dialog", std::move(dialog)},
-        {"level", QBDumpSources::level()},
+        {"level", level(detail)},
         {"events",
          {{"sounds", std::move(sounds)},
           {"analytics", std::move(analytics)},

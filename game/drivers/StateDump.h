@@ -19,19 +19,21 @@ class PlatformRecorder;
 class StateDump {
 public:
     using Json = QBDumpSources::Json;
+    using Detail = QBDumpSources::Detail;
 
     // Parts of the state owned by later subsystems report themselves through these (the game
     // sets them through QBDumpSources); an unset provider (or one returning null) gives null.
     using Provider = QBDumpSources::Provider;
-    static void setLevelProvider(Provider provider);
+    using LevelProvider = QBDumpSources::LevelProvider;
+    static void setLevelProvider(LevelProvider provider);
     static void setWindowProvider(Provider provider);
 
     // `recorder`: where sounds, analytics and the open dialog are recorded (the headless
     // platform's); nullptr reports empty events and no dialog. Takes the recorded events, so
     // each dump lists what happened since the previous one.
-    static Json capture(PlatformRecorder* recorder);
+    static Json capture(PlatformRecorder* recorder, Detail detail = Detail::Full);
     // The dump's "level" value alone (null outside a battle); takes no events.
-    static Json level();
+    static Json level(Detail detail = Detail::Full);
 
     // The visible controls (enabled or not) and the texts of the visible labels of the running
     // scene, each in drawing order.

@@ -16,10 +16,12 @@
 #include "game/menus/QBLevelSelectLayout.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/menus/QBPlayWindow.h"
+#include "game/menus/QBResumeOffer.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/ox/Ads.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBRandomSeed.h"
+#include "game/ui/hud/QBResumeWindow.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ bool QBMainMenu::init() {
     QBMenuWindowSlot::reportToDump();
     addTitle();
     addButtons();
+    offerResume();
     QBRandomSeed::seedGenerator();
     ox::Ads::shared()->apptentiveEngage(kShownEngagement);
     ox::Ads::shared()->logFlurry(kShownEvent);
@@ -237,6 +240,41 @@ void QBMainMenu::menuPlayCallback(eng::Ref*, int) {
 
 void QBMainMenu::menuCloseCallback(eng::Ref*, int) {
     eng::log("close clicked");
+    m_playWindow.close();
+    enableMenu();
+}
+
+void QBMainMenu::offerResume() {
+    const QBResumeOffer* resume = QBResumeOffer::current();
+    const std::optional<QBResumeOffer::Offer> found = resume ? resume->resumeOffer() : std::nullopt;
+    if (!found) {
+        return;
+    }
+    const QBResumeOffer::Offer& offer = *found;
+    QBResumeWindow* window = QBResumeWindow::create(
+        QBResumeWindow::levelName(offer.survival, offer.pack, offer.index),
+        QBResumeWindow::progress(offer.wave, offer.seconds), [this] { resumeLevelCallback(); },
+        [this] { discardLevelCallback(nullptr, 0); });
+    if (!window) {
+        return;
+    }
+    const eng::Size panel{window->getWindowWidth(), window->getWindowHeight()};
+    if (m_playWindow.open(this, window, panel, false,
+                          QBMenuKit::handler(this, &QBMainMenu::discardLevelCallback))) {
+        disableMenu();
+    }
+}
+
+void QBMainMenu::resumeLevelCallback() {
+    if (QBResumeOffer* resume = QBResumeOffer::current()) {
+        resume->requestResume();
+    }
+}
+
+void QBMainMenu::discardLevelCallback(eng::Ref*, int) {
+    if (QBResumeOffer* resume = QBResumeOffer::current()) {
+        resume->decline();
+    }
     m_playWindow.close();
     enableMenu();
 }

@@ -6,7 +6,8 @@
 //
 // Two states: browsing, and choosing a mode while the play window and its close button are
 // shown and the menu's own buttons are off. The switches show the settings when the menu is
-// built (pushed means off) and toggle them on every press.
+// built (pushed means off) and toggle them on every press. When the last run left a level
+// unfinished, the menu opens on a notice that offers to resume it, in the play window's place.
 
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
@@ -49,6 +50,10 @@ public:
     void soundCallback(eng::Ref* sender, int controlEvent);
     void musicCallback(eng::Ref* sender, int controlEvent);
     void moreGamesCallback(eng::Ref* sender, int controlEvent);
+    // The notice of a level the last run did not finish: resume it, or discard it (its close
+    // button too).
+    void resumeLevelCallback();
+    void discardLevelCallback(eng::Ref* sender, int controlEvent);
     // The play, more-games and bestiary buttons and the two switches, together.
     void disableMenu();
     void enableMenu();
@@ -70,6 +75,8 @@ private:
     void setMenuEnabled(bool enabled);
     void addTitle();
     void addButtons();
+    // Opens the notice when a level can be resumed.
+    void offerResume();
     QBTextButton* addTextButton(const char* caption, eng::Size size, float captionScale,
                                 eng::Vec2 anchor, eng::Vec2 at, float scale,
                                 void (QBMainMenu::*callback)(eng::Ref*, int));

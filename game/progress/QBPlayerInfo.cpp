@@ -73,6 +73,11 @@ void QBPlayerInfo::init() {
     m_reserveGold = readCount(kReserveGoldKey);
 }
 
+void QBPlayerInfo::reload() {
+    init();
+    m_knownEnemyIndex = kKnownEnemyNotLoaded;
+}
+
 void QBPlayerInfo::newGame() {
     m_levelScore = 0;
     // Stocks are topped up to the free grant, never lowered; reading first grants them if due.

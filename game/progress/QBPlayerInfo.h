@@ -49,6 +49,8 @@ public:
 
     // Loads the kill statistics and the reserve gold; called once at application start.
     void init();
+    // Reads again all it keeps in memory of the store (a replay put another store under it).
+    void reload();
     // Resets level progress (level_0_0 unlocked, all others locked, best scores 0) and tops the
     // stocks up to their free grants. Reserve gold, enemies met and statistics are kept.
     void newGame();

@@ -6,8 +6,8 @@
 
 namespace {
 
-QBDumpSources::Provider& levelProvider() {
-    static QBDumpSources::Provider provider;
+QBDumpSources::LevelProvider& levelProvider() {
+    static QBDumpSources::LevelProvider provider;
     return provider;
 }
 
@@ -22,7 +22,7 @@ QBDumpSources::Json provided(const QBDumpSources::Provider& provider) {
 
 }  // namespace
 
-void QBDumpSources::setLevelProvider(Provider provider) {
+void QBDumpSources::setLevelProvider(LevelProvider provider) {
     levelProvider() = std::move(provider);
 }
 
@@ -30,8 +30,9 @@ void QBDumpSources::setWindowProvider(Provider provider) {
     windowProvider() = std::move(provider);
 }
 
-QBDumpSources::Json QBDumpSources::level() {
-    return provided(levelProvider());
+QBDumpSources::Json QBDumpSources::level(Detail detail) {
+    const LevelProvider& provider = levelProvider();
+    return provider ? provider(detail) : Json(nullptr);
 }
 
 QBDumpSources::Json QBDumpSources::window() {

@@ -27,6 +27,8 @@ uint32_t QBRandomSeed::value() {
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 
-void QBRandomSeed::seedGenerator() {
-    eng::Random::seed(value());
+uint32_t QBRandomSeed::seedGenerator() {
+    const uint32_t seed = value();
+    eng::Random::seed(seed);
+    return seed;
 }

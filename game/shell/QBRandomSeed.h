@@ -11,6 +11,6 @@ public:
     static std::optional<uint32_t> fixedSeed();
     // The fixed seed if one was given, else the current time.
     static uint32_t value();
-    // Seeds eng::Random with value().
-    static void seedGenerator();
+    // Seeds eng::Random with value(), which it returns (a level's recording keeps it).
+    static uint32_t seedGenerator();
 };

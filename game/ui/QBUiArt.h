@@ -48,6 +48,10 @@ public:
     static constexpr Region kMusicOn{kIcons, {106, 206, 38, 38}};
     static constexpr Region kMusicOff{kIcons, {156, 206, 38, 38}};
     static constexpr Region kStar{kIcons, {226, 0, 16, 16}};
+    // The pictures of the three stocks, as their HUD buttons show them.
+    static constexpr Region kMeteorIcon{"asteroids/asteroid_5.png", {0, 0, 21, 20}};
+    static constexpr Region kMineIcon{"mines_icon.png", {0, 0, 21, 20}};
+    static constexpr Region kHealthIcon{kIcons, {214, 200, 21, 20}};
     static constexpr Region kPreviousPage{kIcons, {212, 127, 25, 25}};
     static constexpr Region kNextPage{kIcons, {235, 127, 25, 25}};
 

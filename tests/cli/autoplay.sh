@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
-# byte for byte apart from the wall-clock figures, the stocks untouched by a won first play, a
-# replay with another build order winning what the first play lost, a first play nearly won
-# saved by the repair, the meteor strike and mines kept until the level has beaten many plays
-# and then laid for the big ship that beat them, capped lasers sold through the native dialog
-# and rebuilt as plasma, the player's own store left untouched when no --save-dir is given, and
-# bad targets refused with status 2.
+# byte for byte apart from the wall-clock figures, a won first play spending no stock and
+# earning what a first win earns, a replay with another build order winning what the first play
+# lost, a first play nearly won saved by the repair, the meteor strikes and mines kept from a
+# level's first play and spent one at most by its second, capped lasers sold through the native
+# dialog and rebuilt as plasma, the player's own store left untouched when no --save-dir is
+# given, and bad targets refused with status 2.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -43,6 +43,22 @@ def lines(name):
         return [json.loads(line) for line in f]
 
 
+def stocks(store):
+    return (store["meteors"], store["mines"], store["healths"])
+
+
+def with_earned(held, status, pack):
+    """The stocks `held` and what a level's first win rated `status` earns: minefields (two in
+    the first pack, four in the second), a meteor strike at three stars or better, a repair for
+    a perfect win."""
+    meteors, mines, healths = held
+    return (meteors + (status >= 4), mines + (2 if pack == 0 else 4), healths + (status == 5))
+
+
+def field_stocks(play):
+    return play["stocks"][0] + play["stocks"][1]
+
+
 def without_wall(value):
     if isinstance(value, dict):
         return {k: without_wall(v) for k, v in value.items() if k not in WALL}
@@ -65,38 +81,41 @@ for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
         # The win is saved as a player's would be.
         store = read_store(os.path.join(work, name))
         assert store[level] == play["status"], (name, store)
-        # A first play keeps the new player's stocks for a level that beats the player.
-        assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (name, store)
+        # A first play keeps the new player's stocks for a level that beats the player, and
+        # adds what its win earns.
+        assert play["stocks"] == [1, 2, 1], play
+        assert stocks(store) == with_earned((1, 2, 1), play["status"], 0), (name, store)
         # Nothing was capped: nothing sold, and the line says nothing of it.
         assert "sold" not in play, (name, play)
 
 # Level 1:7 (seed 3) beats the first play; a replay opening with a build order of the coach's
-# wins within a few plays, with the stocks untouched: they wait for a level that has beaten many.
+# wins within a few plays. The first play spends no stock, the second one meteor strike or
+# minefield at most, and the win earns the second pack's minefields.
 *lost, replay = lines("replay")[:-1]
 assert lost and not any(p["won"] for p in lost), lost
 assert replay["won"] and replay["attempt"] <= 5, replay
+plays = lost + [replay]
+assert plays[0]["stocks"] == [1, 2, 1], plays[0]
+if len(plays) > 1:
+    assert plays[1]["stocks"] == plays[0]["stocks"], plays[:2]
+if len(plays) > 2:
+    assert field_stocks(plays[1]) - field_stocks(plays[2]) <= 1, plays[1:3]
 store = read_store(os.path.join(work, "replay"))
-assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), store
+assert store["mines"] >= 4 and store["level_1_7_firstWinRewarded"] is True, store
 
 # Level 1:0's first play loses its base with 57 of 59 ships destroyed: the repair brings the
-# base back and the play is won; the meteor strike and mines stay in stock.
+# base back and the play is won, perfect; the meteor strike and mines stay in stock.
 play = lines("repaired")[0]
 assert play["won"] and play["attempt"] == 1 and play["killed"] == 57, play
 store = read_store(os.path.join(work, "repaired"))
-assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 0), store
+assert stocks(store) == with_earned((1, 2, 0), play["status"], 1), store
 
 # Level 1:3's first play falls to one big ship (its hit takes more than the whole base) with 22
-# of 113 destroyed, too early for the repair. Plays go on with other build orders; the stocks
-# wait until the level has beaten 30 of them, and a play from then on lays mines in the big
-# ship's way as it comes and wins, one minefield spent, the meteor strike and the repair kept.
+# of 113 destroyed, too early for the repair and with no stock spent; a replay wins.
 *lost, won = lines("struck")[:-1]
 assert lost and not lost[0]["won"] and lost[0]["killed"] == 22, lost[:1]
 assert all(not p["won"] for p in lost) and won["won"], won
-store = read_store(os.path.join(work, "struck"))
-if won["attempt"] < 31:
-    assert (store["meteors"], store["mines"], store["healths"]) == (1, 2, 1), (won, store)
-else:
-    assert (store["meteors"], store["mines"], store["healths"]) == (1, 1, 1), (won, store)
+assert (lost + [won])[1]["stocks"] == [1, 2, 1], lost + [won]
 
 # Level 0:9 caps every type at level 3, where a laser has about half a plasma turret's fire:
 # once its lasers are capped and the gold is there, plays sell them one at a time (the sale

@@ -96,7 +96,7 @@ stars = 5 if fraction > 0.99 else 4 if fraction > 0.85 else 3 if fraction > 0.55
 assert store.get("level_0_0") == stars, (store.get("level_0_0"), fraction)
 assert store.get("level_0_0_maxScore", 0) > 0, store
 assert store.get("level_0_1") == 1, store
-assert store.get("mines") == 0, store
+assert store.get("mines") == 2, "both minefields spent, two earned by the first win"
 STATUS = {2: "1 star", 3: "2 stars", 4: "3 stars", 5: "perfect"}
 assert outcome_events(won) == [
     {"kind": "engagement", "name": "level_0_0_won", "params": {}},

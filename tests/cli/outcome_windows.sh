@@ -100,7 +100,8 @@ d = game.dump()
 assert d["window"] == LOSE and d["level"]["paused"] is True, d
 assert [c for c in captions(d) if c in WAYS_OUT] == WAYS_OUT, captions(d)
 assert d["level"]["baseHealth"] == 0, d["level"]
-game.send("reward video 11 1")
+# The amount is not gold: a network that reports 0 still restores the base.
+game.send("reward video 11 0")
 assert game.dump()["window"] == LOSE, "the reward waits for the next frame"
 game.send("frames 1")
 d = game.dump()

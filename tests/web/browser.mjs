@@ -27,6 +27,8 @@ export const PHONE = {
 };
 
 export const STORE_KEY = 'orbit-warden/store.json';
+// The running level's recording, kept beside the store.
+export const LEVEL_KEY = 'orbit-warden/level.replay';
 
 const WAIT_MS = 20000;
 const POLL_MS = 50;
@@ -53,8 +55,9 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: findChromium(), headless: true, args: CHROMIUM_ARGS });
 }
 
-export async function newPhonePage(browser) {
-  const context = await browser.newContext(PHONE);
+// A page in a context of its own: the test phone, or it with some of its settings changed.
+export async function newPhonePage(browser, overrides = {}) {
+  const context = await browser.newContext({ ...PHONE, ...overrides });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));

@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
+  LEVEL_KEY,
   PHONE,
   STORE_KEY,
   dump,
@@ -205,4 +206,57 @@ test('the game survives a lost WebGL context', { timeout: TEST_TIMEOUT_MS }, asy
   assert.equal(await page.evaluate(() => window.owRenderer), 'webgl');
   await checkBaseIsCrisp(page, state);
   noProblems(problems);
+});
+
+// A phone's browser drops a hidden tab without a word, and a crash gives none either: the page
+// is killed with no hide event, and the level comes back from what its periodic writes kept.
+// The level is paused behind its pause window for the last seconds before the kill, so that
+// the state written last is the state the dump shows.
+test('a level survives its tab being killed', { timeout: 3 * TEST_TIMEOUT_MS }, async () => {
+  const { context, page, problems } = await phone();
+  let state = await playFirstLevel(page);
+  const slot = state.level.slots.filter((s) => s.state === 1).sort((a, b) => b.tag - a.tag)[0];
+  await tapControl(page, `slot ${slot.tag}`);
+  await waitForDump(page, 'the shop', (s) => s.window && s.window.tag === 3);
+  await tapControl(page, 'Laser');
+  await waitForDump(page, 'the turret', (s) => !s.window && s.level.turrets.length === 1);
+  await tapControl(page, 'Start\nwave');
+  const started = (await waitForDump(page, 'the first wave', (s) => s.level.wavesStarted === 1)).frame;
+  // A minute of play; the tutorial page that follows the first wave is closed as it comes.
+  for (state = await dump(page); state.frame < started + 3600; state = await dump(page)) {
+    assert.equal(state.scene, 'QBLevel');
+    if (findControl(state, 'Ok')) {
+      await tapControl(page, 'Ok');
+    }
+    await page.waitForTimeout(250);
+  }
+  await tapControl(page, 'pause');
+  await waitForDump(page, 'the pause window', (s) => s.window && s.window.tag === 4 && s.level.paused);
+  const kept = await page.evaluate((key) => localStorage.getItem(key), LEVEL_KEY);
+  await page.waitForFunction(
+    ([key, before]) => localStorage.getItem(key) !== before,
+    [LEVEL_KEY, kept],
+    { timeout: 15000 },
+  );
+  const before = await dump(page);
+  assert.equal(before.scene, 'QBLevel');
+  // The renderer is crashed: no pagehide, no visibilitychange, nothing of the page runs again.
+  const crashed = new Promise((resolve) => page.once('crash', resolve));
+  const session = await context.newCDPSession(page);
+  session.send('Page.crash').catch(() => {}); // answered by nobody: the page is gone
+  await crashed;
+  await page.close().catch(() => {});
+
+  const reopened = await context.newPage();
+  await openGame(reopened, URL_BASE);
+  state = await waitForDump(reopened, 'the offer to resume', (s) => s.window && s.window.class === 'QBResumeWindow');
+  assert.ok(state.labels.includes('Level 1, zone 1'), state.labels.join(', '));
+  await tapControl(reopened, 'Resume level');
+  const after = await waitForDump(
+    reopened,
+    'the level resumed',
+    (s) => s.scene === 'QBLevel' && s.window && s.window.tag === 4,
+  );
+  assert.deepEqual(after.level, before.level);
+  noProblems(problems.filter((p) => !/crash|Target closed|Target page/i.test(p)));
 });

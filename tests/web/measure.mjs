@@ -1,15 +1,22 @@
 // Measures the browser build on the test phone and prints one JSON line: the time from navigation
-// to the first drawn frame (median of fresh loads), the frame callback's work with a crowded
-// battlefield, and the gzip sizes of what the page downloads. Not a test: it passes nothing.
-// OW_URL is where build-web/ is served (scripts/measure-web.sh serves it and sets it).
+// to the first drawn frame (median of fresh loads) on 127.0.0.1 and on two mobile networks
+// (Chromium's network emulation: bandwidth and a round trip's latency), the frame callback's work
+// with a crowded battlefield, and the sizes of what the site sends (as they are, gzip, brotli).
+// Not a test: it passes nothing. OW_URL is where the site is served (scripts/measure-web.sh
+// serves build-web/site/ and sets it).
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
 
 import { launchBrowser, newPhonePage, openGame, playFirstLevel } from './browser.mjs';
 
 const LOADS = 5;
+const THROTTLED_LOADS = 3;
+// The goal is a first frame under 1.5 s on the first.
+const NETWORKS = {
+  '9Mbit-85ms': { latency: 85, down: 9e6, up: 1.5e6 },
+  '1.6Mbit-150ms': { latency: 150, down: 1.6e6, up: 0.75e6 },
+};
 const SHIPS = 150;
 const SAMPLE_MS = 5000;
 // Lets the crowd spread over the field before the sample starts.
@@ -20,7 +27,7 @@ if (!url) {
   console.error('measure: OW_URL must name the served build-web/ (scripts/measure-web.sh sets it)');
   process.exit(2);
 }
-const webRoot = process.env.OW_WEB_ROOT || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+const webRoot = process.env.OW_WEB_ROOT || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web/site');
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -30,11 +37,21 @@ function median(values) {
 
 const round = (value, digits = 1) => Number(value.toFixed(digits));
 
-// Each load in a context of its own: no cache, no store, as a first visit.
-async function firstFrameTimes(browser) {
+// Each load in a context of its own: no cache, no store, no service worker, as a first visit.
+async function firstFrameTimes(browser, network = null, loads = LOADS) {
   const times = [];
-  for (let i = 0; i < LOADS; i++) {
+  for (let i = 0; i < loads; i++) {
     const { context, page } = await newPhonePage(browser);
+    if (network) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false,
+        latency: network.latency,
+        downloadThroughput: network.down / 8,
+        uploadThroughput: network.up / 8,
+      });
+    }
     await openGame(page, url);
     times.push(await page.evaluate(() => window.owFirstFrameMs));
     await context.close();
@@ -57,13 +74,13 @@ async function crowdedFrames(browser) {
   return { ...stats, enemiesOnField: enemies, renderer };
 }
 
-function gzipSizes() {
+// What the site sends of each file: as it is, and its precompressed copies where it has them.
+function sentSizes() {
   const sizes = {};
+  const size = (name) => (fs.existsSync(path.join(webRoot, name)) ? fs.statSync(path.join(webRoot, name)).size : null);
   for (const name of fs.readdirSync(webRoot).sort()) {
-    const extension = path.extname(name);
-    if (['.wasm', '.js', '.data'].includes(extension)) {
-      const bytes = fs.readFileSync(path.join(webRoot, name));
-      sizes[name] = { bytes: bytes.length, gzipBytes: zlib.gzipSync(bytes, { level: 9 }).length };
+    if (!/\.(gz|br)$/.test(name)) {
+      sizes[name] = { bytes: size(name), gzipBytes: size(name + '.gz'), brotliBytes: size(name + '.br') };
     }
   }
   return sizes;
@@ -72,10 +89,16 @@ function gzipSizes() {
 const browser = await launchBrowser();
 try {
   const loads = await firstFrameTimes(browser);
+  const throttled = {};
+  for (const [name, network] of Object.entries(NETWORKS)) {
+    const times = await firstFrameTimes(browser, network, THROTTLED_LOADS);
+    throttled[name] = { median: round(median(times)), loads: times.map((t) => round(t)) };
+  }
   const frames = await crowdedFrames(browser);
   console.log(
     JSON.stringify({
       firstFrameMs: { median: round(median(loads)), loads: loads.map((t) => round(t)) },
+      firstFrameThrottledMs: throttled,
       frameWithShips: {
         ships: SHIPS,
         renderer: frames.renderer,
@@ -86,7 +109,7 @@ try {
         maxMs: round(frames.maxMs, 2),
         enemiesOnField: frames.enemiesOnField,
       },
-      gzip: gzipSizes(),
+      sent: sentSizes(),
     }),
   );
 } finally {

@@ -13,7 +13,10 @@ namespace ox {
 class HelperDialogHandlers {
 public:
     // `onAnswered`, if given, hears each answer (the button index) before the game does.
-    explicit HelperDialogHandlers(std::function<void(int)> onAnswered = {});
+    // `shown`, if given, says whether a dialog is shown now; one that is not keeps the game's
+    // callback waiting for an answer handed to Helper::onDialogBoxCallback (a replay's).
+    explicit HelperDialogHandlers(std::function<void(int)> onAnswered = {},
+                                  std::function<bool()> shown = {});
 
 private:
     HandlerRegistrations m_handlers;

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr QBUiArt::Region kHealthNormal{QBUiArt::kIcons, {214, 200, 21, 20}};
+constexpr QBUiArt::Region kHealthNormal = QBUiArt::kHealthIcon;
 constexpr QBUiArt::Region kHealthHighlighted{QBUiArt::kIcons, {236, 200, 21, 20}};
-constexpr const char* kMeteorIcon = "asteroids/asteroid_5.png";
-constexpr const char* kMineIcon = "mines_icon.png";
+constexpr const char* kMeteorIcon = QBUiArt::kMeteorIcon.file;
+constexpr const char* kMineIcon = QBUiArt::kMineIcon.file;
 constexpr int kCooldownTag = 2;
 const char* const kCaptionMeteors = "meteors";
 const char* const kCaptionMines = "mines";

@@ -69,17 +69,19 @@ std::string QBLevelCompleteWindow::shareText(int scoreTotal) {
 }
 
 QBLevelCompleteWindow* QBLevelCompleteWindow::create(const QBLevelOutcome& outcome, int pack,
-                                                     int index) {
-    return eng::makeAutoreleased<QBLevelCompleteWindow>(outcome, pack, index);
+                                                     int index, const QBEarnedStocks& earned) {
+    return eng::makeAutoreleased<QBLevelCompleteWindow>(outcome, pack, index, earned);
 }
 
-bool QBLevelCompleteWindow::init(const QBLevelOutcome& outcome, int pack, int index) {
+bool QBLevelCompleteWindow::init(const QBLevelOutcome& outcome, int pack, int index,
+                                 const QBEarnedStocks& earned) {
     if (!QBWindow::init()) {
         return false;
     }
     setTag(WindowLevelComplete);
-    addPanel(Layout::kCompletePanel);
-    const eng::Rect panel = QBTurretWindowLayout::panel(Layout::kCompletePanel);
+    const eng::Size panelSize = Layout::completePanel(!earned.empty());
+    addPanel(panelSize);
+    const eng::Rect panel = QBTurretWindowLayout::panel(panelSize);
     m_perfect = outcome.status == QBLevelInfo::Perfect;
     m_stars = Layout::stars(outcome.status);
     if (m_perfect) {
@@ -95,6 +97,7 @@ bool QBLevelCompleteWindow::init(const QBLevelOutcome& outcome, int pack, int in
     addShareIcons(layout);
     addTable(layout, outcome);
     addButtons(panel, QBLevelsHelper::instance()->hasNextLevel(pack, index));
+    addEarned(panel, earned);
     return true;
 }
 
@@ -219,6 +222,50 @@ void QBLevelCompleteWindow::addButtons(const eng::Rect& panel, bool hasNextLevel
             button->setPosition(boxes[i].origin);
             addChild(button);
         }
+    }
+}
+
+void QBLevelCompleteWindow::addEarned(const eng::Rect& panel, const QBEarnedStocks& earned) {
+    if (earned.empty()) {
+        return;
+    }
+    // In QBPlayerInfoObserver::Stock order.
+    static constexpr QBUiArt::Region kIcons[] = {QBUiArt::kMeteorIcon, QBUiArt::kMineIcon,
+                                                 QBUiArt::kHealthIcon};
+    eng::RefPtr<eng::Label> caption =
+        Kit::label(kEarnedCaption, QBLevelGui::kWhite, 1, {0.f, 0.5f});
+    // The row's pieces left to right: the caption, then each stock's icon and count.
+    std::vector<eng::Node*> pieces;
+    if (caption) {
+        pieces.push_back(caption.get());
+    }
+    for (int stock = 0; stock < static_cast<int>(std::size(kIcons)); ++stock) {
+        const int count = earned.counts[stock];
+        if (count <= 0) {
+            continue;
+        }
+        const std::string number = std::to_string(count);
+        EarnedItem item{static_cast<QBPlayerInfoObserver::Stock>(stock),
+                        QBUiArt::sprite(kIcons[stock]),
+                        Kit::label("+" + number, QBLevelGui::kWhite, 1, {0.f, 0.5f})};
+        for (eng::Node* piece : {static_cast<eng::Node*>(item.icon.get()),
+                                 static_cast<eng::Node*>(item.count.get())}) {
+            if (piece) {
+                pieces.push_back(piece);
+            }
+        }
+        m_earned.push_back(std::move(item));
+    }
+    std::vector<float> widths;
+    for (const eng::Node* piece : pieces) {
+        widths.push_back(piece->contentSize().width * piece->scaleX());
+    }
+    const std::vector<float> lefts = QBTurretWindowLayout::rowLefts(widths, Layout::kEarnedGap);
+    const float y = Layout::earnedRow(panel);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i]->setAnchorPoint({0.f, 0.5f});
+        pieces[i]->setPosition(panel.midX() + lefts[i], y);
+        addChild(pieces[i]);
     }
 }
 

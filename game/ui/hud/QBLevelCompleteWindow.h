@@ -5,14 +5,18 @@
 //
 // The table shows the figures the level computed when it saved the win (the QBLevelOutcome),
 // never a second computation of its own, so its total is always the score that was stored.
-// Every way on is taken at most once (QBOutcomeWindowKit::leave).
+// Every way on is taken at most once (QBOutcomeWindowKit::leave). A win that earned stocks
+// (QBStockRewards) shows each, its icon and "+N", in a row over the buttons.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/battle/QBLevelOutcome.h"
+#include "game/progress/QBStockRewards.h"
 #include "game/ui/QBButton.h"
 #include "game/ui/QBWindow.h"
 
@@ -34,9 +38,20 @@ public:
     // The share post for a player whose best scores add up to `scoreTotal`.
     static std::string shareText(int scoreTotal);
 
-    // `pack` and `index` name the level won (whether a next one follows in its pack).
-    static QBLevelCompleteWindow* create(const QBLevelOutcome& outcome, int pack, int index);
-    bool init(const QBLevelOutcome& outcome, int pack, int index);
+    static constexpr const char* kEarnedCaption = "Earned:";
+
+    // One stock earned, as the window shows it.
+    struct EarnedItem {
+        QBPlayerInfoObserver::Stock stock;
+        eng::RefPtr<eng::Sprite> icon;
+        eng::RefPtr<eng::Label> count;  // "+N"
+    };
+
+    // `pack` and `index` name the level won (whether a next one follows in its pack);
+    // `earned` is what the win added to the stocks.
+    static QBLevelCompleteWindow* create(const QBLevelOutcome& outcome, int pack, int index,
+                                         const QBEarnedStocks& earned = {});
+    bool init(const QBLevelOutcome& outcome, int pack, int index, const QBEarnedStocks& earned);
     const char* className() const override { return "QBLevelCompleteWindow"; }
 
     bool isPerfect() const { return m_perfect; }
@@ -46,6 +61,8 @@ public:
     // Row 0 to 3 of the table: kills, base, gold, total.
     eng::Label* tableCaption(int row) const;
     eng::Label* tableValue(int row) const;
+    // The stocks earned, in stock order; empty when the win earned none.
+    const std::vector<EarnedItem>& earned() const { return m_earned; }
 
     void btnCallback(eng::Ref* sender, int controlEvent);
     void shareBtnCallback(eng::Ref* sender, int controlEvent);
@@ -62,9 +79,11 @@ private:
     void addShareIcons(const Placement& layout);
     void addTable(const Placement& layout, const QBLevelOutcome& outcome);
     void addButtons(const eng::Rect& panel, bool hasNextLevel);
+    void addEarned(const eng::Rect& panel, const QBEarnedStocks& earned);
 
     bool m_perfect = false;
     int m_stars = 0;
     std::array<eng::RefPtr<eng::Label>, kTableRows> m_captions;
     std::array<eng::RefPtr<eng::Label>, kTableRows> m_values;
+    std::vector<EarnedItem> m_earned;
 };

@@ -256,10 +256,17 @@ void QBLevelGui::pauseBtn_onPress(eng::Ref*, int) {
     openWindow(GetPauseWindow());
 }
 
-void QBLevelGui::showLevelFinalScreen(const QBLevelOutcome& outcome) {
-    m_windows->openOutcome(QBLevelCompleteWindow::create(outcome, m_level ? m_level->pack() : -1,
-                                                         m_level ? m_level->levelIndex() : -1),
-                           QBOutcomeWindowLayout::kCompletePanel);
+void QBLevelGui::pauseOnReturn() {
+    if (!currentWindow() && windowsWaiting() == 0) {
+        openWindow(GetPauseWindow());
+    }
+}
+
+void QBLevelGui::showLevelFinalScreen(const QBLevelOutcome& outcome, const QBEarnedStocks& earned) {
+    m_windows->openOutcome(
+        QBLevelCompleteWindow::create(outcome, m_level ? m_level->pack() : -1,
+                                      m_level ? m_level->levelIndex() : -1, earned),
+        QBOutcomeWindowLayout::completePanel(!earned.empty()));
 }
 
 void QBLevelGui::showLevelLoseWindow(int secondsSurvived) {

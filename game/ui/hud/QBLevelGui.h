@@ -20,6 +20,7 @@
 #include "engine/text/Label.h"
 #include "game/battle/QBBaseLayout.h"
 #include "game/progress/QBPlayerInfoObserver.h"
+#include "game/progress/QBStockRewards.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindowHost.h"
 #include "game/ui/hud/QBHudWeapons.h"
@@ -111,8 +112,12 @@ public:
     eng::Node* currentOverlay() const { return m_windows->overlay(); }
     // The pause window, made once and opened again each time.
     QBWindow* GetPauseWindow() { return m_windows->pauseWindow(); }
-    // The level-complete window with the figures the level saved.
-    void showLevelFinalScreen(const QBLevelOutcome& outcome);
+    // Back from the background: the pause window, unless a window is open or waits (the level
+    // is paused already, or a notice comes first).
+    void pauseOnReturn();
+    // The level-complete window with the figures the level saved; `earned` is what the win
+    // added to the stocks, which the window shows.
+    void showLevelFinalScreen(const QBLevelOutcome& outcome, const QBEarnedStocks& earned = {});
     // The lose window; `secondsSurvived` is 0 in the campaign.
     void showLevelLoseWindow(int secondsSurvived);
     QBWindowStack& windows() { return *m_windows; }

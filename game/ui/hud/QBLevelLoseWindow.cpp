@@ -29,7 +29,7 @@ constexpr const char* kTimerPrefix = "00:0";
 constexpr const char* kDefeatPicture = "gui/defeat_img.png";
 constexpr const char* kBestiaryPicture = "gui/learn.png";
 constexpr const char* kVideoBadge = "gui/watchvideo.png";
-constexpr QBUiArt::Region kHealthNormal{QBUiArt::kIcons, {214, 200, 21, 20}};
+constexpr QBUiArt::Region kHealthNormal = QBUiArt::kHealthIcon;
 constexpr QBUiArt::Region kHealthHighlighted{QBUiArt::kIcons, {236, 200, 21, 20}};
 constexpr eng::Size kBestiaryButton{71, 50};
 constexpr float kFreeHealthHeight = 40;

@@ -95,6 +95,15 @@ QBOutcomeWindowLayout::Complete QBOutcomeWindowLayout::complete(const eng::Rect&
     return c;
 }
 
+eng::Size QBOutcomeWindowLayout::completePanel(bool earned) {
+    return {kCompletePanel.width, kCompletePanel.height + (earned ? kEarnedRowHeight : 0.f)};
+}
+
+float QBOutcomeWindowLayout::earnedRow(const eng::Rect& panel) {
+    // Just over the buttons: everything above keeps its place from the panel's top.
+    return panel.minY() + kBottomLift + kCompleteButton.height + kEarnedRowHeight / 2.f;
+}
+
 QBOutcomeWindowLayout::Lose QBOutcomeWindowLayout::lose(const eng::Rect& panel, float titleHeight,
                                                         float labelHeight) {
     Lose l{};

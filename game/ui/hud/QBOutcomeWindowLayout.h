@@ -13,6 +13,10 @@
 class QBOutcomeWindowLayout {
 public:
     static constexpr eng::Size kCompletePanel{300, 260};
+    // A win that earned stocks shows them in a row of their own, between the table and the
+    // buttons, in a panel this much taller.
+    static constexpr float kEarnedRowHeight = 26;
+    static constexpr float kEarnedGap = 4;  // between an icon and its count, and between items
     static constexpr eng::Size kLosePanel{420, 205};
     static constexpr eng::Size kPausePanel{275, 125};
     static constexpr eng::Size kCompleteButton{75, 40};
@@ -48,6 +52,10 @@ public:
     };
     static Complete complete(const eng::Rect& panel, eng::Size shareIcon, eng::Size picture,
                              float labelHeight, bool perfect);
+    // The level-complete panel, with or without the row of stocks earned.
+    static eng::Size completePanel(bool earned);
+    // The height of the centre of the row of stocks earned, in a panel that has one.
+    static float earnedRow(const eng::Rect& panel);
 
     // The lose window while it counts down: the title, "Restore your base", the timer and
     // under them the row of the repair buttons (the health button, the free video's button

@@ -54,6 +54,13 @@ class Game:
         self._log.close()
         return status
 
+    def kill(self):
+        """Ends the game with SIGKILL, as a phone that drops a hidden app or a power cut does:
+        nothing of it runs on the way out."""
+        self._proc.kill()
+        self._proc.wait()
+        self._log.close()
+
     def log(self):
         if not self._log.closed:
             self._log.flush()

@@ -31,23 +31,20 @@ TEST(AutoPlayFirepower, EveryTurretFiresItsSalvosWorthOverItsCycle) {
         for (int level = 1; level <= AutoPlayFirepower::kTopTurretLevel; ++level) {
             SCOPED_TRACE(testing::Message() << "type " << type << " level " << level);
             const QBTurretTypeInfo& row = db->getTurretInfo(type, level);
-            const float x1 = AutoPlayFirepower::firepower(type, level, 1.f, kHoming);
-            const float x2 = AutoPlayFirepower::firepower(type, level, 2.f, kHoming);
-            ASSERT_GT(x1, 0.f);
+            const float fire = AutoPlayFirepower::firepower(type, level, kHoming);
+            ASSERT_GT(fire, 0.f);
             // A salvo's damage over its cycle cannot beat the salvo fired with no pause or
             // reload at all, whatever the share that hits.
             const float salvo = row.damage * static_cast<float>(row.shots * row.cannons);
-            EXPECT_LT(x1, salvo / std::max(row.reloadTime, 1e-3f));
-            // x2 does not shorten the pause between cannons: in game time a turret of several
-            // cannons fires less at x2, one of a single cannon the same.
+            EXPECT_LT(fire, salvo / std::max(row.reloadTime, 1e-3f));
+            // A turret of several cannons waits between them: it fires less than its salvo over
+            // the reload alone.
             if (row.cannons > 1) {
-                EXPECT_LT(x2, x1);
-            } else {
-                EXPECT_FLOAT_EQ(x2, x1);
+                EXPECT_LT(fire, salvo / row.reloadTime);
             }
             // Only homing shots are counted at the homing accuracy.
-            const float sure = AutoPlayFirepower::firepower(type, level, 1.f, 1.f);
-            EXPECT_FLOAT_EQ(x1, row.homing ? sure * kHoming : sure);
+            const float sure = AutoPlayFirepower::firepower(type, level, 1.f);
+            EXPECT_FLOAT_EQ(fire, row.homing ? sure * kHoming : sure);
         }
     }
 }
@@ -92,7 +89,7 @@ TEST(AutoPlayFirepower, EffectivenessIsTheShareTheShipsMetTakeWeightedByHitPoint
 TEST(AutoPlayFirepower, GoldBuysWhatTheWayToTheCapIsWorth) {
     const QBTurretsDB* db = QBTurretsDB::instance();
     const Ships ships{{0, 5}, {4, 1}};
-    const AutoPlayFirepower model(1.f, kHoming, ships);
+    const AutoPlayFirepower model(kHoming, ships);
     for (int type : {TurretLaser, TurretPlasma, TurretRocket}) {
         SCOPED_TRACE(testing::Message() << "type " << type);
         // Capped at the first level, a new turret is worth its first level for its price; a

@@ -26,6 +26,28 @@ protected:
         EXPECT_TRUE(newShots().empty());
         return t;
     }
+
+    // The frames of one level five laser salvo at `gameSpeed`, counted from the frame that
+    // opened fire; m_ready is the frame in which it stops reloading. It reloads from its
+    // ninth shot on, and only then.
+    std::vector<int> salvo(float gameSpeed) {
+        level->setGameSpeed(gameSpeed);
+        m_turret = firingTurret(TurretLaser, 5);
+        std::vector<int> shots;
+        for (m_ready = 1; m_ready < 400; ++m_ready) {
+            frames(1);
+            shots.insert(shots.end(), newShots().size(), m_ready);
+            const bool reloading = m_turret->state() == QBTurret::Reloading;
+            if (!reloading && shots.size() == 9) {
+                break;
+            }
+            EXPECT_EQ(reloading, shots.size() == 9) << "frame " << m_ready;
+        }
+        return shots;
+    }
+
+    QBTurret* m_turret = nullptr;
+    int m_ready = 0;
 };
 
 TEST_F(SalvoTest, ALevelFiveLaserFiresThreeCannonsOfThreeShotsThenReloads) {
@@ -36,28 +58,35 @@ TEST_F(SalvoTest, ALevelFiveLaserFiresThreeCannonsOfThreeShotsThenReloads) {
     };
     const Case cases[] = {
         {1, {1, 6, 12, 24, 30, 36, 48, 54, 60}, 120},
-        // The shots of one cannon come twice as fast; the pause between cannons stays 0.2 s.
-        {2, {1, 3, 6, 18, 21, 24, 36, 39, 42}, 72},
+        // Every delay of the salvo, the pause between cannons too, comes twice as fast.
+        {2, {1, 3, 6, 12, 15, 18, 24, 27, 30}, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameSpeed);
         if (&c != cases) {
             freshLevel();
         }
-        level->setGameSpeed(c.gameSpeed);
-        QBTurret* t = firingTurret(TurretLaser, 5);
-        std::vector<int> shots;
-        for (int f = 1; f < c.ready; ++f) {
-            frames(1);
-            shots.insert(shots.end(), newShots().size(), f);
-            const bool reloading = t->state() == QBTurret::Reloading;
-            ASSERT_EQ(reloading, shots.size() == c.shots.size()) << "frame " << f;
-        }
-        EXPECT_EQ(shots, c.shots);
-        frames(1);
+        EXPECT_EQ(salvo(c.gameSpeed), c.shots);
+        EXPECT_EQ(m_ready, c.ready);
         // Ready again, it opens fire at once on the ship still there.
-        EXPECT_EQ(t->state(), QBTurret::Firing);
+        EXPECT_EQ(m_turret->state(), QBTurret::Firing);
     }
+}
+
+TEST_F(SalvoTest, ASalvoTakesTheSameBattleSecondsAtBothSpeeds) {
+    // Battle seconds run `gameSpeed` times as fast as frames. Each shot's time from the first,
+    // and the whole cycle, agree to within one frame of the faster speed.
+    const std::vector<int> single = salvo(1);
+    const float singleCycle = m_ready / 60.f;
+    freshLevel();
+    const std::vector<int> doubled = salvo(2);
+    ASSERT_EQ(single.size(), doubled.size());
+    for (size_t i = 0; i < single.size(); ++i) {
+        const float atSingle = (single[i] - single[0]) / 60.f;
+        const float atDouble = (doubled[i] - doubled[0]) * 2 / 60.f;
+        EXPECT_NEAR(atSingle, atDouble, 2 / 60.f + 1e-4f) << "shot " << i;
+    }
+    EXPECT_NEAR(singleCycle, m_ready * 2 / 60.f, 2 / 60.f + 1e-4f);
 }
 
 TEST_F(SalvoTest, APausedTurretHoldsItsSalvoAndGoesOnWhereItStopped) {

@@ -27,6 +27,7 @@
 #include "game/menus/QBMainMenu.h"
 #include "game/menus/QBMenuKit.h"
 #include "game/menus/QBMenuNotice.h"
+#include "game/menus/QBMenuRelayout.h"
 #include "game/menus/QBMenuWindowSlot.h"
 #include "game/menus/QBPlayWindow.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -264,6 +265,36 @@ TEST(MenuPlacement, OnlyAScreenExactly480HighDrawsTheButtonsSmaller) {
 }
 
 // ------------------------------------------------------------------------------- main menu
+
+// A phone turned under a menu: the menu is made again for the new size, once; a battle keeps its
+// layout.
+TEST_F(MenuTest, AMenuIsLaidOutAgainForANewVisibleSizeAndABattleIsNot) {
+    const struct {
+        eng::Scene* (*scene)();
+        const char* name;
+    } menus[] = {{&QBMainMenu::scene, "QBMainMenu"},
+                 {&QBLevelSelectMenu::scene, "QBLevelSelectMenu"},
+                 {&QBBestiaryMenu::scene, "QBBestiaryMenu"}};
+    startedGame();
+    for (const auto& menu : menus) {
+        backend.resize({800, 480});
+        run(menu.scene());
+        EXPECT_FALSE(QBMenuRelayout::follow()) << "laid out for the size it has";
+        backend.resize({480, 800});
+        EXPECT_TRUE(QBMenuRelayout::follow()) << menu.name;
+        EXPECT_FALSE(QBMenuRelayout::follow()) << "once, while the new menu is on its way";
+        frames(1);
+        EXPECT_EQ(sceneName(), menu.name);
+        EXPECT_EQ(eng::Director::instance().runningScene()->contentSize(), eng::Size(480, 800));
+        EXPECT_FALSE(QBMenuRelayout::follow());
+    }
+    backend.resize({800, 480});
+    run(QBLevel::scene(0, 0));
+    backend.resize({480, 800});
+    EXPECT_FALSE(QBMenuRelayout::follow());
+    frames(1);
+    EXPECT_EQ(sceneName(), "QBLevel");
+}
 
 TEST_F(MenuTest, ThePlayWindowTakesTheMenuOverUntilItIsClosed) {
     run(QBMainMenu::scene());

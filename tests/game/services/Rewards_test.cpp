@@ -123,16 +123,21 @@ TEST_F(RewardsTest, TheReserveStopsBeforeItCouldOverflow) {
     EXPECT_GT(QBPlayerInfo::instance()->moneyTotal(), 0) << "level gold and reserve still add up";
 }
 
-TEST_F(RewardsTest, TheFreeRepairsVideoRestoresTheRunningLevelsBase) {
+TEST_F(RewardsTest, TheFreeRepairsVideoRestoresTheRunningLevelsBaseWhateverItsAmount) {
+    // The amount is no gold, so the gold bounds do not apply to it.
     pressStartWave();
-    level->base()->setDamage(10);
-    const float damaged = level->base()->health();
-    ASSERT_LT(damaged, level->base()->maxHealth());
-    video(QBPlatformServices::kFreeHealthVideo, 1);
-    EXPECT_EQ(level->base()->health(), damaged);
-    step();
-    EXPECT_EQ(level->base()->health(), level->base()->maxHealth());
-    EXPECT_EQ(reserve(), 0) << "the repair is not gold";
+    for (const int amount : {1, 0, -5, QBRewards::kMaxReward + 1}) {
+        SCOPED_TRACE(amount);
+        level->base()->setDamage(10);
+        const float damaged = level->base()->health();
+        ASSERT_LT(damaged, level->base()->maxHealth());
+        video(QBPlatformServices::kFreeHealthVideo, amount);
+        EXPECT_EQ(level->base()->health(), damaged);
+        step();
+        EXPECT_EQ(level->base()->health(), level->base()->maxHealth());
+        EXPECT_EQ(reserve(), 0) << "the repair is not gold";
+        EXPECT_EQ(logged("refused"), 0);
+    }
 }
 
 TEST_F(RewardsTest, AnEndedLoseWindowKeepsTheLevelLost) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/app/StartScenes.h"
+#include "game/catalog/QBLevelsHelper.h"
 #include "game/drivers/CommandLine.h"
 #include "game/menus/QBMainMenu.h"
 #include "support/AppTestFixture.h"
@@ -57,6 +58,34 @@ TEST_F(QBSceneTest, StartTargetsWithoutASceneFallBackToTheMainMenu) {
         installBackend(1280, 720);
     }
     EXPECT_EQ(CommandLine::startTargetText({Kind::Level, 2, 7}), "level:2:7");
+}
+
+// Where anybody may write the start target (a page's address), a level or survival the store
+// keeps locked starts the main menu, and says so; unlocked ones and the menus open.
+TEST_F(QBSceneTest, StartTargetsHonourTheStoresLocksWhenAsked) {
+    using Kind = StartTarget::Kind;
+    const struct {
+        StartTarget target;
+        const char* scene;
+    } cases[] = {{{Kind::Level, 0, 0}, "QBLevel"},      {{Kind::Level, 0, 1}, "QBMainMenu"},
+                 {{Kind::Level, 1, 9}, "QBMainMenu"},   {{Kind::Survival}, "QBMainMenu"},
+                 {{Kind::Levels}, "QBLevelSelectMenu"}, {{Kind::Bestiary}, "QBBestiaryMenu"}};
+    for (const auto& c : cases) {
+        m_log.clear();
+        eng::RefPtr<eng::Scene> scene = StartScenes::create(c.target, true);
+        ASSERT_TRUE(scene);
+        EXPECT_STREQ(QBScene::contentOf(scene)->className(), c.scene)
+            << CommandLine::startTargetText(c.target);
+        const bool refused = std::any_of(m_log.begin(), m_log.end(), [&](const std::string& l) {
+            return l.find("is locked") != std::string::npos;
+        });
+        EXPECT_EQ(refused, !StartScenes::isUnlocked(c.target));
+        eng::Director::instance().purge();
+        installBackend(1280, 720);
+    }
+    QBPlayerInfo::instance()->unlockLevel(QBLevelsHelper::getLevelName(1, 9));
+    EXPECT_TRUE(StartScenes::isUnlocked({Kind::Level, 1, 9}));
+    EXPECT_FALSE(StartScenes::isUnlocked({Kind::Level, 1, 8}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "game/battle/QBBase.h"
@@ -345,41 +346,83 @@ TEST_F(LevelTest, MinefieldsStopAtFiveHundredMines) {
     EXPECT_EQ(level->projectiles().size(), 500u);
 }
 
-// Mines lie over the turret row, in the middle of the lane, and on screen whatever its size.
+TEST_F(LevelTest, ADumpWithoutProjectilesLeavesOutOnlyThem) {
+    start(0, 0);
+    level->layMinefield();
+    StateDump::Json full = StateDump::capture(nullptr)["level"];
+    StateDump::Json lean =
+        StateDump::capture(nullptr, StateDump::Detail::WithoutProjectiles)["level"];
+    EXPECT_EQ(full["projectiles"].size(), 20u);
+    EXPECT_TRUE(lean["projectiles"].is_null());
+    full.erase("projectiles");
+    lean.erase("projectiles");
+    EXPECT_EQ(full, lean);
+}
+
+// Mines lie from the first mount over 0.8 of the speed unit, in the middle of the lane, and on
+// screen at every shipped size. The base is built from the shipped art's sizes, which decide
+// where the speed unit ends.
 class MinefieldScreenTest : public LevelTest, public ::testing::WithParamInterface<eng::Size> {
 protected:
     MinefieldScreenTest() : LevelTest(GetParam()) {}
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        for (const char* name : {QBBase::kBuildingImage, QBBase::kStripImage, QBBase::kGapImage,
+                                 QBBase::kRowStartImage, QBBase::kRowTileImage}) {
+            // A PNG's width and height are the two big-endian words after its signature and
+            // the header chunk's length and name.
+            std::ifstream png(std::string(OW_SOURCE_DIR) + "/assets/" + name, std::ios::binary);
+            unsigned char head[24] = {};
+            ASSERT_TRUE(png.read(reinterpret_cast<char*>(head), sizeof head)) << name;
+            const auto word = [&head](int at) {
+                return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+            };
+            eng::TextureCache::instance().addTexture(name,
+                                                     ui_test::whiteTexture(word(16), word(20)));
+        }
+    }
 };
 
-TEST_P(MinefieldScreenTest, EveryMineLiesOnScreenOverTheTurretRow) {
+TEST_P(MinefieldScreenTest, EveryMineLiesOnScreenWhereTheFormulaPutsIt) {
     start(0, 0);
     for (int i = 0; i < 25; ++i) {
         level->layMinefield();
     }
     const eng::Size screen = GetParam();
-    // The row: from the first slot's centre to the right edge of the last slot's area.
-    const QBTurretSlot* last = gui()->getSlot(QBLevelGui::kSlotsCount - 1);
-    ASSERT_TRUE(last);
-    const float rowLeft = gui()->getSlot(0)->position().x;
-    const float rowRight = last->position().x + last->area()->kSize.width * last->scaleX() / 2;
-    ASSERT_LT(rowRight, screen.width);
+    const float first = gui()->getSlot(0)->position().x;
+    const float span = 0.8f * level->base()->speedUnit();
+    // A mine is laid at half the level scale, and laid whole on screen.
+    const float laidHalf = level->projectiles().front()->contentSize().width * 0.25f *
+                           static_cast<float>(level->levelScale());
+    const float edge = screen.width - laidHalf;
     const float h = level->laneTop() - level->laneBottom();
     float rightmost = 0;
     for (const QBProjectile* mine : level->projectiles()) {
         const eng::Vec2 at = mine->position();
-        EXPECT_GE(at.x, rowLeft);
-        EXPECT_LE(at.x, rowRight);
+        EXPECT_GE(at.x, first);
+        EXPECT_LE(at.x, edge + 1e-3f) << "off screen";
+        // A whole step of the hundred places from the first mount, or the screen's edge where
+        // the formula would put the laid mine across it (the last places at 800 wide only).
+        const float place = (at.x - first) / span * 100.f;
+        if (std::fabs(at.x - edge) > 1e-3f) {
+            EXPECT_NEAR(place, std::round(place), 1e-2f) << at.x;
+        } else {
+            EXPECT_EQ(screen.width, 800);
+            EXPECT_GT(first + 0.99f * span, edge);
+        }
         EXPECT_GE(at.y, level->laneBottom() + 0.2f * h);
         EXPECT_LE(at.y, level->laneBottom() + 0.8f * h);
         rightmost = std::max(rightmost, at.x);
     }
-    // The whole row is used, not only its left part.
-    EXPECT_GT(rightmost, last->position().x);
+    // 500 mines spread over the whole span, not only its left part.
+    EXPECT_GT(rightmost, first + 0.9f * span);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MinefieldScreenTest,
-                         ::testing::Values(eng::Size{800, 480}, eng::Size{1280, 720},
-                                           eng::Size{1920, 1080}),
+                         ::testing::Values(eng::Size{800, 480}, eng::Size{960, 540},
+                                           eng::Size{1024, 768}, eng::Size{1280, 720},
+                                           eng::Size{1920, 1080}, eng::Size{2340, 1080}),
                          [](const ::testing::TestParamInfo<eng::Size>& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));

@@ -95,6 +95,22 @@ TEST_F(HudTest, StartWaveAndSpeedButtonsTakeTurnsAndEveryNewWaveStartsAtNormalSp
     }
 }
 
+// Back from the background, a battle without a window gets the pause window; one with a window
+// open (already paused) keeps it.
+TEST_F(HudTest, ComingBackOpensThePauseWindowUnlessAWindowIsOpen) {
+    gui()->pauseOnReturn();
+    EXPECT_EQ(gui()->currentWindow(), gui()->GetPauseWindow());
+    EXPECT_TRUE(level->isPaused());
+    gui()->closeWindow(gui()->GetPauseWindow(), true);
+    EXPECT_FALSE(level->isPaused());
+
+    QBWindow* open = shop();
+    gui()->openWindow(open);
+    gui()->pauseOnReturn();
+    EXPECT_EQ(gui()->currentWindow(), open);
+    EXPECT_TRUE(level->isPaused());
+}
+
 TEST_F(HudTest, OneWindowAtATimePausesTheLevelUntilItCloses) {
     QBWindow* first = shop();
     gui()->openWindow(first);

@@ -13,13 +13,16 @@
 #include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBWaveManager.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/progress/QBStockRewards.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/ox/AdsRewardHandlers.h"
 #include "game/ui/QBStateIconButton.h"
+#include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelCompleteWindow.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBLevelLoseWindow.h"
 #include "game/ui/hud/QBLevelPauseWindow.h"
+#include "game/ui/hud/QBOutcomeWindowLayout.h"
 
 namespace battle_test {
 namespace {
@@ -127,6 +130,51 @@ TEST_F(OutcomeWindowsTest, AWonLevelShowsItsRatingAndTheScoreItSaved) {
         EXPECT_EQ(stored, 100 + c.healthPercent + gold);
         EXPECT_TRUE(window->button(Complete::TagNextLevel));
     }
+}
+
+TEST_F(OutcomeWindowsTest, AFirstPerfectWinShowsEveryStockItEarnedWithItsIconAndTheHudCounts) {
+    level->base()->setDamage(0.1f);  // still perfect: 99.8 %
+    const int meteors = player()->meteors(), mines = player()->mines();
+    const int healths = player()->healths();
+    ASSERT_TRUE(winTheLevel());
+    Complete* window = open<Complete>();
+    ASSERT_TRUE(window && window->isPerfect());
+    const struct {
+        QBPlayerInfoObserver::Stock stock;
+        QBUiArt::Region icon;
+        int count;
+    } expected[] = {{QBPlayerInfoObserver::Meteors, QBUiArt::kMeteorIcon, 1},
+                    {QBPlayerInfoObserver::Mines, QBUiArt::kMineIcon, 2},
+                    {QBPlayerInfoObserver::Healths, QBUiArt::kHealthIcon, 1}};
+    ASSERT_EQ(window->earned().size(), std::size(expected));
+    const float lastRow = window->tableValue(3)->worldBoundingBox().minY();
+    const float buttons = window->button(Complete::TagRestart)->worldBoundingBox().maxY();
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Complete::EarnedItem& item = window->earned()[i];
+        EXPECT_EQ(item.stock, expected[i].stock);
+        ASSERT_TRUE(item.icon && item.count);
+        EXPECT_EQ(item.icon->textureRect(), expected[i].icon.rect);
+        const std::string count = std::to_string(expected[i].count);
+        EXPECT_EQ(item.count->string(), "+" + count);
+        // Between the table and the buttons, overlapping neither.
+        const eng::Rect box = item.icon->worldBoundingBox();
+        EXPECT_LT(box.maxY(), lastRow);
+        EXPECT_GT(box.minY(), buttons);
+    }
+    EXPECT_EQ(gui()->meteorsCount()->string(), std::to_string(meteors + 1));
+    EXPECT_EQ(gui()->minesCount()->string(), std::to_string(mines + 2));
+    EXPECT_EQ(gui()->healthsCount()->string(), std::to_string(healths + 1));
+}
+
+TEST_F(OutcomeWindowsTest, AWinThatEarnsNothingHasNoRowAndTheDesignsPanel) {
+    QBStockRewards::grantForWin(0, 0, QBLevelInfo::Perfect);
+    const int mines = player()->mines();
+    ASSERT_TRUE(winTheLevel());
+    Complete* window = open<Complete>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->earned().empty());
+    EXPECT_EQ(player()->mines(), mines);
+    EXPECT_EQ(QBOutcomeWindowLayout::completePanel(false), QBOutcomeWindowLayout::kCompletePanel);
 }
 
 TEST_F(OutcomeWindowsTest, TheLastLevelOfAPackOffersNoNextLevel) {
