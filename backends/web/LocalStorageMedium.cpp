@@ -53,4 +53,9 @@ bool LocalStorageMedium::rename(const std::string& from, const std::string& to,
     return true;
 }
 
+bool LocalStorageMedium::remove(const std::string& key, std::string&) {
+    ow_js_storage_remove(key.c_str());
+    return true;
+}
+
 }  // namespace eng

@@ -13,6 +13,7 @@ public:
     bool exists(const std::string& key) const override;
     bool write(const std::string& key, const std::string& text, std::string& error) override;
     bool rename(const std::string& from, const std::string& to, std::string& error) override;
+    bool remove(const std::string& key, std::string& error) override;
     // Keys need nothing made first.
     bool prepare(const std::string&, std::string&) override { return true; }
 };

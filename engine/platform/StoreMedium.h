@@ -24,6 +24,8 @@ public:
     virtual bool write(const std::string& name, const std::string& text, std::string& error) = 0;
     // Moves the text under `from` to the free name `to`.
     virtual bool rename(const std::string& from, const std::string& to, std::string& error) = 0;
+    // Removes the text under `name` (no error when there is none).
+    virtual bool remove(const std::string& name, std::string& error) = 0;
     // Makes `dir` ready to hold names (a folder on the desktop).
     virtual bool prepare(const std::string& dir, std::string& error) = 0;
 };

@@ -41,6 +41,10 @@ public:
         texts.erase(from);
         return true;
     }
+    bool remove(const std::string& name, std::string&) override {
+        texts.erase(name);
+        return true;
+    }
     bool prepare(const std::string& dir, std::string&) override {
         prepared.push_back(dir);
         return true;
@@ -80,7 +84,8 @@ TEST(KeyValueStoreMedium, AnUnreadableTextIsSetAsideAndTheLastGoodCopyComesBack)
     EXPECT_FALSE(store.open("save"));
     EXPECT_EQ(store.getInteger("coins"), 9);
     EXPECT_EQ(medium.texts.at(kStore + ".bad-1"), "{\"coins\": 1");
-    EXPECT_EQ(medium.texts.count(kStore), 0u);
+    // The restored copy is the store again before the game goes on.
+    EXPECT_EQ(medium.texts.at(kStore), "{\"coins\": 9}");
 }
 
 TEST(KeyValueStoreMedium, AFailedWriteReportsFalseAndKeepsTheOldText) {
