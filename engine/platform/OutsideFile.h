@@ -10,6 +10,9 @@
 namespace eng {
 
 struct OutsideFile {
+    // A settings file is a few hundred bytes; one larger than this is not one.
+    static constexpr size_t kMaxSettingsBytes = 1 << 20;
+
     enum class Status {
         Missing,  // no such file: a first run
         Read,     // `text` holds the whole file

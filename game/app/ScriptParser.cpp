@@ -165,6 +165,35 @@ ScriptParser::Line parseWords(const Words& w) {
 
 }  // namespace
 
+bool ScriptParser::isRecordingInput(ScriptCommand::Kind kind) {
+    switch (kind) {
+        case Kind::Seed:
+        case Kind::Start:
+        case Kind::Size:
+        case Kind::Frames:
+        case Kind::Tap:
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel:
+        case Kind::Background:
+        case Kind::Foreground:
+        case Kind::Dialog:
+        case Kind::Check:
+        case Kind::Dump:
+        case Kind::End:
+            return true;
+        case Kind::Key:
+        case Kind::Press:
+        case Kind::RewardVideo:
+        case Kind::RewardOfferWall:
+        case Kind::Screenshot:
+        case Kind::Quit:
+            return false;
+    }
+    return false;
+}
+
 long long ScriptParser::framesForSeconds(double seconds) {
     // The tolerance absorbs binary rounding (1.1 * 60 is 66.00000000000001).
     return static_cast<long long>(std::ceil(seconds * 60.0 - 1e-6));
