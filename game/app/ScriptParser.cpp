@@ -7,6 +7,7 @@
 
 #include "engine/platform/Backend.h"
 #include "game/app/CommandLine.h"
+#include "game/app/ScriptLineReader.h"
 #include "game/app/TextParsing.h"
 
 namespace {
@@ -160,7 +161,7 @@ ScriptParser::Line parseWords(const Words& w) {
             "'video ID AMOUNT' or 'offerwall NETWORK AMOUNT' (whole numbers, "
             "the offer-wall amount may have a fraction)");
     }
-    return fail("unknown command '" + std::string(name) + "'");
+    return fail("unknown command '" + ScriptLineReader::quoted(std::string(name)) + "'");
 }
 
 }  // namespace
