@@ -113,7 +113,7 @@ int GameRunner::run() {
             if (!std::filesystem::is_directory(*o.scriptPath, ec)) {
                 scriptFile.open(*o.scriptPath);
             }
-            if (!scriptFile) {
+            if (!scriptFile.is_open() || !scriptFile) {
                 m_err << "orbit-warden: cannot read the script " << *o.scriptPath << '\n';
                 return ExitUsageError;
             }
