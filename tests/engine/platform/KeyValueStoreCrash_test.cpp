@@ -38,7 +38,9 @@ std::string keyName(int n) {
     return "level_" + std::to_string(n);
 }
 
-[[noreturn]] void flushForever(const std::string& dir) {
+// `ready`: written to once the first flush is done, so that the kill lands among flushes even
+// when the disk is slow to sync (a shared machine), not always before the first one.
+[[noreturn]] void flushForever(const std::string& dir, int ready = -1) {
     KeyValueStore store;
     store.open(dir);
     int generation = store.getInteger("generation");
@@ -50,6 +52,10 @@ std::string keyName(int n) {
         store.setBool("odd", generation % 2 == 1);
         store.setInteger("generation", generation);
         store.flush();
+        if (i == 0 && ready >= 0) {
+            const char byte = 1;
+            (void)!::write(ready, &byte, 1);
+        }
     }
     ::_exit(0);
 }
@@ -81,11 +87,18 @@ TEST(KeyValueStoreCrash, AWriterKilledAtAnyMomentLeavesAWholeOldOrNewStore) {
     int lastGeneration = 0;
     int killedMidRun = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            flushForever(dir.str());
+            ::close(ready[0]);
+            flushForever(dir.str(), ready[1]);
         }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delay(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
