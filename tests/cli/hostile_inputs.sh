@@ -117,6 +117,20 @@ assert result.returncode == 0, result.stderr.decode()
 with open(os.path.join(save, "store.json")) as f:
     assert json.load(f)["level_0_1"] == 0, "the taps did not reach Reset"
 
+# Anything given to --replay is a recording, header or not (a window on SDL's offscreen driver).
+window = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+for what, body, says in [("a screenshot", "frames 1\nscreenshot %s\nend\n" % victim,
+                          "line 2: 'screenshot"),
+                         ("a saved reward", "reward video 0 100000\nend\n", "line 1: 'reward")]:
+    save = save_dir("replay %s" % what, progress)
+    before = snapshot(save)
+    path = os.path.join(work, "replay.txt")
+    with open(path, "w") as f:
+        f.write(body)
+    check(run(["--save-dir", save, "--replay", path], env=window), 2, says, "--replay " + what)
+    assert snapshot(save) == before, what
+    assert not os.path.exists(victim), what
+
 # ---- settings files that are no files: ignored with a log line, never waited on
 for what, make in [("a FIFO", lambda p: os.mkfifo(p)), ("a folder", lambda p: os.mkdir(p)),
                    ("a link to a device", lambda p: os.symlink("/dev/zero", p))]:
