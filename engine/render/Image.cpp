@@ -38,6 +38,11 @@ bool pngChunksFit(std::span<const uint8_t> bytes) {
         if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) {
             break;  // what follows the last chunk is not read
         }
+        // Found by fuzzing the decoder itself: an empty image-data chunk before any other makes
+        // it offset a null pointer (undefined behaviour). No encoder writes one.
+        if (length == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) {
+            return false;
+        }
         at += kChunkFraming + static_cast<size_t>(length);
     }
     return true;

@@ -72,6 +72,16 @@ Bytes withChunkClaiming(uint32_t length) {
     return out;
 }
 
+// A real PNG with an empty image-data chunk before its own.
+Bytes withEmptyDataChunk() {
+    Bytes png = smallPng();
+    const size_t firstAfterHeader = 8 + 4 + 4 + 13 + 4;
+    // Length 0, the type, a CRC of 0.
+    const Bytes empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0};
+    png.insert(png.begin() + static_cast<long>(firstAfterHeader), empty.begin(), empty.end());
+    return png;
+}
+
 Bytes truncatedPng() {
     Bytes png = smallPng();
     png.resize(png.size() / 2);
@@ -85,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileImage{"TruncatedPng", truncatedPng()},
         // Found by fuzzing: an image chunk claiming 1.2 GB made the decoder ask for 2 GiB.
         HostileImage{"ChunkLongerThanTheFile", withChunkClaiming(1229539657)},
-        HostileImage{"HeaderClaimingAHugeImage", pngHeader(60000, 60000)}),
+        HostileImage{"HeaderClaimingAHugeImage", pngHeader(60000, 60000)},
+        // Found by fuzzing the decoder's own code: undefined behaviour inside it.
+        HostileImage{"EmptyImageDataChunk", withEmptyDataChunk()}),
     ::testing::PrintToStringParamName());
 
 }  // namespace
