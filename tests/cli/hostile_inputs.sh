@@ -119,6 +119,8 @@ with open(os.path.join(save, "store.json")) as f:
 
 # Anything given to --replay is a recording, header or not (a window on SDL's offscreen driver).
 window = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+# The display libraries keep allocations of their own to the end (as in desktop_replay.sh).
+window["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 for what, body, says in [("a screenshot", "frames 1\nscreenshot %s\nend\n" % victim,
                           "line 2: 'screenshot"),
                          ("a saved reward", "reward video 0 100000\nend\n", "line 1: 'reward")]:
