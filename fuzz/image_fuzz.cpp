@@ -1,6 +1,4 @@
 // Any bytes as an image file: decoded to pixels that match the size, or refused.
-#include <stb_image.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -17,15 +15,12 @@ constexpr long long kMaxFuzzedPixels = 1024 * 1024;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    int w = 0;
-    int h = 0;
-    int channels = 0;
-    if (size > 0 && size < (1u << 30) &&
-        stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) &&
-        static_cast<long long>(w) * h > kMaxFuzzedPixels) {
+    const std::span<const uint8_t> bytes(data, size);
+    const auto claimed = eng::Image::claimedSize(bytes);
+    if (claimed && static_cast<long long>(claimed->width) * claimed->height > kMaxFuzzedPixels) {
         return 0;
     }
-    const auto image = eng::Image::decode(std::span<const uint8_t>(data, size));
+    const auto image = eng::Image::decode(bytes);
     if (image && image->pixels().size() != static_cast<size_t>(image->width()) *
                                                static_cast<size_t>(image->height()) * 4) {
         std::abort();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,23 @@ Bytes withEmptyDataChunk() {
     return png;
 }
 
+// A JPEG start and one Huffman table whose sixteen counts add up to 16 x 255 symbols.
+Bytes jpegWithOvercountedTable() {
+    Bytes out(7 + 16 + 64, 0x00);
+    const uint8_t start[] = {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x13, 0x00};
+    std::copy(std::begin(start), std::end(start), out.begin());
+    std::fill_n(out.begin() + 7, 16, 0xff);
+    return out;
+}
+
+// The same, cut off in its counts, as the fuzzer found it: the decoder reads the missing ones
+// as zeros and still overflows.
+Bytes jpegWithCutOffTable() {
+    Bytes out = jpegWithOvercountedTable();
+    out.resize(7 + 3);
+    return out;
+}
+
 Bytes truncatedPng() {
     Bytes png = smallPng();
     png.resize(png.size() / 2);
@@ -97,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileImage{"ChunkLongerThanTheFile", withChunkClaiming(1229539657)},
         HostileImage{"HeaderClaimingAHugeImage", pngHeader(60000, 60000)},
         // Found by fuzzing the decoder's own code: undefined behaviour inside it.
-        HostileImage{"EmptyImageDataChunk", withEmptyDataChunk()}),
+        HostileImage{"EmptyImageDataChunk", withEmptyDataChunk()},
+        HostileImage{"JpegHuffmanTableCountingTooManySymbols", jpegWithOvercountedTable()},
+        HostileImage{"JpegHuffmanTableCutOff", jpegWithCutOffTable()}),
     ::testing::PrintToStringParamName());
 
 }  // namespace
