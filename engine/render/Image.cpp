@@ -55,12 +55,16 @@ bool pngChunksFit(std::span<const uint8_t> bytes) {
 // checked, inside segments too: refusing a rare odd file is better than missing a table the
 // decoder would find.
 bool jpegTablesFit(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 2 || bytes[0] != 0xff || bytes[1] != 0xd8) {
+    // The decoder takes any run of 0xff fill bytes before the start marker.
+    const size_t start = static_cast<size_t>(
+        std::find_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0xff; }) -
+        bytes.begin());
+    if (start == 0 || start >= bytes.size() || bytes[start] != 0xd8) {
         return true;  // not a JPEG
     }
     constexpr size_t kCounts = 16;
     constexpr int kMaxSymbols = 256;
-    for (size_t at = 2; at + 4 <= bytes.size(); ++at) {
+    for (size_t at = start + 1; at + 4 <= bytes.size(); ++at) {
         if (bytes[at] != 0xff || bytes[at + 1] != 0xc4) {
             continue;
         }

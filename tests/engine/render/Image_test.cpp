@@ -100,6 +100,14 @@ Bytes jpegWithCutOffTable() {
     return out;
 }
 
+// The same after fill bytes, which the decoder skips before the start marker.
+Bytes jpegAfterFillBytes() {
+    Bytes out(3, 0xff);
+    const Bytes jpeg = jpegWithOvercountedTable();
+    out.insert(out.end(), jpeg.begin() + 1, jpeg.end());
+    return out;
+}
+
 Bytes truncatedPng() {
     Bytes png = smallPng();
     png.resize(png.size() / 2);
@@ -117,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Found by fuzzing the decoder's own code: undefined behaviour inside it.
         HostileImage{"EmptyImageDataChunk", withEmptyDataChunk()},
         HostileImage{"JpegHuffmanTableCountingTooManySymbols", jpegWithOvercountedTable()},
-        HostileImage{"JpegHuffmanTableCutOff", jpegWithCutOffTable()}),
+        HostileImage{"JpegHuffmanTableCutOff", jpegWithCutOffTable()},
+        HostileImage{"JpegHuffmanTableAfterFillBytes", jpegAfterFillBytes()}),
     ::testing::PrintToStringParamName());
 
 }  // namespace
