@@ -3,13 +3,13 @@
 # side for SECONDS each (default 600), starting from the seeds in fuzz/corpus/<target>/.
 # What they learn goes to build-fuzz/corpus/<target>/, findings to build-fuzz/findings/<target>/.
 # Exits non-zero if any target found a crash, a hang, a leak or a sanitizer report.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: store font image script
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: store font image script recording settings
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(store font image script)
+[ ${#targets[@]} -gt 0 ] || targets=(store font image script recording settings)
 
 ./scripts/setup.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOW_FUZZ=ON \

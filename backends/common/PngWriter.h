@@ -7,6 +7,8 @@
 
 namespace eng {
 
+// False when the file could not be written whole (a full disk included); no partial file is
+// left behind.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace eng

@@ -68,6 +68,7 @@ bool LocalStorageMedium::write(const std::string& key, const std::string& text,
 
 bool LocalStorageMedium::remove(const std::string& key, std::string&) {
     ow_js_storage_remove(key.c_str());
+    m_known[key] = std::nullopt;
     return true;
 }
 
@@ -81,13 +82,9 @@ bool LocalStorageMedium::rename(const std::string& from, const std::string& to,
     if (!write(to, *text.text, error)) {
         return false;
     }
-    remove(from);
+    std::string ignored;
+    remove(from, ignored);
     return true;
-}
-
-void LocalStorageMedium::remove(const std::string& key) {
-    ow_js_storage_remove(key.c_str());
-    m_known[key] = std::nullopt;
 }
 
 void LocalStorageMedium::tell(const std::string& key, const char* kind) const {

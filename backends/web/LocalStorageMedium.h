@@ -30,7 +30,6 @@ public:
     // Keys need nothing made first.
     bool prepare(const std::string&, std::string&) override { return true; }
     bool lastWriteFoundNoRoom() const override { return m_noRoom; }
-    void remove(const std::string& key) override;
 
 private:
     void tell(const std::string& key, const char* kind) const;

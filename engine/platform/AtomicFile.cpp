@@ -52,7 +52,14 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
     std::string temp = path;
     temp += ".tmp";
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover temporary file (a crash) or one planted as a link to another file is removed,
+    // never followed; the new one is created exclusively, readable by the player alone. If
+    // something takes the name again in between, the write fails rather than write through it.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
+        error = describe("cannot remove the leftover", temp);
+        return false;
+    }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = describe("cannot create", temp);
         return false;

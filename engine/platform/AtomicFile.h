@@ -1,6 +1,8 @@
 #pragma once
 // Replacing a file so that a crash at any moment leaves either the old or the new contents whole:
 // write a temporary file beside it, sync it, rename it over the target, sync the directory.
+// The temporary file is made exclusively (mode 0600, never through a link left at its name),
+// so a planted link cannot turn the write onto another file.
 
 #include <string>
 

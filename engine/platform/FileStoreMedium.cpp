@@ -1,11 +1,16 @@
 #include "engine/platform/FileStoreMedium.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/KeyValueStoreFormat.h"
+#include "engine/platform/OutsideFile.h"
 
 namespace eng {
 
@@ -17,22 +22,17 @@ FileStoreMedium& FileStoreMedium::instance() {
 }
 
 StoreMedium::Read FileStoreMedium::read(const std::string& path) const {
-    if (!exists(path)) {
-        return {};
+    const OutsideFile file = OutsideFile::read(path, KeyValueStoreFormat::kMaxBytes);
+    switch (file.status) {
+        case OutsideFile::Status::Read:
+            return {true, std::move(file.text)};
+        case OutsideFile::Status::Refused:
+            return {true, std::nullopt};
+        case OutsideFile::Status::Missing:
+            break;
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::status(path, ec))) {
-        return {true, std::nullopt};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {true, std::nullopt};
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return {true, std::nullopt};
-    }
-    return {true, std::move(text)};
+    // A dangling link still takes the name.
+    return exists(path) ? Read{true, std::nullopt} : Read{};
 }
 
 std::optional<uintmax_t> FileStoreMedium::size(const std::string& path) const {
@@ -60,16 +60,6 @@ bool FileStoreMedium::writeSoon(const std::string& path, const std::string& text
     return writeFileAtomically(path, text, error, false);
 }
 
-bool FileStoreMedium::remove(const std::string& path, std::string& error) {
-    std::error_code ec;
-    fs::remove(path, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    return true;
-}
-
 bool FileStoreMedium::rename(const std::string& from, const std::string& to, std::string& error) {
     std::error_code ec;
     fs::rename(from, to, ec);
@@ -80,11 +70,29 @@ bool FileStoreMedium::rename(const std::string& from, const std::string& to, std
     return true;
 }
 
+bool FileStoreMedium::remove(const std::string& path, std::string& error) {
+    // The name itself goes, a link included; what a link points to is never touched.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 bool FileStoreMedium::prepare(const std::string& dir, std::string& error) {
+    // Each folder made here is the player's alone (0700): the store is nobody else's to read
+    // or to plant files in. Folders that exist already keep their modes.
+    fs::path made;
+    for (const fs::path& part : fs::path(dir)) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = "cannot create " + made.string() + ": " + std::strerror(errno);
+            return false;
+        }
+    }
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        error = ec.message();
+    if (!fs::is_directory(dir, ec)) {
+        error = dir + " is not a folder";
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
-// The store's texts as files: names are paths; writes go through writeFileAtomically.
+// The store's texts as files: names are paths; writes go through writeFileAtomically, and only
+// regular files no larger than a store can be are read (a bigger one reads as unreadable).
 
 #include "engine/platform/StoreMedium.h"
 
@@ -17,7 +18,7 @@ public:
     bool writeSoon(const std::string& path, const std::string& text, std::string& error) override;
     bool remove(const std::string& path, std::string& error) override;
     bool rename(const std::string& from, const std::string& to, std::string& error) override;
-    // Creates the directory and its parents.
+    // Creates the directory and its parents, each readable by the player alone.
     bool prepare(const std::string& dir, std::string& error) override;
 };
 

@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kBadSuffix = ".bad-";
-constexpr int kMaxBadCopies = 100000;
+constexpr int kKeptBadCopies = 10;
+// A log line names this many rejected keys at most.
+constexpr size_t kListedKeys = 10;
 
 using StoreValues = KeyValueStoreFormat::Values;
 
@@ -29,11 +31,14 @@ T valueOr(const StoreValues& values, const std::string& key, T fallback) {
     return value ? *value : fallback;
 }
 
-std::string joined(const std::vector<std::string>& keys) {
+std::string listed(const std::vector<std::string>& keys) {
     std::string out;
-    for (const auto& key : keys) {
-        out += out.empty() ? "" : ", ";
-        out += key;
+    for (size_t i = 0; i < keys.size() && i < kListedKeys; ++i) {
+        out += i == 0 ? "" : ", ";
+        out += keys[i].substr(0, 80);
+    }
+    if (keys.size() > kListedKeys) {
+        out += " and " + std::to_string(keys.size() - kListedKeys) + " more";
     }
     return out;
 }
@@ -106,8 +111,9 @@ bool KeyValueStore::loadFromDisk() {
     const std::string path = filePath();
     StoreMedium::Read file = medium().read(path);
     if (!file.exists) {
-        // A first run; a backup without its store is not brought back, since removing the
-        // store is how a player starts over.
+        // A first run, or a crash after a damaged store was set aside and before the restored
+        // copy was written: the last good copy, if there is one, is the player's progress.
+        restoreBackup(path);
         return true;
     }
     KeyValueStoreFormat::Parsed parsed;
@@ -119,73 +125,99 @@ bool KeyValueStore::loadFromDisk() {
             return true;
         }
     }
-    if (parsed.readable) {
-        return keepSoundValues(path, std::move(parsed));
-    }
-
-    const bool keptAside = setAside(path);
-    const std::string backupPath = path + kBackupSuffix;
-    StoreMedium::Read backup = medium().read(backupPath);
-    if (backup.text) {
-        if (auto restored = KeyValueStoreFormat::parse(*backup.text); restored.whole()) {
-            m_values = std::move(restored.values);
-            m_lastGood = std::move(*backup.text);
-            log("KeyValueStore: restored the last good copy %s", backupPath.c_str());
-            return false;
-        }
-    }
-    log("KeyValueStore: starting from defaults");
-    if (!keptAside) {
+    // A partly good store keeps its name until its sound values replace it, so there is no
+    // moment without a store; a damaged one is moved, and the backup written in its place.
+    if (!setAside(path, parsed.readable ? file.text : std::nullopt)) {
         // Leave the unreadable file where it is rather than overwrite it on the next flush.
         m_unsaveable = true;
         log("KeyValueStore: nothing will be written this run");
     }
+    if (parsed.readable) {
+        keepSoundValues(path, std::move(parsed));
+    } else if (!restoreBackup(path)) {
+        log("KeyValueStore: starting from defaults");
+    }
     return false;
 }
 
-bool KeyValueStore::keepSoundValues(const std::string& path, KeyValueStoreFormat::Parsed parsed) {
-    // The file is kept aside as it was, so nothing is lost for good, and the values that read
-    // are written back at once: a crash before the next flush must not take them away.
-    const bool keptAside = setAside(path);
-    m_values = std::move(parsed.values);
-    log("KeyValueStore: kept %zu values of %s; %s read as defaults", m_values.size(), path.c_str(),
-        joined(parsed.rejectedKeys).c_str());
-    if (!keptAside) {
-        m_unsaveable = true;
-        log("KeyValueStore: nothing will be written this run");
+bool KeyValueStore::restoreBackup(const std::string& path) {
+    const std::string backupPath = path + kBackupSuffix;
+    StoreMedium::Read backup = medium().read(backupPath);
+    if (!backup.text) {
         return false;
     }
-    flush();
-    return false;
+    KeyValueStoreFormat::Parsed restored = KeyValueStoreFormat::parse(*backup.text);
+    if (!restored.whole()) {
+        return false;
+    }
+    m_values = std::move(restored.values);
+    log("KeyValueStore: restored the last good copy %s", backupPath.c_str());
+    // Written as the store before the game goes on, so that a crash from here on finds it.
+    if (!m_unsaveable) {
+        std::string error;
+        if (!medium().prepare(m_dir, error) || !medium().write(path, *backup.text, error)) {
+            log("KeyValueStore: the restored copy could not be written yet: %s", error.c_str());
+        }
+    }
+    m_lastGood = std::move(*backup.text);
+    return true;
 }
 
-bool KeyValueStore::setAside(const std::string& path) {
-    for (int n = 1; n <= kMaxBadCopies; ++n) {
-        const std::string candidate = path + kBadSuffix + std::to_string(n);
-        if (medium().exists(candidate)) {
+void KeyValueStore::keepSoundValues(const std::string& path, KeyValueStoreFormat::Parsed parsed) {
+    // The file is kept aside as it was, so nothing is lost for good, and the values that read
+    // are written back at once: a crash before the next flush must not take them away.
+    m_values = std::move(parsed.values);
+    log("KeyValueStore: kept %zu values of %s; %s read as defaults", m_values.size(), path.c_str(),
+        listed(parsed.rejectedKeys).c_str());
+    flush();
+}
+
+std::string KeyValueStore::badCopyName(const std::string& path, int n) {
+    return path + kBadSuffix + std::to_string(n);
+}
+
+bool KeyValueStore::setAside(const std::string& path, const std::optional<std::string>& text) {
+    // The newest copy is always .bad-1; older ones move up a number and the oldest of
+    // kKeptBadCopies goes, so damaged starts never pile up files or run out of names.
+    std::string error;
+    for (int n = kKeptBadCopies; n >= 1; --n) {
+        const std::string from = badCopyName(path, n);
+        if (!medium().exists(from)) {
             continue;
         }
-        std::string error;
-        if (!medium().rename(path, candidate, error)) {
-            if (medium().lastWriteFoundNoRoom()) {
-                // A store too big to copy within the medium's room would block every write
-                // for good: it is given up, and what could be read of it takes its place.
-                medium().remove(path);
-                log("KeyValueStore: %s cannot be read and is too big to keep a copy of; "
-                    "dropped it",
-                    path.c_str());
-                return true;
-            }
-            log("KeyValueStore: %s cannot be read and cannot be set aside: %s", path.c_str(),
-                error.c_str());
-            return false;
+        const bool moved = n == kKeptBadCopies
+                               ? medium().remove(from, error)
+                               : medium().rename(from, badCopyName(path, n + 1), error);
+        if (!moved) {
+            log("KeyValueStore: cannot make room for a bad copy: %s", error.c_str());
         }
-        log("KeyValueStore: %s cannot be read; kept it as %s", path.c_str(), candidate.c_str());
+    }
+    // Copies numbered past the limit (left by older versions, which kept every one) go too.
+    for (int n = kKeptBadCopies + 1; medium().exists(badCopyName(path, n)); ++n) {
+        if (!medium().remove(badCopyName(path, n), error)) {
+            break;
+        }
+    }
+    const std::string candidate = badCopyName(path, 1);
+    // A text in hand is copied; otherwise the file itself is moved.
+    const bool kept = medium().exists(candidate) ? false
+                      : text                     ? medium().write(candidate, *text, error)
+                                                 : medium().rename(path, candidate, error);
+    if (!kept && medium().lastWriteFoundNoRoom()) {
+        // A store too big to copy within the medium's room would block every write for good:
+        // it is given up, and what could be read of it takes its place.
+        medium().remove(path, error);
+        log("KeyValueStore: %s cannot be read and is too big to keep a copy of; dropped it",
+            path.c_str());
         return true;
     }
-    log("KeyValueStore: %s cannot be read and there is no free name to keep it under",
-        path.c_str());
-    return false;
+    if (!kept) {
+        log("KeyValueStore: %s cannot be read and cannot be set aside: %s", path.c_str(),
+            error.empty() ? "its name is taken" : error.c_str());
+        return false;
+    }
+    log("KeyValueStore: %s cannot be read; kept it as %s", path.c_str(), candidate.c_str());
+    return true;
 }
 
 bool KeyValueStore::flush() {

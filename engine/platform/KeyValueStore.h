@@ -4,18 +4,23 @@
 //
 // Writes are atomic: the new store goes to a temporary file that is synced and renamed over the
 // old one, so a crash at any moment leaves either the old or the new file whole. Each successful
-// flush also keeps the previous good store as "store.json.bak". A store file that is not whole
-// is moved aside as "store.json.bad-N" (never overwriting an earlier one) and the store logs what
-// it did; where the medium has no room for that copy (a page's quota), it is dropped instead. When
-// the file is a JSON object with some values of the wrong type or out of range, its sound values
-// are kept (and written back at once) and the others read as defaults; when it is not readable at
-// all, the store starts from the last good copy if there is one, else empty.
+// flush also keeps the previous good store as "store.json.bak".
+//
+// A store file that is not whole is kept aside as "store.json.bad-1" (earlier copies move up to
+// -2 ... -10; older ones are removed) and the store logs what it did; where the medium has no
+// room for that copy (a page's quota), the file is dropped instead. When the file is a JSON
+// object with some values of the wrong type or out of range, its sound values are kept and
+// written back at once; when it is not readable at all (not JSON, not an object, larger than a
+// store can be, or an object without one usable value), the last good copy is loaded and
+// written as the store before open() returns. A start that finds no store but a good backup
+// (a crash in the middle of that recovery) goes on from the backup.
 //
 // Without open() the store lives in memory only and flush() writes nothing.
 //
 // The texts go to files unless another medium is set (a browser's local storage): the names
 // are then the same paths, used as that medium's keys.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -78,8 +83,10 @@ private:
 
     StoreMedium& medium() const;
     bool loadFromDisk();
-    bool keepSoundValues(const std::string& path, KeyValueStoreFormat::Parsed parsed);
-    bool setAside(const std::string& path);
+    bool restoreBackup(const std::string& path);
+    void keepSoundValues(const std::string& path, KeyValueStoreFormat::Parsed parsed);
+    bool setAside(const std::string& path, const std::optional<std::string>& text);
+    static std::string badCopyName(const std::string& path, int n);
 
     StoreMedium* m_medium = nullptr;
     std::string m_dir;

@@ -34,11 +34,13 @@ std::optional<KeyValueStoreFormat::Value> readValue(const nlohmann::json& value)
 
 KeyValueStoreFormat::Parsed KeyValueStoreFormat::parse(std::string_view text) {
     Parsed parsed;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    if (text.size() > kMaxBytes) {
         return parsed;
     }
-    parsed.readable = true;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object() || doc.size() > kMaxKeys) {
+        return parsed;
+    }
     for (const auto& [key, value] : doc.items()) {
         if (auto v = readValue(value)) {
             parsed.values[key] = *v;
@@ -46,6 +48,12 @@ KeyValueStoreFormat::Parsed KeyValueStoreFormat::parse(std::string_view text) {
             parsed.rejectedKeys.push_back(key);
         }
     }
+    // An object of nothing but unusable values is no partly good store: keeping "none of it"
+    // would replace the last good copy with an empty store.
+    if (parsed.values.empty() && !parsed.rejectedKeys.empty()) {
+        return Parsed{};
+    }
+    parsed.readable = true;
     return parsed;
 }
 

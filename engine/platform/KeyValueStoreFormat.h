@@ -15,8 +15,14 @@ public:
     using Value = std::variant<int, bool>;
     using Values = std::map<std::string, Value>;
 
+    // No real store comes near these; a text beyond either is damaged, not a store to load
+    // (reading and writing it back would stall every start and every save).
+    static constexpr size_t kMaxBytes = 1 << 20;
+    static constexpr size_t kMaxKeys = 4096;
+
     struct Parsed {
-        // False when the text is not a JSON object at all: nothing in it can be trusted.
+        // False when the text is not a JSON object at all, is larger than the limits, or is an
+        // object of which not one value is usable: nothing in it can be trusted.
         bool readable = false;
         // The sound values; a value of the wrong type or out of range is left out.
         Values values;

@@ -41,8 +41,6 @@ public:
     // Whether the last write failed for want of room (a page's storage quota), where no copy
     // can be made beside a text that takes the room. Files never say so.
     virtual bool lastWriteFoundNoRoom() const { return false; }
-    // Drops the text under `name`, if there is one.
-    virtual void remove(const std::string& /*name*/) {}
 };
 
 }  // namespace eng

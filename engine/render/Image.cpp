@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -38,18 +39,61 @@ bool pngChunksFit(std::span<const uint8_t> bytes) {
         if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) {
             break;  // what follows the last chunk is not read
         }
+        // Found by fuzzing the decoder itself: an empty image-data chunk before any other makes
+        // it offset a null pointer (undefined behaviour). No encoder writes one.
+        if (length == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) {
+            return false;
+        }
         at += kChunkFraming + static_cast<size_t>(length);
+    }
+    return true;
+}
+
+// The decoder sums a JPEG Huffman table's sixteen code counts and fills its 256-symbol table
+// with that many entries without checking the sum (found by fuzzing the decoder itself: a table
+// counting 4080 symbols writes past the table). Every byte pair that can start such a table is
+// checked, inside segments too: refusing a rare odd file is better than missing a table the
+// decoder would find.
+bool jpegTablesFit(std::span<const uint8_t> bytes) {
+    // The decoder takes any run of 0xff fill bytes before the start marker.
+    const size_t start = static_cast<size_t>(
+        std::find_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0xff; }) -
+        bytes.begin());
+    if (start == 0 || start >= bytes.size() || bytes[start] != 0xd8) {
+        return true;  // not a JPEG
+    }
+    constexpr size_t kCounts = 16;
+    constexpr int kMaxSymbols = 256;
+    for (size_t at = start + 1; at + 4 <= bytes.size(); ++at) {
+        if (bytes[at] != 0xff || bytes[at + 1] != 0xc4) {
+            continue;
+        }
+        // Length (2 bytes, itself included), then tables: class and id, 16 counts, symbols.
+        // The decoder reads zeros past the end of the file, so a table cut short is checked
+        // with zeros for its missing counts.
+        const size_t end =
+            std::min(bytes.size(), at + 2 + ((size_t{bytes[at + 2]} << 8) | bytes[at + 3]));
+        for (size_t table = at + 4; table < end;) {
+            int symbols = 0;
+            for (size_t i = table + 1; i < table + 1 + kCounts && i < bytes.size(); ++i) {
+                symbols += bytes[i];
+            }
+            if (symbols > kMaxSymbols) {
+                return false;
+            }
+            table += 1 + kCounts + static_cast<size_t>(symbols);
+        }
     }
     return true;
 }
 
 }  // namespace
 
-std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
+std::optional<Image::Dimensions> Image::claimedSize(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
-    if (!pngChunksFit(bytes)) {
+    if (!pngChunksFit(bytes) || !jpegTablesFit(bytes)) {
         return std::nullopt;
     }
     int w = 0;
@@ -59,6 +103,16 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
         static_cast<long long>(w) * h > kMaxPixels) {
         return std::nullopt;
     }
+    return Dimensions{w, h};
+}
+
+std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
+    if (!claimedSize(bytes)) {
+        return std::nullopt;
+    }
+    int w = 0;
+    int h = 0;
+    int channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
         stbi_image_free);

@@ -12,6 +12,13 @@ class Image {
 public:
     // Decodes a PNG (or any format the decoder knows) held in memory; nothing on failure.
     static std::optional<Image> decode(std::span<const uint8_t> bytes);
+    // The width and height `bytes` claim, if they are a picture decode() would try: checked
+    // first against what the decoder cannot take safely, and within the size limit.
+    struct Dimensions {
+        int width = 0;
+        int height = 0;
+    };
+    static std::optional<Dimensions> claimedSize(std::span<const uint8_t> bytes);
     // Takes ownership of ready pixels; nothing when the buffer does not match the size.
     static std::optional<Image> fromPixels(int width, int height, std::vector<uint8_t> rgba);
 

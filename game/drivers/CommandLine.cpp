@@ -230,14 +230,19 @@ std::string CommandLine::startTargetText(const StartTarget& target) {
 }
 
 std::string CommandLine::defaultSaveDir(const EnvLookup& env) {
-    if (const auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) {
-        return *xdg + "/orbit-warden";
+    // Only absolute paths count: the base directory rules call a relative one invalid, and a
+    // store under whatever the working directory happens to be is a store the player loses.
+    const auto absolute = [&env](const char* name) {
+        const auto value = env(name);
+        return value && !value->empty() && value->front() == '/' ? *value : std::string();
+    };
+    if (const std::string xdg = absolute("XDG_DATA_HOME"); !xdg.empty()) {
+        return xdg + "/orbit-warden";
     }
-    if (const auto home = env("HOME"); home && !home->empty()) {
-        return *home + "/.local/share/orbit-warden";
+    if (const std::string home = absolute("HOME"); !home.empty()) {
+        return home + "/.local/share/orbit-warden";
     }
-    // No home at all (a bare service account): keep the store beside the working directory.
-    return ".local/share/orbit-warden";
+    return {};
 }
 
 std::string CommandLine::defaultAssetsDir(const DirExists& dirExists) {
@@ -301,8 +306,14 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
     if (o.autoplay) {
         o.start = startOf(*o.autoplay);
     }
-    if (o.saveDir.empty() && !o.autoplay) {
+    if (o.saveDir.empty() && !o.autoplay && !o.help) {
         o.saveDir = defaultSaveDir(env);
+        if (o.saveDir.empty()) {
+            result.error =
+                "no folder for the saved game: HOME (or XDG_DATA_HOME) is not set to an "
+                "absolute path; give one with --save-dir DIR";
+            return result;
+        }
     }
     if (o.assetsDir.empty()) {
         o.assetsDir = defaultAssetsDir(dirExists);

@@ -31,6 +31,8 @@ public:
     static Result parse(int argc, char** argv);
 
     static std::string usage();
+    // $XDG_DATA_HOME/orbit-warden, else $HOME/.local/share/orbit-warden; a relative or empty
+    // value is ignored. Empty when neither gives a folder.
     static std::string defaultSaveDir(const EnvLookup& env);
     static std::string defaultAssetsDir(const DirExists& dirExists);
 

@@ -7,8 +7,13 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/KeyValueStoreFormat.h"
+#include "engine/platform/OutsideFile.h"
 #include "engine/scene/Director.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/catalog/QBLevelsHelper.h"
@@ -17,6 +22,7 @@
 #include "game/drivers/ReplayRecorder.h"
 #include "game/drivers/ScriptHeader.h"
 #include "game/drivers/ScriptRunner.h"
+#include "game/services/QBServicesConfig.h"
 #include "game/shell/QBRandomSeed.h"
 
 namespace {
@@ -54,6 +60,21 @@ private:
     std::string m_path;
 };
 
+// The store's files in `from`, copied into the fresh folder `to` for a recording to play on.
+void copyStore(const std::string& from, const std::string& to) {
+    const std::string store = eng::KeyValueStore::kFileName;
+    for (const std::string& name : {store, store + ".bak"}) {
+        const eng::OutsideFile file = eng::OutsideFile::read(
+            (std::filesystem::path(from) / name).string(), eng::KeyValueStoreFormat::kMaxBytes);
+        std::string error;
+        if (file.status == eng::OutsideFile::Status::Read &&
+            !eng::writeFileAtomically((std::filesystem::path(to) / name).string(), file.text,
+                                      error)) {
+            eng::log("the recording plays on a fresh store: %s", error.c_str());
+        }
+    }
+}
+
 // Whether the catalogue has the level an autoplay target names.
 bool targetExists(const AutoplayTarget& target) {
     return target.kind != AutoplayTarget::Kind::Level ||
@@ -87,8 +108,12 @@ int GameRunner::run() {
         if (*o.scriptPath == "-") {
             script = &m_in;
         } else {
-            scriptFile.open(*o.scriptPath);
-            if (!scriptFile) {
+            // A folder opens as a stream that reads nothing: refused, not run as empty.
+            std::error_code ec;
+            if (!std::filesystem::is_directory(*o.scriptPath, ec)) {
+                scriptFile.open(*o.scriptPath);
+            }
+            if (!scriptFile.is_open() || !scriptFile) {
                 m_err << "orbit-warden: cannot read the script " << *o.scriptPath << '\n';
                 return ExitUsageError;
             }
@@ -133,13 +158,21 @@ int GameRunner::run() {
     }
     std::optional<FreshSaveDir> freshStore;
     std::string saveDir = o.saveDir;
-    if (saveDir.empty()) {
+    // A recording plays on a throwaway copy of the player's store: whatever it does, it
+    // writes nothing where the player's files are.
+    const bool recording = header.isRecording() || o.replay;
+    if (saveDir.empty() || recording) {
         freshStore.emplace();
         saveDir = freshStore->path();
         if (saveDir.empty()) {
             m_err << "orbit-warden: cannot make a temporary folder for the store\n";
             return ExitStartupError;
         }
+    }
+    if (recording && !o.saveDir.empty()) {
+        copyStore(o.saveDir, saveDir);
+        // The deployment's settings are read where they are; nothing writes them.
+        o.servicesPath = o.servicesPath.value_or(QBServicesConfig::defaultPath(o.saveDir));
     }
 
     // The start-up reads its settings from the store's folder, a temporary one included.
@@ -187,7 +220,7 @@ int GameRunner::run() {
         status = player.run();
     } else if (script) {
         ScriptRunner runner(loop, platform->backend(), platform->recorder(), m_out, m_err);
-        status = runner.run(*script, header);
+        status = runner.run(*script, header, recording);
     } else if (!o.headless) {
         loop.runUntilEnd();
     }

@@ -1,20 +1,43 @@
 #include "game/drivers/ScriptHeader.h"
 
+#include "game/drivers/ScriptLineReader.h"
 #include "game/drivers/ScriptParser.h"
 
-namespace {
-
-std::string lineError(int number, const std::string& text, const std::string& what) {
-    return "script line " + std::to_string(number) + ": '" + text + "': " + what;
+std::string ScriptHeader::lineError(int number, const std::string& text, const std::string& what) {
+    return "script line " + std::to_string(number) + ": '" + ScriptLineReader::quoted(text) +
+           "': " + what;
 }
 
-}  // namespace
+std::optional<std::string> ScriptHeader::readFailure(ScriptLineReader::Result result, int number,
+                                                     const std::string& text) {
+    switch (result) {
+        case ScriptLineReader::Result::TooLong:
+            return lineError(number, text,
+                             "longer than " + std::to_string(ScriptLineReader::kMaxLineBytes) +
+                                 " bytes: no script line is");
+        case ScriptLineReader::Result::ReadError:
+            return "script line " + std::to_string(number) + ": the script cannot be read on";
+        case ScriptLineReader::Result::Line:
+        case ScriptLineReader::Result::End:
+            break;
+    }
+    return std::nullopt;
+}
 
 ScriptHeader ScriptHeader::read(std::istream& in) {
     using Kind = ScriptCommand::Kind;
     ScriptHeader header;
+    ScriptLineReader reader(in);
     std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
+    for (int number = 1;; ++number) {
+        const ScriptLineReader::Result result = reader.next(text);
+        if (auto failure = readFailure(result, number, text)) {
+            header.error = std::move(*failure);
+            return header;
+        }
+        if (result == ScriptLineReader::Result::End) {
+            return header;
+        }
         const ScriptParser::Line line = ScriptParser::parse(text);
         if (line.ok() && !line.command) {
             continue;
@@ -37,7 +60,6 @@ ScriptHeader ScriptHeader::read(std::istream& in) {
             return header;
         }
     }
-    return header;
 }
 
 std::string ScriptHeader::applyTo(LaunchOptions& o) const {

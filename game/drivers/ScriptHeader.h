@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/drivers/CommandLine.h"
+#include "game/drivers/ScriptLineReader.h"
 
 struct ScriptHeader {
     std::optional<uint32_t> seed;
@@ -29,6 +30,12 @@ struct ScriptHeader {
     // Reads header lines (and the blank and comment lines among them) up to the first other
     // line, which it keeps in `pending`.
     static ScriptHeader read(std::istream& in);
+
+    // "script line N: 'TEXT': WHAT", the line quoted as ScriptLineReader::quoted does.
+    static std::string lineError(int number, const std::string& text, const std::string& what);
+    // The message for a line the reader could not give whole (too long, a read error), if so.
+    static std::optional<std::string> readFailure(ScriptLineReader::Result result, int number,
+                                                  const std::string& text);
 
     // Puts the header's values into `options`; an option given on the command line that says
     // otherwise is an error naming the header's line. Empty when they agree.

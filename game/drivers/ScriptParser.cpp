@@ -7,6 +7,7 @@
 
 #include "engine/platform/Backend.h"
 #include "game/drivers/CommandLine.h"
+#include "game/drivers/ScriptLineReader.h"
 #include "game/drivers/TextParsing.h"
 
 namespace {
@@ -160,10 +161,39 @@ ScriptParser::Line parseWords(const Words& w) {
             "'video ID AMOUNT' or 'offerwall NETWORK AMOUNT' (whole numbers, "
             "the offer-wall amount may have a fraction)");
     }
-    return fail("unknown command '" + std::string(name) + "'");
+    return fail("unknown command '" + ScriptLineReader::quoted(std::string(name)) + "'");
 }
 
 }  // namespace
+
+bool ScriptParser::isRecordingInput(ScriptCommand::Kind kind) {
+    switch (kind) {
+        case Kind::Seed:
+        case Kind::Start:
+        case Kind::Size:
+        case Kind::Frames:
+        case Kind::Tap:
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel:
+        case Kind::Background:
+        case Kind::Foreground:
+        case Kind::Dialog:
+        case Kind::Check:
+        case Kind::Dump:
+        case Kind::End:
+            return true;
+        case Kind::Key:
+        case Kind::Press:
+        case Kind::RewardVideo:
+        case Kind::RewardOfferWall:
+        case Kind::Screenshot:
+        case Kind::Quit:
+            return false;
+    }
+    return false;
+}
 
 long long ScriptParser::framesForSeconds(double seconds) {
     // The tolerance absorbs binary rounding (1.1 * 60 is 66.00000000000001).

@@ -6,6 +6,7 @@
 #include "game/drivers/GameLoop.h"
 #include "game/drivers/LevelStateHash.h"
 #include "game/drivers/PlatformRecorder.h"
+#include "game/drivers/ScriptLineReader.h"
 #include "game/drivers/ScriptParser.h"
 #include "game/drivers/StateDump.h"
 #include "game/drivers/TextParsing.h"
@@ -170,26 +171,44 @@ int ScriptRunner::execute(const ScriptCommand& command) {
     return kGoOn;
 }
 
-int ScriptRunner::run(std::istream& in, const ScriptHeader& header) {
+int ScriptRunner::run(std::istream& in, const ScriptHeader& header, bool recording) {
+    // A recording may be anyone's: it carries inputs only, never a test script's powers.
+    const bool inputsOnly = recording || header.isRecording();
     std::optional<std::string> pending = header.pending;
     int number = header.pendingLine;
+    ScriptLineReader reader(in);
     std::string text;
-    while (pending || std::getline(in, text)) {
+    while (true) {
         if (pending) {
             text = std::move(*pending);
             pending.reset();
+        } else {
+            const ScriptLineReader::Result result = reader.next(text);
+            if (auto failure = ScriptHeader::readFailure(result, number, text)) {
+                m_err << *failure << '\n';
+                return ExitUsageError;
+            }
+            if (result == ScriptLineReader::Result::End) {
+                break;
+            }
         }
         const ScriptParser::Line line = ScriptParser::parse(text);
-        if (!line.ok()) {
-            m_err << "script line " << number << ": '" << text << "': " << line.error << '\n';
+        std::string error = line.error;
+        if (line.ok() && line.command && inputsOnly &&
+            !ScriptParser::isRecordingInput(line.command->kind)) {
+            error =
+                "a recording holds only the lines --record writes (see Recordings in "
+                "docs/command-line.md), not this command";
+        }
+        if (!error.empty()) {
+            m_err << ScriptHeader::lineError(number, text, error) << '\n';
             return ExitUsageError;
         }
         if (line.command) {
             const int status = execute(*line.command);
             if (status != kGoOn) {
                 if (!m_failure.empty()) {
-                    m_err << "script line " << number << ": '" << text << "': " << m_failure
-                          << '\n';
+                    m_err << ScriptHeader::lineError(number, text, m_failure) << '\n';
                 }
                 return status;
             }
@@ -199,7 +218,7 @@ int ScriptRunner::run(std::istream& in, const ScriptHeader& header) {
         }
         ++number;
     }
-    if (header.isRecording()) {
+    if (inputsOnly) {
         m_err << "script line " << number
               << ": the recording stops before its 'end' line: the file was cut short\n";
         return ExitUsageError;

@@ -31,7 +31,10 @@ public:
     // the header, or a recording (a script with a header) that stops before its `end`; 3 when
     // `press` or `dialog` finds nothing to act on; 4 when a `check` finds another state.
     // `header`: what ScriptHeader::read took from the stream's first lines, if it was called.
-    int run(std::istream& in, const ScriptHeader& header = {});
+    // A line over ScriptLineReader::kMaxLineBytes, or a stream that fails, is status 2.
+    // `recording` (and any script with a header) is a recording: only the input lines
+    // ScriptParser::isRecordingInput names are run; any other stops it with status 2.
+    int run(std::istream& in, const ScriptHeader& header = {}, bool recording = false);
 
     // One command; returns -1 to go on, else the exit status to stop with.
     int execute(const ScriptCommand& command);

@@ -63,9 +63,7 @@ bool QBLevelSelectMenu::init() {
     QBMenuWindowSlot::reportToDump();
     QBPlayerInfo* player = QBPlayerInfo::instance();
     m_pack = player->packIndex();
-    if (!player->freeMeteorsGained() && !player->freeMinesGained()) {
-        player->newGame();
-    }
+    player->newGameIfNoProgress();
     m_rowSpacing = Layout::rowSpacing(QBAppSettings::visibleSize().height, kPageButton.height,
                                       QBAppSettings::guiScale());
     addBackground();

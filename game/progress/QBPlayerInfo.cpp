@@ -30,10 +30,23 @@ eng::KeyValueStore& store() {
     return eng::KeyValueStore::instance();
 }
 
-// Counts, gold and scores can only be zero or more; a negative stored value (a damaged or
-// edited store) reads as zero rather than spreading through the game.
+// Counts, gold and scores are read into 0 .. kMaxStored: a negative value (a damaged or edited
+// store) reads as zero, one near the int limit as the cap, so adding a bounty or a kill to it
+// can never overflow.
 int readCount(const std::string& key) {
-    return std::max(0, store().getInteger(key, 0));
+    return std::clamp(store().getInteger(key, 0), 0, QBPlayerInfo::kMaxStored);
+}
+
+// `value` + `amount`, kept within 0 .. kMaxStored.
+int saturatedAdd(int value, int amount) {
+    const long long sum = static_cast<long long>(value) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, 0, QBPlayerInfo::kMaxStored));
+}
+
+// A grant flag: true, or a non-zero number as an older or hand-edited store may hold it. Read
+// as false, such a store would have its stocks granted again over what it holds.
+bool readFlag(const std::string& key) {
+    return store().getBool(key, false) || store().getInteger(key, 0) != 0;
 }
 
 bool isCampaignLevel(const std::string& key) {
@@ -76,6 +89,26 @@ void QBPlayerInfo::init() {
 void QBPlayerInfo::reload() {
     init();
     m_knownEnemyIndex = kKnownEnemyNotLoaded;
+}
+
+bool QBPlayerInfo::hasProgress() const {
+    for (const auto& pack : QBLevelsHelper::instance()->packs()) {
+        for (const QBLevelInfo* level : pack) {
+            if (levelStatus(level->name()) != QBLevelInfo::Locked ||
+                levelMaxScore(level->name()) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool QBPlayerInfo::newGameIfNoProgress() {
+    if (hasProgress()) {
+        return false;
+    }
+    newGame();
+    return true;
 }
 
 void QBPlayerInfo::newGame() {
@@ -182,8 +215,8 @@ void QBPlayerInfo::notifyGold() const {
 }
 
 void QBPlayerInfo::addMoney(int amount) {
-    m_money += amount;
-    m_levelScore += amount;
+    m_money = saturatedAdd(m_money, amount);
+    m_levelScore = saturatedAdd(m_levelScore, amount);
     notifyGold();
 }
 
@@ -211,7 +244,7 @@ void QBPlayerInfo::reserveGold(int gold) {
 }
 
 void QBPlayerInfo::storeReserveGold(int gold) {
-    m_reserveGold = std::max(0, gold);
+    m_reserveGold = std::clamp(gold, 0, kMaxStored);
     store().setInteger(kReserveGoldKey, m_reserveGold);
     store().flush();
 }
@@ -220,7 +253,7 @@ void QBPlayerInfo::storeReserveGold(int gold) {
 
 int QBPlayerInfo::stock(QBPlayerInfoObserver::Stock which) {
     const StockSpec& spec = stockSpec(which);
-    if (!store().getBool(spec.grantedKey, false)) {
+    if (!readFlag(spec.grantedKey)) {
         store().setInteger(spec.key, spec.freeGrant);
         store().setBool(spec.grantedKey, true);
         store().flush();
@@ -229,7 +262,7 @@ int QBPlayerInfo::stock(QBPlayerInfoObserver::Stock which) {
 }
 
 void QBPlayerInfo::setStock(QBPlayerInfoObserver::Stock which, int count) {
-    count = std::max(0, count);
+    count = std::clamp(count, 0, kMaxStored);
     store().setInteger(stockSpec(which).key, count);
     store().flush();
     if (m_observer) {
@@ -238,13 +271,13 @@ void QBPlayerInfo::setStock(QBPlayerInfoObserver::Stock which, int count) {
 }
 
 bool QBPlayerInfo::freeMeteorsGained() const {
-    return store().getBool(stockSpec(QBPlayerInfoObserver::Meteors).grantedKey, false);
+    return readFlag(stockSpec(QBPlayerInfoObserver::Meteors).grantedKey);
 }
 bool QBPlayerInfo::freeMinesGained() const {
-    return store().getBool(stockSpec(QBPlayerInfoObserver::Mines).grantedKey, false);
+    return readFlag(stockSpec(QBPlayerInfoObserver::Mines).grantedKey);
 }
 bool QBPlayerInfo::freeHealthsGained() const {
-    return store().getBool(stockSpec(QBPlayerInfoObserver::Healths).grantedKey, false);
+    return readFlag(stockSpec(QBPlayerInfoObserver::Healths).grantedKey);
 }
 
 // ---- enemies met
@@ -274,7 +307,7 @@ int QBPlayerInfo::freeModeRecord() const {
 }
 
 void QBPlayerInfo::freeModeRecord(int score) {
-    store().setInteger(kFreeModeRecordKey, score);
+    store().setInteger(kFreeModeRecordKey, std::clamp(score, 0, kMaxStored));
     store().flush();
 }
 
@@ -296,11 +329,12 @@ int QBPlayerInfo::statistic(Statistic which) const {
 
 void QBPlayerInfo::setStatistic(Statistic which, int value) {
     if (which >= 0 && which < StatisticsCount) {
-        m_statistics[which] = value;
+        m_statistics[which] = std::clamp(value, 0, kMaxStored);
     }
 }
 
 void QBPlayerInfo::countEnemyDestroyed(QBDamageType::Type type) {
+    // Each count stops at kMaxStored (setStatistic clamps), so a rise never overflows.
     setStatistic(ShipsDestroyed, statistic(ShipsDestroyed) + 1);
     static const Statistic kByType[] = {StatisticsCount,        ShipsDestroyedByLaser,
                                         ShipsDestroyedByPlasma, ShipsDestroyedByRocket,

@@ -6,6 +6,16 @@
 // scores, super-weapon and repair stocks, reserve gold, enemies met, the survival record and
 // the statistics, all in the engine's key-value store. Level statuses are never cached: every
 // reader sees what the store holds. Only the calls documented as flushing write to disk.
+//
+// Every stored count and amount is read into 0 .. kMaxStored, and every addition to one stops
+// there, so a damaged or edited store can never make a sum overflow:
+//   boughtMoneyLeft (reserve gold), meteors, mines, healths, freeModeRecord, each level's
+//   _maxScore and the eight achievement counts: 0 .. kMaxStored;
+//   level statuses: a LevelStatus, else Locked; lastPack: a pack, else 0;
+//   knownEnemyEnumIndex: -1 .. the last enemy type;
+//   the free-grant flags: true or false, or a whole number (non-zero meaning true).
+// A level's gold and score, only ever raised by bounties, stop at kMaxStored too; with the
+// reserve that keeps their sum (moneyTotal) within an int.
 
 #include <array>
 #include <string>
@@ -41,6 +51,8 @@ public:
     static constexpr int kFreeMeteors = 1;
     static constexpr int kFreeMines = 2;
     static constexpr int kFreeHealths = 1;
+    // Far beyond any play, and twice it still fits an int.
+    static constexpr int kMaxStored = 1'000'000'000;
 
     // Created on first call with every in-memory field zero and the known-enemy cache unloaded.
     static QBPlayerInfo* instance();
@@ -54,6 +66,12 @@ public:
     // Resets level progress (level_0_0 unlocked, all others locked, best scores 0) and tops the
     // stocks up to their free grants. Reserve gold, enemies met and statistics are kept.
     void newGame();
+    // Whether any level has a status above Locked or a best score: what a new game would wipe.
+    bool hasProgress() const;
+    // The level select's first entry: a new game, but only for a record with no progress (a
+    // store whose grant flags are missing or of another type must not lose its levels).
+    // True when it started one.
+    bool newGameIfNoProgress();
 
     // The running level registers itself here so gold and stock changes reach its HUD.
     void setObserver(QBPlayerInfoObserver* observer) { m_observer = observer; }

@@ -1,11 +1,11 @@
 #include "game/services/QBServicesConfig.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/OutsideFile.h"
 
 namespace {
 
@@ -136,18 +136,22 @@ QBServicesConfig::Loaded QBServicesConfig::parse(const std::string& text) {
 }
 
 QBServicesConfig::Loaded QBServicesConfig::load(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return {};
+    // Only a regular file of a sane size: a folder, a FIFO or a device at the name must neither
+    // stop nor hang the start-up.
+    eng::OutsideFile file = eng::OutsideFile::read(path, eng::OutsideFile::kMaxSettingsBytes);
+    switch (file.status) {
+        case eng::OutsideFile::Status::Missing:
+            return {};
+        case eng::OutsideFile::Status::Refused: {
+            Loaded loaded;
+            loaded.found = true;
+            loaded.problem = "cannot be read: " + file.problem;
+            return loaded;
+        }
+        case eng::OutsideFile::Status::Read:
+            break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !in.is_open()) {
-        Loaded loaded;
-        loaded.found = true;
-        loaded.problem = "cannot be read";
-        return loaded;
-    }
-    return parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return parse(file.text);
 }
 
 std::string QBServicesConfig::defaultPath(const std::string& saveDir) {

@@ -57,6 +57,8 @@ TEST(PngWriter, RefusesSizesThePixelsDoNotCoverAndUnwritablePaths) {
     EXPECT_FALSE(eng::writePng(dir.path("a.png"), -2, -2, four));
     EXPECT_FALSE(platform_test::exists(dir.path("a.png")));
     EXPECT_FALSE(eng::writePng(dir.path("no/such/dir/a.png"), 2, 2, four));
+    // A device that is always full: the write fails, which the encoder's own writer ignored.
+    EXPECT_FALSE(eng::writePng("/dev/full", 2, 2, four));
 }
 
 }  // namespace

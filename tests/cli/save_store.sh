@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The save store in --save-dir: a store.json the game cannot read is kept aside as
-# store.json.bad-N with its bytes intact, the game starts from defaults (or from the last good
+# store.json.bad-1 (older copies move up to -10) with its bytes intact, the game starts from defaults (or from the last good
 # copy) and says so, and exits 0; of a store with some bad values the sound ones are kept; a good store is read and written back; the store is flushed
 # when the game goes to the background and when it quits.
 set -euo pipefail
@@ -57,15 +57,15 @@ for n, content in enumerate([b'{"mines": 9, "freeMinesGained": true, "healths": 
     assert "read as defaults" in log, (content, log)
     assert store["mines"] == 9, (content, store)
 
-# A second bad store does not overwrite the first one kept aside.
+# A second bad store does not overwrite the first one kept aside: the newest copy is -1.
 save = os.path.join(work, "bad0")
 with open(os.path.join(save, "store.json"), "w") as f:
     f.write("{broken again")
 start_level(save)
-with open(os.path.join(save, "store.json.bad-1"), "rb") as f:
-    assert f.read() == b"not json at all"
-with open(os.path.join(save, "store.json.bad-2")) as f:
+with open(os.path.join(save, "store.json.bad-1")) as f:
     assert f.read() == "{broken again"
+with open(os.path.join(save, "store.json.bad-2"), "rb") as f:
+    assert f.read() == b"not json at all"
 
 # A good store is read from the save directory and written back with the change.
 save = os.path.join(work, "good")

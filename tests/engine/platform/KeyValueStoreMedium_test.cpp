@@ -35,7 +35,6 @@ public:
         return total;
     }
     bool lastWriteFoundNoRoom() const override { return noRoom; }
-    void remove(const std::string& name) override { texts.erase(name); }
 
     Read read(const std::string& name) const override {
         const auto it = texts.find(name);
@@ -120,7 +119,8 @@ TEST(KeyValueStoreMedium, AnUnreadableTextIsSetAsideAndTheLastGoodCopyComesBack)
     EXPECT_FALSE(store.open("save"));
     EXPECT_EQ(store.getInteger("coins"), 9);
     EXPECT_EQ(medium.texts.at(kStore + ".bad-1"), "{\"coins\": 1");
-    EXPECT_EQ(medium.texts.count(kStore), 0u);
+    // The restored copy is the store again before the game goes on.
+    EXPECT_EQ(medium.texts.at(kStore), "{\"coins\": 9}");
 }
 
 TEST(KeyValueStoreMedium, AFailedWriteReportsFalseAndKeepsTheOldText) {

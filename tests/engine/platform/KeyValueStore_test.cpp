@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -225,20 +226,149 @@ INSTANTIATE_TEST_SUITE_P(
                       PartlyBadCase{"Array", "[1]"}, PartlyBadCase{"AboveIntMax", "2147483648"},
                       PartlyBadCase{"BelowIntMin", "-2147483649"},
                       PartlyBadCase{"BeyondUint64", "123456789012345678901234567890"},
-                      PartlyBadCase{"HugeString", "\"" + std::string(1 << 20, 'x') + "\""}),
+                      PartlyBadCase{"HugeString",
+                                    std::string("\"").append(1 << 19, 'x').append("\"")}),
     ::testing::PrintToStringParamName());
 
-TEST(KeyValueStore, EarlierBadCopiesAreNeverOverwritten) {
+TEST(KeyValueStore, EarlierBadCopiesAreNeverOverwrittenTheNewestIsTheFirst) {
     TempDir dir;
-    writeFile(dir.path("store.json.bad-1"), "first");
-    writeFile(dir.path("store.json.bad-2"), "second");
+    writeFile(dir.path("store.json.bad-1"), "second");
+    writeFile(dir.path("store.json.bad-2"), "first");
     writeFile(dir.path("store.json"), "third");
 
     KeyValueStore store;
     EXPECT_FALSE(store.open(dir.str()));
-    EXPECT_EQ(readFile(dir.path("store.json.bad-1")), "first");
+    EXPECT_EQ(readFile(dir.path("store.json.bad-1")), "third");
     EXPECT_EQ(readFile(dir.path("store.json.bad-2")), "second");
-    EXPECT_EQ(readFile(dir.path("store.json.bad-3")), "third");
+    EXPECT_EQ(readFile(dir.path("store.json.bad-3")), "first");
+}
+
+TEST(KeyValueStore, BadCopiesStopAtTenAndSavingGoesOn) {
+    TempDir dir;
+    // A pile left by a version that kept every copy.
+    for (int n = 1; n <= 300; ++n) {
+        writeFile(dir.path("store.json.bad-" + std::to_string(n)), "old " + std::to_string(n));
+    }
+    for (int start = 1; start <= 25; ++start) {
+        // Partly bad, so each start also has to save what it kept.
+        writeFile(dir.path("store.json"),
+                  "{\"start\": " + std::to_string(start) + ", \"x\": \"y\"}");
+        KeyValueStore store;
+        EXPECT_FALSE(store.open(dir.str()));
+        EXPECT_TRUE(store.flush());
+        KeyValueStore reread;
+        EXPECT_TRUE(reread.open(dir.str())) << "start " << start;
+        EXPECT_EQ(reread.getInteger("start"), start);
+    }
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.str())) {
+        copies += entry.path().filename().string().find(".bad-") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 10);
+    EXPECT_EQ(readFile(dir.path("store.json.bad-1")), "{\"start\": 25, \"x\": \"y\"}");
+    EXPECT_EQ(readFile(dir.path("store.json.bad-10")), "{\"start\": 16, \"x\": \"y\"}");
+}
+
+// Stores that read as an object but hold nothing to trust, and files that are no store at all:
+// each is damaged, so the last good copy is used and written back as the store at once.
+struct DamagedStoreCase : testing_support::NamedCase {
+    std::function<void(const std::string& path)> make;
+};
+
+std::string nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += "{\"a\":";
+    }
+    text += "1";
+    text += std::string(static_cast<size_t>(depth), '}');
+    return text;
+}
+
+std::string manyKeys(int keys) {
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) {
+        text.append(i ? ",\"k" : "\"k").append(std::to_string(i)).append("\": 1");
+    }
+    return text + "}";
+}
+
+class KeyValueStoreDamagedFile : public ::testing::TestWithParam<DamagedStoreCase> {};
+
+TEST_P(KeyValueStoreDamagedFile, IsSetAsideAndTheBackupBecomesTheStoreAtOnce) {
+    TempDir dir;
+    writeFile(dir.path("store.json.bak"), kGoodStore);
+    GetParam().make(dir.path("store.json"));
+
+    eng::ScopedLogCapture logs;
+    KeyValueStore store;
+    EXPECT_FALSE(store.open(dir.str()));
+    EXPECT_EQ(store.getInteger("coins"), 12);
+    EXPECT_TRUE(store.getBool("sound"));
+    EXPECT_TRUE(logs.contains("last good copy")) << logs.lines().size();
+    EXPECT_NE(std::filesystem::symlink_status(dir.path("store.json.bad-1")).type(),
+              std::filesystem::file_type::not_found);
+    // Before any flush of the game's own, the store on disk is the good copy again.
+    EXPECT_EQ(readFile(dir.path("store.json")), kGoodStore);
+    EXPECT_EQ(readFile(dir.path("store.json.bak")), kGoodStore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueStoreDamagedFile,
+    ::testing::Values(
+        DamagedStoreCase{"NestedObjectsWithNoValue",
+                         [](const std::string& p) { writeFile(p, nested(100000)); }},
+        DamagedStoreCase{"OnlyUnusableValues",
+                         [](const std::string& p) { writeFile(p, "{\"a\": \"x\", \"b\": []}"); }},
+        DamagedStoreCase{"MoreKeysThanAStoreHas",
+                         [](const std::string& p) { writeFile(p, manyKeys(5000)); }},
+        DamagedStoreCase{"LargerThanAStoreCanBe",
+                         [](const std::string& p) {
+                             writeFile(
+                                 p, "{\"coins\": 1, \"pad\": 1" + std::string(2 << 20, ' ') + "}");
+                         }},
+        DamagedStoreCase{"Directory",
+                         [](const std::string& p) { std::filesystem::create_directory(p); }},
+        DamagedStoreCase{"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        DamagedStoreCase{
+            "DanglingLink",
+            [](const std::string& p) { std::filesystem::create_symlink(p + ".nowhere", p); }}),
+    ::testing::PrintToStringParamName());
+
+// Links planted at the temporary names (by another user of a shared folder): the write must
+// replace the link, never write through it to the file it points at.
+TEST(KeyValueStore, PlantedLinksAtTheTemporaryNamesAreNeverFollowed) {
+    TempDir dir;
+    const std::string victim = dir.path("victim");
+    writeFile(victim, "precious");
+    {
+        KeyValueStore store;
+        store.open(dir.path("save"));
+        store.setInteger("coins", 1);
+        ASSERT_TRUE(store.flush());
+    }
+    for (const char* name : {"store.json.tmp", "store.json.bak.tmp"}) {
+        std::filesystem::create_symlink(victim, dir.path(std::string("save/") + name));
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(dir.path("save")));
+    store.setInteger("coins", 2);
+    ASSERT_TRUE(store.flush());  // writes the backup and the store through both names
+    EXPECT_EQ(readFile(victim), "precious");
+    for (const char* name : {"store.json", "store.json.bak"}) {
+        const auto path = dir.path(std::string("save/") + name);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular)
+            << name;
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+    struct stat folder {};
+    ASSERT_EQ(::stat(dir.path("save").c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    KeyValueStore reread;
+    reread.open(dir.path("save"));
+    EXPECT_EQ(reread.getInteger("coins"), 2);
 }
 
 TEST(KeyValueStore, ABadStoreFallsBackToTheLastGoodCopy) {
@@ -272,13 +402,15 @@ TEST(KeyValueStore, ABadBackupIsNotUsed) {
     EXPECT_EQ(store.size(), 0u);
 }
 
-TEST(KeyValueStore, ABackupAloneIsNotRestored) {
-    // Deleting store.json is how a player starts over; the backup must not undo that.
+TEST(KeyValueStore, ABackupAloneIsRestoredAndWrittenAsTheStore) {
+    // A crash between setting a damaged store aside and writing the restored copy leaves just
+    // the backup: that is the player's progress, not a first run.
     TempDir dir;
     writeFile(dir.path("store.json.bak"), kGoodStore);
     KeyValueStore store;
     EXPECT_TRUE(store.open(dir.str()));
-    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(store.getInteger("coins"), 12);
+    EXPECT_EQ(readFile(dir.path("store.json")), kGoodStore);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,41 @@ Bytes withChunkClaiming(uint32_t length) {
     return out;
 }
 
+// A real PNG with an empty image-data chunk before its own.
+Bytes withEmptyDataChunk() {
+    Bytes png = smallPng();
+    const size_t firstAfterHeader = 8 + 4 + 4 + 13 + 4;
+    // Length 0, the type, a CRC of 0.
+    const Bytes empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0};
+    png.insert(png.begin() + static_cast<long>(firstAfterHeader), empty.begin(), empty.end());
+    return png;
+}
+
+// A JPEG start and one Huffman table whose sixteen counts add up to 16 x 255 symbols.
+Bytes jpegWithOvercountedTable() {
+    Bytes out(7 + 16 + 64, 0x00);
+    const uint8_t start[] = {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x13, 0x00};
+    std::copy(std::begin(start), std::end(start), out.begin());
+    std::fill_n(out.begin() + 7, 16, 0xff);
+    return out;
+}
+
+// The same, cut off in its counts, as the fuzzer found it: the decoder reads the missing ones
+// as zeros and still overflows.
+Bytes jpegWithCutOffTable() {
+    Bytes out = jpegWithOvercountedTable();
+    out.resize(7 + 3);
+    return out;
+}
+
+// The same after fill bytes, which the decoder skips before the start marker.
+Bytes jpegAfterFillBytes() {
+    Bytes out(3, 0xff);
+    const Bytes jpeg = jpegWithOvercountedTable();
+    out.insert(out.end(), jpeg.begin() + 1, jpeg.end());
+    return out;
+}
+
 Bytes truncatedPng() {
     Bytes png = smallPng();
     png.resize(png.size() / 2);
@@ -85,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileImage{"TruncatedPng", truncatedPng()},
         // Found by fuzzing: an image chunk claiming 1.2 GB made the decoder ask for 2 GiB.
         HostileImage{"ChunkLongerThanTheFile", withChunkClaiming(1229539657)},
-        HostileImage{"HeaderClaimingAHugeImage", pngHeader(60000, 60000)}),
+        HostileImage{"HeaderClaimingAHugeImage", pngHeader(60000, 60000)},
+        // Found by fuzzing the decoder's own code: undefined behaviour inside it.
+        HostileImage{"EmptyImageDataChunk", withEmptyDataChunk()},
+        HostileImage{"JpegHuffmanTableCountingTooManySymbols", jpegWithOvercountedTable()},
+        HostileImage{"JpegHuffmanTableCutOff", jpegWithCutOffTable()},
+        HostileImage{"JpegHuffmanTableAfterFillBytes", jpegAfterFillBytes()}),
     ::testing::PrintToStringParamName());
 
 }  // namespace

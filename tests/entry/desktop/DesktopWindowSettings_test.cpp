@@ -1,11 +1,14 @@
 // The window's remembered size and fullscreen: read back as written, and a file that is
-// missing, malformed or out of range gives nothing (a bad one is logged), never a crash.
+// missing, malformed, too small or no regular file gives nothing (a bad one is logged), never a
+// crash.
 #include "entry/desktop/DesktopWindowSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/Log.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
@@ -53,7 +56,7 @@ TEST(DesktopWindowSettings, ABadFileIsIgnoredWithALogLine) {
         {"too narrow", R"({"width": 479, "height": 1000, "fullscreen": false})"},
         {"too low", R"({"width": 1700, "height": 319, "fullscreen": false})"},
         {"negative", R"({"width": -1700, "height": 1000, "fullscreen": false})"},
-        {"too wide", R"({"width": 16385, "height": 1000, "fullscreen": false})"},
+        {"beyond any screen", R"({"width": 1000001, "height": 1000, "fullscreen": false})"},
         {"beyond an int", R"({"width": 99999999999, "height": 1000, "fullscreen": false})"},
     };
     TempDir dir;
@@ -66,11 +69,61 @@ TEST(DesktopWindowSettings, ABadFileIsIgnoredWithALogLine) {
     }
 }
 
-TEST(DesktopWindowSettings, TheSmallestAndLargestSizesAreKept) {
+TEST(DesktopWindowSettings, SizesLargerThanAnyScreenAreBroughtDownWhenRead) {
+    // A 16384 x 16384 window would be drawn at that size every frame.
+    const struct {
+        const char* text;
+        DesktopWindowSettings read;
+    } cases[] = {
+        {R"({"width": 480, "height": 320, "fullscreen": true, "other": 1})", {480, 320, true}},
+        {R"({"width": 7680, "height": 4320, "fullscreen": false})", {7680, 4320, false}},
+        {R"({"width": 16384, "height": 16384, "fullscreen": false})", {7680, 4320, false}},
+        {R"({"width": 1000000, "height": 700, "fullscreen": true})", {7680, 700, true}},
+    };
     TempDir dir;
     const std::string path = dir.path("window.json");
-    writeText(path, R"({"width": 16384, "height": 320, "fullscreen": true, "other": 1})");
-    EXPECT_EQ(DesktopWindowSettings::read(path), (DesktopWindowSettings{16384, 320, true}));
+    for (const auto& c : cases) {
+        writeText(path, c.text);
+        EXPECT_EQ(DesktopWindowSettings::read(path), c.read) << c.text;
+    }
+    EXPECT_EQ((DesktopWindowSettings{3000, 2000, false}.fittedTo(1920, 1080)),
+              (DesktopWindowSettings{1920, 1080, false}));
+}
+
+// What is at the file's name is no settings file: read nothing, never block or throw.
+TEST(DesktopWindowSettings, AnythingButASmallRegularFileIsIgnoredWithALogLine) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a link to a device",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"larger than a settings file can be",
+         [](const std::string& p) {
+             writeText(p, R"({"width": 1700, "height": 1000, "fullscreen": false})" +
+                              std::string(2 << 20, ' '));
+         }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.path("window.json");
+        c.make(path);
+        eng::ScopedLogCapture log;
+        EXPECT_EQ(DesktopWindowSettings::read(path), std::nullopt) << c.what;
+        EXPECT_EQ(log.lines().size(), 1u) << c.what;
+    }
+}
+
+TEST(DesktopWindowSettings, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
+    TempDir dir;
+    writeText(dir.path("victim"), "precious");
+    std::filesystem::create_symlink(dir.path("victim"), dir.path("window.json.tmp"));
+    ASSERT_TRUE((DesktopWindowSettings{1280, 720, false}.write(dir.path("window.json"))));
+    EXPECT_EQ(platform_test::readFile(dir.path("victim")), "precious");
+    EXPECT_EQ(DesktopWindowSettings::read(dir.path("window.json")),
+              (DesktopWindowSettings{1280, 720, false}));
 }
 
 TEST(DesktopWindowSettings, AFolderThatCannotBeWrittenIsReportedNotThrown) {

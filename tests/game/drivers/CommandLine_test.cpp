@@ -131,13 +131,34 @@ TEST(CommandLine, StartTargets) {
     }
 }
 
-TEST(CommandLine, SaveDirFollowsXdgThenHome) {
-    EXPECT_EQ(CommandLine::defaultSaveDir(envOf({{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}})),
-              "/x/orbit-warden");
-    // An empty XDG_DATA_HOME counts as unset.
-    EXPECT_EQ(CommandLine::defaultSaveDir(envOf({{"XDG_DATA_HOME", ""}, {"HOME", "/h"}})),
-              "/h/.local/share/orbit-warden");
-    EXPECT_FALSE(CommandLine::defaultSaveDir(envOf({})).empty());
+TEST(CommandLine, SaveDirFollowsAnAbsoluteXdgThenAnAbsoluteHomeElseTheRunIsRefused) {
+    const struct {
+        std::map<std::string, std::string> env;
+        const char* saveDir;  // "": no folder, the run is refused
+    } cases[] = {
+        {{{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/orbit-warden"},
+        // Empty or relative values are invalid: they count as unset.
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/orbit-warden"},
+        {{{"XDG_DATA_HOME", "data"}, {"HOME", "/h"}}, "/h/.local/share/orbit-warden"},
+        {{{"XDG_DATA_HOME", "./x"}, {"HOME", "home"}}, ""},
+        {{{"HOME", ""}}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommandLine::defaultSaveDir(envOf(c.env)), c.saveDir) << c.saveDir;
+        const auto r = CommandLine::parse({"--headless"}, envOf(c.env), kNoDirs);
+        EXPECT_EQ(r.ok(), *c.saveDir != '\0') << r.error;
+        if (!r.ok()) {
+            EXPECT_NE(r.error.find("--save-dir"), std::string::npos) << r.error;
+        }
+    }
+    // Without a home, a folder given, an autoplay's own store and --help still run.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--save-dir", "s"},
+          std::vector<std::string>{"--headless", "--autoplay", "campaign"},
+          std::vector<std::string>{"--help"}}) {
+        EXPECT_TRUE(CommandLine::parse(args, envOf({}), kNoDirs).ok()) << args[0];
+    }
 }
 
 TEST(CommandLine, AutoplayTargetsChooseTheFirstSceneAndAFreshStore) {
@@ -168,7 +189,8 @@ TEST(CommandLine, AutoplayTargetsChooseTheFirstSceneAndAFreshStore) {
 }
 
 TEST(CommandLine, AssetsDefaultPrefersTheSourceTree) {
-    const auto r = CommandLine::parse({}, envOf({}), [](const std::string&) { return true; });
+    const auto r =
+        CommandLine::parse({}, envOf({{"HOME", "/h"}}), [](const std::string&) { return true; });
     EXPECT_EQ(r.options.assetsDir, std::string(OW_SOURCE_DIR) + "/assets");
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -394,6 +396,53 @@ TEST_F(MenuTest, AFreshPlayerGetsANewGameWithTheFirstLevelOpen) {
     EXPECT_EQ(level->pack(), 0);
     EXPECT_EQ(level->levelIndex(), 0);
     EXPECT_EQ(backend.musicStarts(), 2);
+}
+
+// Stores an older version or a hand edit may leave: the grant flags missing or stored as
+// numbers. Opening the level select must keep every level, score and stock they hold.
+TEST_F(MenuTest, TheLevelSelectNeverWipesAStoreThatHoldsProgress) {
+    using Store = eng::KeyValueStore;
+    const struct {
+        const char* name;
+        std::function<void(Store&)> flags;
+    } cases[] = {
+        {"both flags missing", [](Store&) {}},
+        {"flags stored as 1",
+         [](Store& s) {
+             s.setInteger("freeMeteorsGained", 1);
+             s.setInteger("freeMinesGained", 1);
+             s.setInteger("freeHealthsGained", 1);
+         }},
+        {"flags stored as 0",
+         [](Store& s) {
+             s.setInteger("freeMeteorsGained", 0);
+             s.setInteger("freeMinesGained", 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        Store& store = Store::instance();
+        store.clear();
+        setStatus(0, 0, Status::ThreeStars);
+        setStatus(0, 1, Status::Unlocked);
+        store.setInteger("level_0_0_maxScore", 480);
+        store.setInteger("meteors", 5);
+        store.setInteger("mines", 7);
+        c.flags(store);
+        QBPlayerInfo::ReleaseInstance();
+        QBPlayerInfo::instance()->init();
+
+        run(QBLevelSelectMenu::scene());
+        ASSERT_TRUE(content<QBLevelSelectMenu>()) << c.name;
+        QBPlayerInfo* player = QBPlayerInfo::instance();
+        EXPECT_EQ(status(0, 0), Status::ThreeStars) << c.name;
+        EXPECT_EQ(status(0, 1), Status::Unlocked) << c.name;
+        EXPECT_EQ(player->levelMaxScore("level_0_0"), 480) << c.name;
+        if (std::string(c.name) == "flags stored as 1") {
+            // Granted already: the stocks are what the store holds, not the grants again.
+            EXPECT_EQ(player->meteors(), 5) << c.name;
+            EXPECT_EQ(player->mines(), 7) << c.name;
+        }
+    }
 }
 
 TEST_F(MenuTest, PagesShowTheRecordUnlockAcrossPacksAndEndOnTheRatingPage) {

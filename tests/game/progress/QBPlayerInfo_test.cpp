@@ -366,7 +366,8 @@ TEST_F(QBPlayerInfoTest, AbsurdStoredValuesReadAsSafeOnes) {
     EXPECT_EQ(record->levelStatus("level_0_0"), QBLevelInfo::Locked);
     EXPECT_EQ(record->levelStatus("level_0_1"), QBLevelInfo::Locked);
     EXPECT_EQ(record->levelMaxScore("level_0_2"), 0);
-    EXPECT_EQ(record->getScoreTotal(), INT_MAX);  // saturates instead of overflowing
+    // Each best score reads as at most the cap, so their sum cannot overflow either.
+    EXPECT_EQ(record->getScoreTotal(), 2 * QBPlayerInfo::kMaxStored);
     EXPECT_EQ(record->meteors(), 0);
     EXPECT_EQ(record->reserveGold(), 0);
     EXPECT_EQ(record->moneyTotal(), 0);
@@ -378,6 +379,63 @@ TEST_F(QBPlayerInfoTest, AbsurdStoredValuesReadAsSafeOnes) {
     // A win repairs a damaged status.
     record->saveGame(0, 0, QBLevelInfo::OneStar, 5);
     EXPECT_EQ(record->levelStatus("level_0_0"), QBLevelInfo::OneStar);
+}
+
+// Values at the int limits, as a damaged or edited store may hold them: each reads as at most
+// the cap, and adding a level's gold, a bounty or a kill to it neither overflows nor wraps.
+TEST_F(QBPlayerInfoTest, CountsAtTheIntLimitsAreClampedAndAdditionsSaturate) {
+    const char* const counts[] = {
+        "boughtMoneyLeft",
+        "meteors",
+        "mines",
+        "healths",
+        "freeModeRecord",
+        "level_0_0_maxScore",
+        "achievementShipsDestroyed",
+        "achievementShipsDestroyedByLaser",
+        "achievementShipsDestroyedByPlasma",
+        "achievementShipsDestroyedByRocket",
+        "achievementShipsDestroyedByMeteor",
+        "achievementShipsDestroyedByMines",
+        "achievement3StarLevels",
+        "achievementFreeModeSurvive",
+    };
+    for (const int stored : {INT_MAX, INT_MAX - 1, INT_MIN}) {
+        SCOPED_TRACE(stored);
+        for (const char* key : counts) {
+            store().setInteger(key, stored);
+        }
+        for (const char* flag : {"freeMeteorsGained", "freeMinesGained", "freeHealthsGained"}) {
+            store().setBool(flag, true);
+        }
+        restart();
+        const int expected = stored > 0 ? QBPlayerInfo::kMaxStored : 0;
+        EXPECT_EQ(record->reserveGold(), expected);
+        EXPECT_EQ(record->meteors(), expected);
+        EXPECT_EQ(record->mines(), expected);
+        EXPECT_EQ(record->healths(), expected);
+        EXPECT_EQ(record->freeModeRecord(), expected);
+        EXPECT_EQ(record->levelMaxScore("level_0_0"), expected);
+        for (int i = 0; i < QBPlayerInfo::StatisticsCount; ++i) {
+            EXPECT_EQ(record->statistic(static_cast<QBPlayerInfo::Statistic>(i)), expected) << i;
+        }
+
+        // A level starts with its gold, a bounty comes in, a ship falls to each weapon.
+        record->setMoney(108);
+        EXPECT_EQ(record->moneyTotal(), expected + 108);
+        record->addMoney(INT_MAX);
+        EXPECT_EQ(record->money(), QBPlayerInfo::kMaxStored);
+        EXPECT_GT(record->moneyTotal(), 0);
+        for (int type = QBDamageType::None; type <= QBDamageType::Mine; ++type) {
+            record->countEnemyDestroyed(static_cast<QBDamageType::Type>(type));
+        }
+        EXPECT_EQ(record->achievementShipsDestroyed(),
+                  std::min(expected + 6, QBPlayerInfo::kMaxStored));
+        record->meteors(record->meteors() + 1);
+        EXPECT_LE(record->meteors(), QBPlayerInfo::kMaxStored);
+        record->saveAchievements();
+        EXPECT_LE(onDisk()["achievementShipsDestroyed"].get<int>(), QBPlayerInfo::kMaxStored);
+    }
 }
 
 TEST_F(QBPlayerInfoTest, UnreadableStoreFilesStartFromDefaults) {

@@ -2,6 +2,7 @@
 // services run empty, the log says why, and no key ever reaches the log.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 #include <filesystem>
@@ -103,9 +104,26 @@ TEST_F(QBServicesConfigTest, TheFileIsOptional) {
         QBServicesConfig::load(QBServicesConfig::defaultPath(m_dir.string()));
     EXPECT_FALSE(missing.found);
     EXPECT_EQ(missing.problem, "");
-    const QBServicesConfig::Loaded directory = QBServicesConfig::load(m_dir.string());
-    EXPECT_TRUE(directory.found);
-    EXPECT_EQ(directory.problem, "cannot be read");
+    // What is at the name is no settings file: refused at once, never read, never waited on.
+    const std::filesystem::path fifo = m_dir / "fifo.json";
+    ::mkfifo(fifo.c_str(), 0600);
+    const std::filesystem::path device = m_dir / "device.json";
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::string large = write("{}" + std::string(2 << 20, ' '));
+    const struct {
+        std::string path;
+        const char* problem;
+    } refused[] = {
+        {m_dir.string(), "cannot be read: not a regular file"},
+        {fifo.string(), "cannot be read: not a regular file"},
+        {device.string(), "cannot be read: not a regular file"},
+        {large, "cannot be read: larger than 1048576 bytes"},
+    };
+    for (const auto& c : refused) {
+        const QBServicesConfig::Loaded loaded = QBServicesConfig::load(c.path);
+        EXPECT_TRUE(loaded.found) << c.path;
+        EXPECT_EQ(loaded.problem, c.problem) << c.path;
+    }
     const QBServicesConfig::Loaded full = QBServicesConfig::load(write(kFull));
     EXPECT_TRUE(full.found);
     EXPECT_EQ(full.config.storePage, "https://store.example/orbit");
