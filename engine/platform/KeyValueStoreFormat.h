@@ -15,9 +15,11 @@ public:
     using Value = std::variant<int, bool>;
     using Values = std::map<std::string, Value>;
 
-    // No real store comes near these; a text beyond either is damaged, not a store to load
-    // (reading and writing it back would stall every start and every save).
-    static constexpr size_t kMaxBytes = 1 << 20;
+    // No real store comes near these (one is a few KiB); a text beyond either is damaged, not a
+    // store to load (reading and writing it back would stall every start and every save). The
+    // size still takes in anything a page's storage can hold (about 5 MB), so that a store
+    // filling the quota is read for its sound values before it is given up for room.
+    static constexpr size_t kMaxBytes = 8 << 20;
     static constexpr size_t kMaxKeys = 4096;
 
     struct Parsed {

@@ -13,26 +13,21 @@ namespace {
 using Json = nlohmann::json;
 using Kind = ScriptCommand::Kind;
 
-// The lines a level's recording is made of; anything else (a press, a key, a screenshot, a
-// dump) was not written by a recorder and is not played.
+// The lines a level's recording is made of: the inputs any recording may carry, and the rewards
+// delivered during the level (without them every later check would differ). The seed, start and
+// size stand in the summary and the header, and a recorder writes no dump into a level's file.
 bool isRecordingLine(Kind kind) {
     switch (kind) {
-        case Kind::Frames:
-        case Kind::Tap:
-        case Kind::Down:
-        case Kind::Move:
-        case Kind::Up:
-        case Kind::Cancel:
-        case Kind::Dialog:
         case Kind::RewardVideo:
         case Kind::RewardOfferWall:
-        case Kind::Background:
-        case Kind::Foreground:
-        case Kind::Check:
-        case Kind::End:
             return true;
-        default:
+        case Kind::Seed:
+        case Kind::Start:
+        case Kind::Size:
+        case Kind::Dump:
             return false;
+        default:
+            return ScriptParser::isRecordingInput(kind);
     }
 }
 

@@ -322,11 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const std::string& p) { writeFile(p, "{\"a\": \"x\", \"b\": []}"); }},
         DamagedStoreCase{"MoreKeysThanAStoreHas",
                          [](const std::string& p) { writeFile(p, manyKeys(5000)); }},
-        DamagedStoreCase{"LargerThanAStoreCanBe",
-                         [](const std::string& p) {
-                             writeFile(
-                                 p, "{\"coins\": 1, \"pad\": 1" + std::string(2 << 20, ' ') + "}");
-                         }},
+        DamagedStoreCase{
+            "LargerThanAStoreCanBe",
+            [](const std::string& p) {
+                writeFile(p, "{\"coins\": 1, \"pad\": 1" +
+                                 std::string(eng::KeyValueStoreFormat::kMaxBytes, ' ') + "}");
+            }},
         DamagedStoreCase{"Directory",
                          [](const std::string& p) { std::filesystem::create_directory(p); }},
         DamagedStoreCase{"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
