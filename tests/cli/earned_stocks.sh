@@ -9,10 +9,9 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import json, os, sys
-from driver import Game, captions, read_store, past_tutorial, tutorial_page
+from driver import Game, captions, play_to_outcome, read_store
 
 binary, work = sys.argv[1:]
-START_WAVE = "Start\nwave"
 COMPLETE = {"class": "QBLevelCompleteWindow", "tag": 5}
 EARNED = "Earned:"
 
@@ -20,17 +19,7 @@ EARNED = "Earned:"
 def win_level_0_0(game, weapons):
     """Plays level 0:0 to its end, pressing weapons[wave] as wave `wave` starts (level 0:0 is
     held by super weapons alone). Returns the dump with the outcome window."""
-    d = past_tutorial(game, game.dump())
-    while d["window"] is None or tutorial_page(d):
-        d = past_tutorial(game, d)
-        assert d["frame"] < 20000, "the level never ended"
-        if START_WAVE in captions(d):
-            game.send("press Start\\nwave")
-            wave = d["level"]["wavesStarted"] + 1
-            if wave in weapons:
-                game.send("press " + weapons[wave])
-        game.send("frames 10")
-        d = game.dump()
+    d = play_to_outcome(game, weapons)
     assert d["window"] == COMPLETE, d["window"]
     return d
 

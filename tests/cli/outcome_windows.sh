@@ -9,10 +9,9 @@ source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
 import os, sys
-from driver import captions, Game, past_tutorial, read_store, tutorial_page, window
+from driver import captions, Game, past_tutorial, play_to_outcome, read_store, tutorial_page, window
 
 binary, work = sys.argv[1:]
-START_WAVE = "Start\nwave"
 COMPLETE = window("QBLevelCompleteWindow")
 LOSE = window("QBLevelLoseWindow")
 WAYS_OUT = ["Restart", "Levels", "Main\nmenu", "bestiary"]
@@ -23,16 +22,7 @@ def play_to_the_end(name, mined_waves, *options):
     named hold the base. Returns the game and the dump with the outcome window."""
     save = os.path.join(work, name)
     game = Game(binary, save, "--start", "level:0:0", "--seed", "1", *options)
-    d = past_tutorial(game, game.dump())
-    while d["window"] is None or tutorial_page(d):
-        d = past_tutorial(game, d)
-        assert d["frame"] < 20000, "the level never ended"
-        if START_WAVE in captions(d):
-            game.send("press Start\\nwave")
-            if d["level"]["wavesStarted"] + 1 in mined_waves:
-                game.send("press mines")
-        game.send("frames 10")
-        d = game.dump()
+    d = play_to_outcome(game, {wave: "mines" for wave in mined_waves})
     return game, save, d
 
 

@@ -93,6 +93,24 @@ def past_tutorial(game, dump):
     return dump
 
 
+def play_to_outcome(game, weapons):
+    """Plays the running level with its waves started as soon as they may be, pressing
+    weapons[wave] (a caption, e.g. "mines") as wave `wave` starts; returns the dump taken once
+    a window other than a tutorial page is open (the level's outcome)."""
+    d = past_tutorial(game, game.dump())
+    while d["window"] is None or tutorial_page(d):
+        d = past_tutorial(game, d)
+        assert d["frame"] < 20000, "the level never ended"
+        if "Start\nwave" in captions(d):
+            game.send("press Start\\nwave")
+            wave = d["level"]["wavesStarted"] + 1
+            if wave in weapons:
+                game.send("press " + weapons[wave])
+        game.send("frames 10")
+        d = game.dump()
+    return d
+
+
 def captions(dump, enabled_only=True):
     return [c["caption"] for c in dump["controls"] if c["enabled"] or not enabled_only]
 
