@@ -7,7 +7,7 @@
 #include "engine/scene/Director.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBLevel.h"
-#include "game/drivers/StateDump.h"
+#include "game/battle/QBWaveManager.h"
 
 namespace {
 
@@ -165,10 +165,9 @@ void ResumeKeeper::savePoint(bool lasting) {
         }
         return;
     }
-    // Survival counts no waves (null in the dump).
-    const StateDump::Json state = StateDump::level();
-    const auto waves = state.find("wavesStarted");
-    m_summary.wave = waves != state.end() && waves->is_number_integer() ? waves->get<int>() : 0;
+    // Survival counts no waves: it has no wave manager.
+    const QBWaveManager* waves = m_level->waveManager();
+    m_summary.wave = waves ? waves->wavesStarted() : 0;
     m_summary.seconds = static_cast<double>(frame - m_levelFrame) / 60.0;
     std::string error;
     eng::StoreMedium& medium = store.storeMedium();
