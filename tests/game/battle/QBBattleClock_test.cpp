@@ -33,6 +33,7 @@ TEST(QBBattleClockTest, GameSecondsBecomeScheduledTimeAtTheSpeedOfTheMoment) {
         EXPECT_FLOAT_EQ(clock.duration(0.5f), c.duration);
         EXPECT_FLOAT_EQ(clock.scaled(1.f / 60), c.scaled);
         const eng::RefPtr<eng::DelayTime> delay(clock.delay(0.5f));
+        eng::AutoreleasePool::instance().drain();  // held here alone
         EXPECT_FLOAT_EQ(static_cast<float>(delay->duration()), c.duration);
     }
 }
