@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/battle/QBAssaultEnemies.h"
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBDeathExplosion1.h"
 #include "game/battle/QBDeathExplosion2.h"
 #include "game/battle/QBLevel.h"
@@ -239,8 +240,8 @@ void QBEnemy::die(QBProjectile::Type type) {
         explosion->addCallback(this, &QBEnemy::deathAnim1Complete);
         explosion->play(QBSoundManager::SoundExplosion);
     }
-    if (QBLevel* level = QBLevel::levelOf(this)) {
-        level->onEnemyBeginDestroy(this);
+    if (m_battle) {
+        m_battle->level.onEnemyBeginDestroy(this);
     }
     QBPlayerInfo::instance()->countEnemyDestroyed(type);
     if (!explosion) {
@@ -265,7 +266,7 @@ void QBEnemy::deathAnim1Complete(QBExplosion* explosion) {
 
 void QBEnemy::destroy(QBExplosion* explosion) {
     (void)explosion;
-    if (QBLevel* level = QBLevel::levelOf(this)) {
-        level->onEnemyEndDestroy(this);
+    if (m_battle) {
+        m_battle->level.onEnemyEndDestroy(this);
     }
 }

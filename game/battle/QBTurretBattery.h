@@ -12,12 +12,13 @@
 #include "engine/scene/Node.h"
 #include "game/battle/QBTurretCannon.h"
 
+class QBBattleClock;
 class QBTurret;
 
 class QBTurretBattery : public eng::Node {
 public:
     // Battle seconds between the last shot of one cannon and the first of the next; like every
-    // battle delay it is divided by the game speed, so x2 is the same battle, only faster.
+    // battle delay it is scheduled by the battle's clock, so x2 is the same battle, only faster.
     static constexpr float kCannonPause = 0.2f;
 
     // The battery of `turret` at `type` and `level` (a catalogue pair), its cannons laid out
@@ -31,8 +32,8 @@ public:
     const std::vector<eng::RefPtr<QBTurretCannon>>& cannons() const { return m_cannons; }
 
     // Ends whatever the battery was doing and fires one salvo, its delays, pauses and reload
-    // divided by `gameSpeed` (the double speed as it stands when the salvo starts).
-    void openFire(float gameSpeed);
+    // scheduled by `clock` (at the speed it has as the salvo starts).
+    void openFire(const QBBattleClock& clock);
     void cannon_OnFire(QBTurretCannon* cannon);
 
     // Turns to `degrees` in `seconds`, replacing a turn in progress.

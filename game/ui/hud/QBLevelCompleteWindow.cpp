@@ -290,7 +290,7 @@ void QBLevelCompleteWindow::btnCallback(eng::Ref* sender, int) {
                                                  {TagLevels, Kit::ExitLevelSelect},
                                                  {TagNextLevel, Kit::ExitNextLevel}};
     if (const auto exit = Kit::exitOf(kExits, pressed->tag())) {
-        Kit::leave(*exit, QBLevel::levelOf(this));
+        Kit::leave(*exit, QBLevelGui::levelOf(this));
     }
 }
 
