@@ -139,6 +139,11 @@ QBTurretsDB::InfoBars QBTurretsDB::infoBars(int type, int level) const {
     return bars;
 }
 
+QBTurretsDB::InfoFigures QBTurretsDB::infoFigures(int type, int level) const {
+    const QBTurretTypeInfo& row = getTurretInfo(type, level);
+    return {row.damage, shotsPerSecond(type, level), row.range * kRangeFigureScale};
+}
+
 float QBTurretsDB::salvoCycle(int type, int level) const {
     const QBTurretTypeInfo& row = getTurretInfo(type, level);
     if (row.cannons < 1) {

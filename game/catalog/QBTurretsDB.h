@@ -26,6 +26,16 @@ public:
     // Battle seconds between the last shot of one cannon and the first of the next.
     static constexpr float kCannonPause = 0.2f;
 
+    // What the bars of the information window stand for, in figures a player can weigh: the
+    // damage of one hit, shots a battle second over whole salvos, and the range in hundredths
+    // of the speed unit.
+    struct InfoFigures {
+        float damage = 0.f;
+        float rate = 0.f;
+        float range = 0.f;
+    };
+    static constexpr float kRangeFigureScale = 100;
+
     static QBTurretsDB* instance();
     static void ReleaseInstance();
     explicit QBTurretsDB(Key);
@@ -48,6 +58,7 @@ public:
     // Half of what the turret cost, rounded down.
     int sellValue(int type, int level) const;
     InfoBars infoBars(int type, int level) const;
+    InfoFigures infoFigures(int type, int level) const;
 
     // One salvo and its reload, in battle seconds: each cannon's shots a shot delay apart, the
     // cannons one after the other with a pause between them, then the reload.

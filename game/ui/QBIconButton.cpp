@@ -1,5 +1,6 @@
 #include "game/ui/QBIconButton.h"
 
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBPrice.h"
 #include "game/ui/QBUiArt.h"
 
@@ -78,6 +79,21 @@ void QBIconButton::lock() {
         m_padlock->setPosition(contentSize().width / 2, contentSize().height / 2);
         addChild(m_padlock);
     }
+}
+
+eng::Label* QBIconButton::addTitle(const std::string& text) {
+    constexpr float kRise = 2;
+    if (m_title) {
+        removeChild(m_title.get(), true);
+    }
+    m_title = eng::Label::create(text, QBAppSettings::m_fontPath);
+    if (m_title) {
+        m_title->setColor({255, 255, 255});
+        m_title->setAnchorPoint({0.5f, 0.f});
+        m_title->setPosition(contentSize().width / 2, contentSize().height + kRise);
+        addChild(m_title);
+    }
+    return m_title.get();
 }
 
 QBPrice* QBIconButton::hangPrice(int amount, bool gain) {

@@ -3,8 +3,11 @@
 // centred on the button and drawn nearest-neighbour. With an automatic size the button fits
 // the normal icon plus the margins (a button without icon fits a 20 x 14 space).
 
+#include <string>
+
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "game/ui/QBButton.h"
 
 class QBPrice;
@@ -26,6 +29,11 @@ public:
     // The padlock, or nullptr while unlocked.
     eng::Sprite* padlock() const { return m_padlock.get(); }
 
+    // A short white title centred a little above the button's top edge (what the icon does);
+    // nullptr if it cannot be made. The title is not touchable.
+    eng::Label* addTitle(const std::string& text);
+    eng::Label* title() const { return m_title.get(); }
+
     eng::Sprite* icon() const { return m_icon.get(); }
     eng::Sprite* highlightedIcon() const { return m_highlightedIcon.get(); }
 
@@ -43,4 +51,5 @@ private:
     eng::RefPtr<eng::Sprite> m_icon;
     eng::RefPtr<eng::Sprite> m_highlightedIcon;
     eng::RefPtr<eng::Sprite> m_padlock;
+    eng::RefPtr<eng::Label> m_title;
 };

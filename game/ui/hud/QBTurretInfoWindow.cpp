@@ -9,6 +9,7 @@
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/shell/QBAppSettings.h"
+#include "game/ui/QBFigureText.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBIconButtonWithPrice.h"
 #include "game/ui/QBSellButton.h"
@@ -72,14 +73,26 @@ void QBTurretInfoWindow::addContent() {
         label->setAnchorPoint({0.f, 1.f});
         m_content->addChild(label);
     }
-    const QBTurretsDB::InfoBars bars = QBTurretsDB::instance()->infoBars(type, level);
-    const std::pair<const char*, float> rows[] = {
-        {"Damage", bars.damage}, {"Fire speed", bars.rate}, {"Range", bars.range}};
+    QBTurretsDB* db = QBTurretsDB::instance();
+    const QBTurretsDB::InfoBars bars = db->infoBars(type, level);
+    const QBTurretsDB::InfoFigures now = db->infoFigures(type, level);
+    // With an upgrade to buy, each figure shows where it goes.
+    const bool growing = level < db->getTurretInfo(type, level).maxLevel && m_levelCap > level;
+    const QBTurretsDB::InfoFigures next = growing ? db->infoFigures(type, level + 1) : now;
+    struct Row {
+        const char* caption;
+        float bar, now, next;
+    };
+    const Row rows[] = {{"Damage", bars.damage, now.damage, next.damage},
+                        {"Fire speed", bars.rate, now.rate, next.rate},
+                        {"Range", bars.range, now.range, next.range}};
     for (int i = 0; i < 3; ++i) {
-        if (QBTurretParameterScale* row =
-                QBTurretParameterScale::create(rows[i].first, rows[i].second)) {
+        const Row& r = rows[i];
+        if (QBTurretParameterScale* row = QBTurretParameterScale::create(r.caption, r.bar)) {
             row->setPosition(QBTurretWindowLayout::kInfoRows[static_cast<size_t>(i)]);
             row->setTag(kParameterRowTag + i);
+            row->setFigure(growing ? QBFigureText::change(r.now, r.next)
+                                   : QBFigureText::number(r.now));
             m_content->addChild(row);
         }
     }
@@ -110,6 +123,7 @@ void QBTurretInfoWindow::addButtons() {
         }
         if (m_upgradeButton) {
             m_upgradeButton->setCaption(kCaptionUpgrade);
+            m_upgradeButton->addTitle(kCaptionUpgrade);
             m_upgradeButton->setPosition(*at.upgrade);
             addChild(m_upgradeButton);
         }
@@ -119,6 +133,7 @@ void QBTurretInfoWindow::addButtons() {
                                         [this](eng::Ref* s, int e) { moveBtn_onPress(s, e); });
     if (m_moveButton) {
         m_moveButton->setCaption(kCaptionMove);
+        m_moveButton->addTitle(kCaptionMove);
         m_moveButton->setPosition(at.move);
         addChild(m_moveButton);
     }
@@ -127,6 +142,7 @@ void QBTurretInfoWindow::addButtons() {
                                         [this](eng::Ref* s, int e) { sellBtn_onPress(s, e); });
     if (m_sellButton) {
         m_sellButton->setCaption(kCaptionSell);
+        m_sellButton->addTitle(kCaptionSell);
         m_sellButton->setPosition(at.sell);
         addChild(m_sellButton);
     }

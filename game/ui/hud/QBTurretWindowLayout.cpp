@@ -24,16 +24,31 @@ std::vector<float> QBTurretWindowLayout::rowLefts(const std::vector<float>& widt
 
 QBTurretWindowLayout::InfoButtons QBTurretWindowLayout::infoButtons(const eng::Rect& panel,
                                                                     bool hasUpgrade) {
-    const float px = panel.minX();
+    // Offsets from the panel's middle (px + 42, 100 and 159, or 70 and 135, on a panel 200 wide).
+    const float mid = panel.midX();
     const float py = panel.minY();
     if (hasUpgrade) {
-        return {eng::Vec2{px + 42.f, py}, {px + 100.f, py}, {px + 159.f, py}};
+        return {eng::Vec2{mid - 58.f, py}, {mid, py}, {mid + 59.f, py}};
     }
-    return {std::nullopt, {px + 70.f, py}, {px + 135.f, py}};
+    return {std::nullopt, {mid - 30.f, py}, {mid + 35.f, py}};
 }
 
 eng::Vec2 QBTurretWindowLayout::infoContent(const eng::Rect& panel) {
     return {panel.minX() + 36.f, panel.maxY() - 12.f};
+}
+
+eng::Rect QBTurretWindowLayout::rangeStrip(float turretX, float turretTop, float width, float top) {
+    return {turretX - width / 2.f, turretTop, width, std::max(top - turretTop, 0.f)};
+}
+
+std::array<eng::Rect, 4> QBTurretWindowLayout::frameBars(const eng::Rect& box, float thickness) {
+    const float t = thickness;
+    return {{
+        {box.minX(), box.minY() - t, box.size.width, t},
+        {box.minX(), box.maxY(), box.size.width, t},
+        {box.minX() - t, box.minY() - t, t, box.size.height + 2.f * t},
+        {box.maxX(), box.minY() - t, t, box.size.height + 2.f * t},
+    }};
 }
 
 QBTurretWindowLayout::SlotBuy QBTurretWindowLayout::slotBuy(const eng::Rect& panel) {

@@ -14,7 +14,9 @@ class QBTurretWindowLayout {
 public:
     static constexpr eng::Size kShopPanel{330, 210};
     static constexpr eng::Size kSlotBuyPanel{175, 50};
-    static constexpr eng::Size kInfoPanel{200, 130};
+    // Wider and taller than the bare bars need: each bar's figure stands right of it and each
+    // button's title over it, inside the panel.
+    static constexpr eng::Size kInfoPanel{250, 140};
     static constexpr eng::Size kNewTurretPanel{200, 100};
     static constexpr float kShopGap = 20;  // between the shop's buttons
     // Space around the move window's label, added to each of its sides' lengths.
@@ -38,6 +40,13 @@ public:
     static eng::Vec2 infoContent(const eng::Rect& panel);
     // The three parameter rows (damage, fire speed, range), relative to the content corner.
     static constexpr std::array<eng::Vec2, 3> kInfoRows{{{25, -20}, {25, -44}, {25, -66}}};
+
+    // The strip a turret watches, drawn from its top (so the turret stays undimmed under the
+    // spotlight) up to `top`: `width` wide, centred on the turret's x. Empty above `top`.
+    static eng::Rect rangeStrip(float turretX, float turretTop, float width, float top);
+    // The four bars of a frame `thickness` wide just outside `box`: below, above, left and
+    // right (the side bars take the corners).
+    static std::array<eng::Rect, 4> frameBars(const eng::Rect& box, float thickness);
 
     // The slot purchase question on the panel's middle line, and its two answers.
     struct SlotBuy {

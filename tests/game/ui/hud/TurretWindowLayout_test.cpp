@@ -48,4 +48,30 @@ TEST(TurretWindowLayoutTest, ARowOfButtonsIsCentredWithItsGaps) {
     EXPECT_TRUE(QBTurretWindowLayout::rowLefts({}, 20).empty());
 }
 
+TEST(TurretWindowLayoutTest, TheRangeStripRisesFromTheTurretsTopAndIsEmptyAboveItsEnd) {
+    struct Case {
+        const char* name;
+        float x, turretTop, width, top;
+        eng::Rect strip;
+    };
+    const Case cases[] = {
+        {"centred on the turret", 300, 80, 264, 432, {168, 80, 264, 352}},
+        {"running off the left edge", 40, 80, 264, 432, {-92, 80, 264, 352}},
+        {"a turret reaching past the lane", 300, 500, 264, 432, {168, 500, 264, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QBTurretWindowLayout::rangeStrip(c.x, c.turretTop, c.width, c.top), c.strip)
+            << c.name;
+    }
+}
+
+TEST(TurretWindowLayoutTest, AFramesBarsSurroundTheBoxWithoutCoveringIt) {
+    const eng::Rect box{100, 40, 80, 60};
+    const auto bars = QBTurretWindowLayout::frameBars(box, 3);
+    EXPECT_EQ(bars[0], eng::Rect(100, 37, 80, 3));
+    EXPECT_EQ(bars[1], eng::Rect(100, 100, 80, 3));
+    EXPECT_EQ(bars[2], eng::Rect(97, 37, 3, 66));
+    EXPECT_EQ(bars[3], eng::Rect(180, 37, 3, 66));
+}
+
 }  // namespace
