@@ -97,11 +97,9 @@ eng::Label* QBIconButton::addTitle(const std::string& text) {
 }
 
 QBPrice* QBIconButton::hangPrice(int amount, bool gain) {
-    // Centred under the button, 10 units below its bottom edge.
-    constexpr float kDrop = 10;
     QBPrice* price = QBPrice::create(amount, true, gain);
     if (price) {
-        price->setPosition(contentSize().width / 2, -kDrop);
+        price->setPosition(contentSize().width / 2, -kPriceDrop);
         addChild(price);
     }
     return price;

@@ -39,11 +39,13 @@ public:
 
     // The size of the space an icon-less button is built around.
     static constexpr eng::Size kNoIconContent{20, 14};
+    // How far under the button's bottom edge a hanging price is centred.
+    static constexpr float kPriceDrop = 10;
 
 protected:
     // Shows the highlighted or the normal icon whatever the control's state.
     void showLook(bool highlighted);
-    // Hangs a framed price of `amount` centred 10 units under the button's bottom edge (for
+    // Hangs a framed price of `amount` centred kPriceDrop under the button's bottom edge (for
     // the buttons that cost or bring gold); nullptr if it cannot be made.
     QBPrice* hangPrice(int amount, bool gain);
 

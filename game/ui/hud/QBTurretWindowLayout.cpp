@@ -1,6 +1,7 @@
 #include "game/ui/hud/QBTurretWindowLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 eng::Rect QBTurretWindowLayout::panel(eng::Size size) {
@@ -60,6 +61,32 @@ QBTurretWindowLayout::SlotBuy QBTurretWindowLayout::slotBuy(const eng::Rect& pan
             {px + 160.f, middle},
             {px + 60.f, py},
             {px + 125.f, py}};
+}
+
+std::vector<eng::Vec2> QBTurretWindowLayout::flowCentres(const std::vector<eng::Size>& sizes,
+                                                         float width, float gap) {
+    std::vector<eng::Vec2> centres(sizes.size());
+    float top = 0.f;
+    size_t first = 0;
+    while (first < sizes.size()) {
+        // The row: as many boxes as fit, at least one.
+        size_t end = first + 1;
+        float rowWidth = sizes[first].width;
+        float rowHeight = sizes[first].height;
+        while (end < sizes.size() && rowWidth + gap + sizes[end].width <= width) {
+            rowWidth += gap + sizes[end].width;
+            rowHeight = std::max(rowHeight, sizes[end].height);
+            ++end;
+        }
+        float left = std::floor(-rowWidth / 2.f);
+        for (size_t i = first; i < end; ++i) {
+            centres[i] = {left + sizes[i].width / 2.f, top - rowHeight / 2.f};
+            left += sizes[i].width + gap;
+        }
+        top -= rowHeight + gap;
+        first = end;
+    }
+    return centres;
 }
 
 eng::Size QBTurretWindowLayout::movePanel(eng::Size label) {

@@ -18,7 +18,11 @@ public:
     // button's title over it, inside the panel.
     static constexpr eng::Size kInfoPanel{250, 140};
     static constexpr eng::Size kNewTurretPanel{200, 100};
-    static constexpr float kShopGap = 20;  // between the shop's buttons
+    // Between the shop's buttons: wider than the bare row needs, so that each type's figures
+    // and ships fit in a column of its own under its button.
+    static constexpr float kShopGap = 50;
+    // The shop's row of buttons stands this far above the panel's middle, the figures under it.
+    static constexpr float kShopRowRise = 55;
     // Space around the move window's label, added to each of its sides' lengths.
     static constexpr float kMoveMargin = 40;
 
@@ -57,6 +61,12 @@ public:
         eng::Vec2 no;
     };
     static SlotBuy slotBuy(const eng::Rect& panel);
+
+    // Boxes of `sizes` laid left to right in rows no wider than `width` (a wider box alone on
+    // its row), `gap` apart both ways, each row centred on x 0 on whole units, the rows hanging
+    // down from y 0 and each box centred on its row's middle line: the centre of every box.
+    static std::vector<eng::Vec2> flowCentres(const std::vector<eng::Size>& sizes, float width,
+                                              float gap);
 
     static eng::Size movePanel(eng::Size label);
 

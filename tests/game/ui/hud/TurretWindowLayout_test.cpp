@@ -48,6 +48,26 @@ TEST(TurretWindowLayoutTest, ARowOfButtonsIsCentredWithItsGaps) {
     EXPECT_TRUE(QBTurretWindowLayout::rowLefts({}, 20).empty());
 }
 
+TEST(TurretWindowLayoutTest, FlowedBoxesFillRowsCentredOnWholeUnitsAndHangDown) {
+    using Centres = std::vector<eng::Vec2>;
+    struct Case {
+        const char* name;
+        std::vector<eng::Size> sizes;
+        Centres centres;
+    };
+    const Case cases[] = {
+        {"four fit in 96, the fifth goes on a row of its own",
+         {{16, 10}, {14, 10}, {26, 16}, {20, 12}, {40, 28}},
+         {{-36, -8}, {-17, -8}, {7, -8}, {34, -8}, {0, -34}}},
+        {"a box wider than the row stands alone", {{120, 10}, {10, 10}}, {{0, -5}, {0, -19}}},
+        {"an odd row starts on a whole unit", {{15, 10}}, {{-0.5f, -5}}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QBTurretWindowLayout::flowCentres(c.sizes, 96, 4), c.centres) << c.name;
+    }
+}
+
 TEST(TurretWindowLayoutTest, TheRangeStripRisesFromTheTurretsTopAndIsEmptyAboveItsEnd) {
     struct Case {
         const char* name;

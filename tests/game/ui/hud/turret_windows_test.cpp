@@ -13,6 +13,8 @@
 #include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
+#include "game/catalog/QBEnemyCatalog.h"
+#include "game/catalog/QBTurretMatchup.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/drivers/StateDump.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -28,11 +30,13 @@
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBLevelPauseWindow.h"
 #include "game/ui/hud/QBNewTurretsWindow.h"
+#include "game/ui/hud/QBShopTypeCard.h"
 #include "game/ui/hud/QBShopWindow.h"
 #include "game/ui/hud/QBSlotBuyConfirmWindow.h"
 #include "game/ui/hud/QBTurretInfoWindow.h"
 #include "game/ui/hud/QBTurretMoveWindow.h"
 #include "game/ui/hud/QBTurretPicture.h"
+#include "game/ui/hud/QBTurretWindowLayout.h"
 
 namespace battle_test {
 namespace {
@@ -52,6 +56,17 @@ constexpr int kMoveFrames = 120;
 bool inside(const eng::Rect& outer, const eng::Rect& inner) {
     return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
            inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
+    const float left = std::min(a.minX(), b.minX());
+    const float bottom = std::min(a.minY(), b.minY());
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left,
+            std::max(a.maxY(), b.maxY()) - bottom};
 }
 
 class TurretWindowsTest : public BattleTest {
@@ -173,7 +188,7 @@ TEST_F(TurretWindowsTest, ShopButtonsArePadlockedForTypesTheLevelForbidsAndRedWh
     EXPECT_EQ(gold(), 55);
 }
 
-TEST_F(TurretWindowsTest, TheShopsRowIsCentredWithTwentyUnitsBetweenButtons) {
+TEST_F(TurretWindowsTest, TheShopsRowIsCentredWithRoomForEachTypesColumn) {
     tap(slotButton(0));
     QBShopWindow* shop = open<QBShopWindow>();
     ASSERT_TRUE(shop);
@@ -184,10 +199,86 @@ TEST_F(TurretWindowsTest, TheShopsRowIsCentredWithTwentyUnitsBetweenButtons) {
         EXPECT_FLOAT_EQ(box.size.width, 50.f * shop->scale());
     }
     const float s = shop->scale();
-    EXPECT_FLOAT_EQ(boxes[1].minX() - boxes[0].maxX(), 20.f * s);
-    EXPECT_FLOAT_EQ(boxes[2].minX() - boxes[1].maxX(), 20.f * s);
+    const float gap = QBTurretWindowLayout::kShopGap;
+    EXPECT_FLOAT_EQ(boxes[1].minX() - boxes[0].maxX(), gap * s);
+    EXPECT_FLOAT_EQ(boxes[2].minX() - boxes[1].maxX(), gap * s);
     EXPECT_FLOAT_EQ((boxes[0].minX() + boxes[2].maxX()) / 2.f, 400.f);
-    EXPECT_FLOAT_EQ(boxes[1].midY(), 240.f);
+    EXPECT_FLOAT_EQ(boxes[1].midY(), 240.f + QBTurretWindowLayout::kShopRowRise * s);
+}
+
+TEST_F(TurretWindowsTest, TheShopSaysWhatEachTypeDoesInsideItsOwnColumn) {
+    // Level 0:0 allows lasers and plasma, never rockets.
+    tap(slotButton(0));
+    QBShopWindow* shop = open<QBShopWindow>();
+    ASSERT_TRUE(shop);
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    const eng::Rect panel = shop->panel()->worldBoundingBox();
+    const std::vector<std::string> labels = StateDump::visibleLabels();
+    const auto shown = [&](const std::string& text) {
+        return std::find(labels.begin(), labels.end(), text) != labels.end();
+    };
+    std::vector<eng::Rect> columns;
+    for (int type : {TurretLaser, TurretPlasma, TurretRocket}) {
+        SCOPED_TRACE(QBShopWindow::caption(type));
+        const QBTurretTypeInfo& row = db->getTurretInfo(type, 1);
+        const float dps =
+            row.damage * static_cast<float>(row.shots * row.cannons) / db->salvoCycle(type, 1);
+        EXPECT_TRUE(shown(QBShopWindow::caption(type))) << "its name";
+        EXPECT_TRUE(shown("DPS " + QBFigureText::number(dps)));
+        EXPECT_TRUE(shown("Range " + QBFigureText::number(row.range * 100.f)));
+
+        const eng::Rect button = shop->button(type)->worldBoundingBox();
+        QBShopTypeCard* card = shop->card(type);
+        ASSERT_TRUE(card);
+        eng::Rect column = button;
+        for (const eng::Node* part : card->children()) {
+            const eng::Rect box = part->worldBoundingBox();
+            EXPECT_TRUE(inside(panel, box));
+            EXPECT_LT(box.maxY(), button.minY()) << "under the button";
+            column = unite(column, box);
+        }
+        EXPECT_LE(column.size.width, QBShopTypeCard::kWidth * shop->scale());
+        columns.push_back(column);
+
+        // One picture a ship it is strong against: the top band of the ship's sheet, none
+        // over another.
+        const std::vector<int>& ships = card->ships();
+        EXPECT_EQ(ships, QBTurretMatchup::strongAgainst(type));
+        ASSERT_EQ(card->pictures().size(), ships.size());
+        for (size_t i = 0; i < ships.size(); ++i) {
+            const eng::Sprite* picture = card->pictures()[i].get();
+            const QBEnemyRecord* ship = QBEnemyCatalog::record(ships[i]);
+            const eng::Texture* texture =
+                eng::TextureCache::instance().textureForKey(ship->spriteFile);
+            ASSERT_TRUE(texture) << ship->spriteFile;
+            const eng::Size sheet = texture->pixelSize();
+            EXPECT_EQ(picture->textureRect(), eng::Rect(0, 0, sheet.width, sheet.height / 3.f))
+                << ships[i];
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(
+                    overlap(picture->worldBoundingBox(), card->pictures()[j]->worldBoundingBox()))
+                    << ships[i] << " over " << ships[j];
+            }
+        }
+
+        // A type the level does not allow says so where its price would hang.
+        eng::Label* notice = shop->notAllowedNotice(type);
+        EXPECT_EQ(notice != nullptr, type == TurretRocket);
+        if (notice) {
+            EXPECT_EQ(notice->string(), QBShopWindow::kNotAllowed);
+            const eng::Rect box = notice->worldBoundingBox();
+            EXPECT_FLOAT_EQ(box.midX(), button.midX());
+            EXPECT_FLOAT_EQ(box.midY(), button.minY() - QBIconButton::kPriceDrop * shop->scale());
+            EXPECT_TRUE(inside(panel, box));
+        } else {
+            const auto* priced = dynamic_cast<QBIconButtonWithPrice*>(shop->button(type));
+            ASSERT_TRUE(priced && priced->priceNode());
+            EXPECT_EQ(priced->price(), row.price);
+        }
+    }
+    for (size_t i = 1; i < columns.size(); ++i) {
+        EXPECT_GT(columns[i].minX(), columns[i - 1].maxX()) << "columns " << i - 1 << ", " << i;
+    }
 }
 
 // ------------------------------------------------------------------------------- buying a slot
