@@ -24,5 +24,7 @@ std::string QBFigureText::number(float value) {
 }
 
 std::string QBFigureText::change(float from, float to) {
-    return number(from) + " -> " + number(to);
+    const std::string before = number(from);
+    const std::string after = number(to);
+    return before == after ? before : before + " -> " + after;
 }

@@ -22,6 +22,9 @@ TEST(QBFigureText, NumbersKeepAtMostTwoDecimalsAndNoTrailingZeros) {
 TEST(QBFigureText, AChangeReadsFromThenTo) {
     EXPECT_EQ(QBFigureText::change(12.f, 16.f), "12 -> 16");
     EXPECT_EQ(QBFigureText::change(1.f, 0.85f), "1 -> 0.85");
+    // A figure that stays is written once, also when only its hidden digits move.
+    EXPECT_EQ(QBFigureText::change(40.f, 40.f), "40");
+    EXPECT_EQ(QBFigureText::change(1.331f, 1.333f), "1.33");
 }
 
 }  // namespace
