@@ -522,10 +522,12 @@ TEST_F(TurretWindowsTest, InfoWindowFiguresAreTheCataloguesAndShowTheNextLevelWh
     player()->setMoney(0);  // the next level's figures show even when the gold is short
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << "/" << c.level);
-        QBTurret* turret = build(c.type, 0, c.level);
-        gui()->showTurretMenu(turret);
+        const eng::RefPtr<QBTurret> turret(build(c.type, 0, c.level));
+        frames(kRiseFrames);
+        tapAt({turret->position().x, turret->position().y + 5});
         QBTurretInfoWindow* info = open<QBTurretInfoWindow>();
         ASSERT_TRUE(info);
+        ASSERT_EQ(info->turret(), turret.get());
         const auto figures = [&](int lvl) {
             const QBTurretTypeInfo& row = db->getTurretInfo(c.type, lvl);
             return std::vector<float>{row.damage, db->shotsPerSecond(c.type, lvl),
@@ -550,7 +552,9 @@ TEST_F(TurretWindowsTest, InfoWindowFiguresAreTheCataloguesAndShowTheNextLevelWh
             EXPECT_TRUE(inside(panel, figure)) << row << ": " << text;
         }
         gui()->closeWindow(info, true);
-        gui()->getSlot(0)->put(nullptr);
+        // Off the field, so that the next case's tap finds the next turret.
+        level->removeTurret(turret.get());
+        frames(1);
     }
 }
 
