@@ -77,7 +77,7 @@ void QBTurretInfoWindow::addContent() {
     const QBTurretsDB::InfoBars bars = db->infoBars(type, level);
     const QBTurretsDB::InfoFigures now = db->infoFigures(type, level);
     // With an upgrade to buy, each figure shows where it goes.
-    const bool growing = level < db->getTurretInfo(type, level).maxLevel && m_levelCap > level;
+    const bool growing = upgradeOnSale();
     const QBTurretsDB::InfoFigures next = growing ? db->infoFigures(type, level + 1) : now;
     struct Row {
         const char* caption;
@@ -103,13 +103,12 @@ void QBTurretInfoWindow::addButtons() {
     const int level = m_turret->level();
     QBTurretsDB* db = QBTurretsDB::instance();
     const QBTurretTypeInfo& row = db->getTurretInfo(type, level);
-    const int cap = m_levelCap;
 
     const QBTurretWindowLayout::InfoButtons at = QBTurretWindowLayout::infoButtons(
         QBTurretWindowLayout::panel(QBTurretWindowLayout::kInfoPanel), level < row.maxLevel);
     if (at.upgrade) {
         const auto press = [this](eng::Ref* s, int e) { upgradeSubmitBtn_onPress(s, e); };
-        if (cap > level) {
+        if (upgradeOnSale()) {
             m_upgradeButton = QBIconButtonWithPrice::create(
                 QBUiArt::sprite(kUpgradeNormal), QBUiArt::sprite(kUpgradeHighlighted),
                 row.upgradePrice, kButtonSide, kButtonSide, press);
@@ -146,6 +145,12 @@ void QBTurretInfoWindow::addButtons() {
         m_sellButton->setPosition(at.sell);
         addChild(m_sellButton);
     }
+}
+
+bool QBTurretInfoWindow::upgradeOnSale() const {
+    const int level = m_turret->level();
+    return level < QBTurretsDB::instance()->getTurretInfo(m_turret->type(), level).maxLevel &&
+           m_levelCap > level;
 }
 
 QBTurretParameterScale* QBTurretInfoWindow::parameter(int row) const {

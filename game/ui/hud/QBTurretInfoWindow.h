@@ -55,6 +55,8 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
+    // The next level exists and the level allows it (the gold is the upgrade button's matter).
+    bool upgradeOnSale() const;
     void addContent();
     void addButtons();
     void upgradeSubmitBtn_onPress(eng::Ref* sender, int controlEvent);
