@@ -356,7 +356,7 @@ TEST_F(TurretWindowsTest, InfoWindowButtonsFollowTheTurretsLevelAndTheLevelsCap)
         const float px = panel.minX();
         const float py = panel.minY();
         EXPECT_EQ(panel.size, eng::Size(250, 140));
-        // The design's offsets on a panel 200 wide, kept from the panel's middle.
+        // The offsets the buttons had on a panel 200 wide, kept from the panel's middle.
         const float mid = px + panel.size.width / 2.f;
         QBIconButton* upgrade = info->upgradeButton();
         const std::string kind = !upgrade ? "" : upgrade->padlock() ? "locked" : "priced";
