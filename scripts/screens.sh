@@ -34,6 +34,31 @@ json.dump(store, open(path, "w"), indent=2)
 PY
 }
 
+# A laser on slot 1 of level 0:1, which lets it grow one level: its info window (figures with
+# the next level's, the range strip) and its move. Turrets are tapped, not pressed, so a first
+# run finds where the turret stands on this screen.
+turret_windows() { # SIZE DIR
+    local size=$1 dir=$2 prelude at
+    prelude=$'frames 30\npress Ok\nframes 60\npress slot 1\nframes 10\npress Laser\nframes 90'
+    at=$(printf '%s\ndump\n' "$prelude" |
+        "$bin" --headless --size "$size" --save-dir "$work/turret-find-$size" --start level:0:1 \
+            --seed 1 --script - 2>"$work/err" |
+        python3 -c 'import json, sys
+dump = json.loads([l for l in sys.stdin if l.startswith("{")][-1])
+turret = dump["level"]["turrets"][0]
+print(turret["x"], turret["y"] + 10)') ||
+        { cat "$work/err" >&2; echo "screens: no turret at $size" >&2; exit 1; }
+    run "$size" "$work/turret-$size" --start level:0:1 --seed 1 <<SCRIPT
+$prelude
+tap $at
+frames 10
+screenshot $dir/turret_info.png
+press Move
+frames 10
+screenshot $dir/turret_move.png
+SCRIPT
+}
+
 for size in "${sizes[@]}"; do
     dir="$out/$size"
     mkdir -p "$dir"
@@ -118,5 +143,6 @@ press Start\nwave
 seconds 20
 screenshot $dir/survival_wave.png
 SCRIPT
+    turret_windows "$size" "$dir"
     echo "$dir: $(ls "$dir" | wc -l) screenshots"
 done

@@ -334,7 +334,8 @@ void QBLevelField::createTurretRangeSensor(QBTurret* t, float rangeWidth) {
     const float halfWidth = rangeWidth * 0.5f;
     const float halfHeight = eng::Director::instance().visibleSize().height;
     t->setRangeBody(m_world->createBox(b2_staticBody, t->position(), {halfWidth, halfHeight},
-                                       QBLevelWorld::TurretRange, t));
+                                       QBLevelWorld::TurretRange, t),
+                    rangeWidth);
 }
 
 void QBLevelField::setTurretsTouchEnabled(bool enabled) {

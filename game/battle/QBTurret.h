@@ -83,7 +83,12 @@ public:
     QBTurretSlot* slot() const { return m_slot; }
     void setSlot(QBTurretSlot* slot) { m_slot = slot; }
     b2Body* rangeBody() const { return m_rangeBody; }
-    void setRangeBody(b2Body* body) { m_rangeBody = body; }
+    // The level's sensor and the full width in points it gave it, which stays at upgrades.
+    void setRangeBody(b2Body* body, float width = 0.f) {
+        m_rangeBody = body;
+        m_rangeWidth = body ? width : 0.f;
+    }
+    float rangeWidth() const { return m_rangeWidth; }
     // Full width of the strip a turret of this type and level watches, as a fraction of the
     // speed unit. The level sizes the sensor once, at placement: upgrades keep that strip.
     float range() const;
@@ -168,7 +173,8 @@ private:
     int m_lastTargetTag = -1;
     bool m_reaim = true;
     float m_aimOffset = 0.f;
-    b2Body* m_rangeBody = nullptr;   // belongs to the level's world
+    b2Body* m_rangeBody = nullptr;  // belongs to the level's world
+    float m_rangeWidth = 0.f;
     QBTurretSlot* m_slot = nullptr;  // the slot it stands on; slots outlive turrets
     eng::RefPtr<eng::Animation> m_headShot;
     eng::RefPtr<QBParticleSparks> m_sparks;

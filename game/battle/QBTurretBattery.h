@@ -11,6 +11,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/battle/QBTurretCannon.h"
+#include "game/catalog/QBTurretsDB.h"
 
 class QBBattleClock;
 class QBTurret;
@@ -19,7 +20,7 @@ class QBTurretBattery : public eng::Node {
 public:
     // Battle seconds between the last shot of one cannon and the first of the next; like every
     // battle delay it is scheduled by the battle's clock, so x2 is the same battle, only faster.
-    static constexpr float kCannonPause = 0.2f;
+    static constexpr float kCannonPause = QBTurretsDB::kCannonPause;
 
     // The battery of `turret` at `type` and `level` (a catalogue pair), its cannons laid out
     // by the row. `turretHeight` places the plasma cannons.

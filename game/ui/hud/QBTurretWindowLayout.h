@@ -14,9 +14,15 @@ class QBTurretWindowLayout {
 public:
     static constexpr eng::Size kShopPanel{330, 210};
     static constexpr eng::Size kSlotBuyPanel{175, 50};
-    static constexpr eng::Size kInfoPanel{200, 130};
+    // Wider and taller than the bare bars need: each bar's figure stands right of it and each
+    // button's title over it, inside the panel.
+    static constexpr eng::Size kInfoPanel{250, 140};
     static constexpr eng::Size kNewTurretPanel{200, 100};
-    static constexpr float kShopGap = 20;  // between the shop's buttons
+    // Between the shop's buttons: wider than the bare row needs, so that each type's figures
+    // and ships fit in a column of its own under its button.
+    static constexpr float kShopGap = 50;
+    // The shop's row of buttons stands this far above the panel's middle, the figures under it.
+    static constexpr float kShopRowRise = 55;
     // Space around the move window's label, added to each of its sides' lengths.
     static constexpr float kMoveMargin = 40;
 
@@ -39,6 +45,13 @@ public:
     // The three parameter rows (damage, fire speed, range), relative to the content corner.
     static constexpr std::array<eng::Vec2, 3> kInfoRows{{{25, -20}, {25, -44}, {25, -66}}};
 
+    // The strip a turret watches, drawn from its top (so the turret stays undimmed under the
+    // spotlight) up to `top`: `width` wide, centred on the turret's x. Empty above `top`.
+    static eng::Rect rangeStrip(float turretX, float turretTop, float width, float top);
+    // The four bars of a frame `thickness` wide just outside `box`: below, above, left and
+    // right (the side bars take the corners).
+    static std::array<eng::Rect, 4> frameBars(const eng::Rect& box, float thickness);
+
     // The slot purchase question on the panel's middle line, and its two answers.
     struct SlotBuy {
         eng::Vec2 caption;  // "Open slot for "
@@ -48,6 +61,12 @@ public:
         eng::Vec2 no;
     };
     static SlotBuy slotBuy(const eng::Rect& panel);
+
+    // Boxes of `sizes` laid left to right in rows no wider than `width` (a wider box alone on
+    // its row), `gap` apart both ways, each row centred on x 0 on whole units, the rows hanging
+    // down from y 0 and each box centred on its row's middle line: the centre of every box.
+    static std::vector<eng::Vec2> flowCentres(const std::vector<eng::Size>& sizes, float width,
+                                              float gap);
 
     static eng::Size movePanel(eng::Size label);
 
