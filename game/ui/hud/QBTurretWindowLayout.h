@@ -13,12 +13,17 @@
 class QBTurretWindowLayout {
 public:
     static constexpr eng::Size kShopPanel{330, 210};
-    static constexpr eng::Size kSlotBuyPanel{175, 50};
+    // Tall enough for the question and, under it, its two answers inside the panel.
+    static constexpr eng::Size kSlotBuyPanel{175, 76};
+    static constexpr eng::Size kSlotBuyAnswer{50, 30};  // "Yes" and "No" alike
     static constexpr eng::Size kInfoPanel{200, 130};
-    static constexpr eng::Size kNewTurretPanel{200, 100};
+    // Wide enough for the title to stay centred clear of the close button in the corner.
+    static constexpr eng::Size kNewTurretPanel{280, 100};
     static constexpr float kShopGap = 20;  // between the shop's buttons
     // Space around the move window's label, added to each of its sides' lengths.
     static constexpr float kMoveMargin = 40;
+    // Between the move window's label and the close button beside it.
+    static constexpr float kMoveCloseGap = 8;
 
     // The panel of `size` centred on the origin.
     static eng::Rect panel(eng::Size size);
@@ -39,7 +44,8 @@ public:
     // The three parameter rows (damage, fire speed, range), relative to the content corner.
     static constexpr std::array<eng::Vec2, 3> kInfoRows{{{25, -20}, {25, -44}, {25, -66}}};
 
-    // The slot purchase question on the panel's middle line, and its two answers.
+    // The slot purchase question in the panel's upper part, and its two answers under it,
+    // inside the panel.
     struct SlotBuy {
         eng::Vec2 caption;  // "Open slot for "
         eng::Vec2 price;
@@ -49,7 +55,9 @@ public:
     };
     static SlotBuy slotBuy(const eng::Rect& panel);
 
-    static eng::Size movePanel(eng::Size label);
+    // The move window's panel around its label (centred), with room each side for the close
+    // button of `close` in the top-right corner.
+    static eng::Size movePanel(eng::Size label, eng::Size close);
 
     // The new-turret notice: its title's centre and the foot of the turret's platform.
     struct NewTurret {
