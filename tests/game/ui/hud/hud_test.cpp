@@ -528,6 +528,28 @@ TEST_P(HudLayoutTest, ControlsStayOnScreenApartFromEachOther) {
         EXPECT_TRUE(inside(screen, money));
         EXPECT_LE(money.maxX(), gui()->pauseButton()->worldBoundingBox().minX());
     }
+    // Each stock's count on its own button, on its dark badge, at two digits too.
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    for (int count : {1, 99}) {
+        for (auto stock : {QBPlayerInfoObserver::Meteors, QBPlayerInfoObserver::Mines,
+                           QBPlayerInfoObserver::Healths}) {
+            player->setStock(stock, count);
+        }
+        const std::pair<eng::Label*, QBButton*> counts[] = {
+            {gui()->meteorsCount(), gui()->meteorsButton()},
+            {gui()->minesCount(), gui()->minesButton()},
+            {gui()->healthsCount(), gui()->healthButton()}};
+        for (const auto& [label, button] : counts) {
+            ASSERT_TRUE(label && label->parent());
+            EXPECT_EQ(label->string(), std::to_string(count));
+            const eng::Rect badge = label->parent()->worldBoundingBox();
+            EXPECT_TRUE(inside(button->worldBoundingBox(), badge))
+                << button->caption() << "'s count " << spans(badge) << " off its button "
+                << spans(button->worldBoundingBox());
+            EXPECT_TRUE(inside(badge, inkBox(label))) << button->caption();
+        }
+    }
+
     eng::Label* timer = gui()->addTimer();
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->string(), "00:00");
