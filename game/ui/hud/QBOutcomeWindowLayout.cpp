@@ -13,10 +13,10 @@ namespace {
 constexpr float kShareStep = 1.45f;
 constexpr float kShareFirst = 1.5f;
 constexpr float kShareMargin = 15;
-constexpr float kShareUnderTitle = 10;
+constexpr float kShareUnderTitle = 6;
 constexpr float kPictureGap = 4;         // from the share icons down to the picture
 constexpr float kVictoryTableDrop = 75;  // from the picture's centre to the first row
-constexpr float kPerfectTableGap = 8;    // from the perfect picture's bottom to the first row
+constexpr float kPerfectTableGap = 6;    // from the perfect picture's bottom to the first row
 constexpr float kVictoryRise = 12;       // "Victory" above the picture's centre
 constexpr float kStarsDrop = 14;         // its stars below it
 constexpr float kStarGap = 4;
