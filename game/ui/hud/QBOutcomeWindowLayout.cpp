@@ -111,7 +111,9 @@ QBOutcomeWindowLayout::Lose QBOutcomeWindowLayout::lose(const eng::Rect& panel, 
     l.title = {cx, panel.maxY() - kLoseTitleInset - titleHeight * kTitleScale / 2.f};
     l.restore = {cx, panel.minY() + kRestoreAt * panel.size.height};
     const float line = labelHeight * kLoseTextScale;
-    l.timer = {cx, l.restore.y - line};
+    // The timer a line and the table's spacing under "Restore your base", so the two lines
+    // do not touch.
+    l.timer = {cx, l.restore.y - line - kRowSpacing * kLoseTextScale};
     l.restoreRowTop = l.timer.y - line / 2.f - kRowGap;
     l.defeat = {cx, panel.midY()};
     return l;
