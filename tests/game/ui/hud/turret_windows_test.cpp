@@ -29,9 +29,9 @@
 #include "game/ui/hud/QBShopWindow.h"
 #include "game/ui/hud/QBSlotBuyConfirmWindow.h"
 #include "game/ui/hud/QBTurretInfoWindow.h"
-#include "game/ui/hud/QBTurretWindowLayout.h"
 #include "game/ui/hud/QBTurretMoveWindow.h"
 #include "game/ui/hud/QBTurretPicture.h"
+#include "game/ui/hud/QBTurretWindowLayout.h"
 
 namespace battle_test {
 namespace {
