@@ -7,6 +7,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/TouchButton.h"
 #include "game/ui/QBTextButton.h"
+#include "game/ui/QBTouchTargets.h"
 
 class QBMenuKit {
 public:
@@ -15,7 +16,7 @@ public:
     static constexpr float kSmallScreenFactor = 0.65f;
 
     // The least side of a tappable area, in points: a fingertip on a phone held sideways.
-    static constexpr float kMinTouch = 44;
+    static constexpr float kMinTouch = QBTouchTargets::kMinTouch;
 
     // GUI scale `g`, times 0.65 on a screen exactly 480 high.
     static float buttonScale(eng::Size visible, float g);

@@ -216,6 +216,7 @@ void QBLevelLoseWindow::showButtons() {
         buttons[i]->setPosition(boxes[i].origin);
         m_exitRow->addChild(buttons[i]);
     }
+    fitTouchTargets();
 }
 
 QBButton* QBLevelLoseWindow::button(int tag) const {

@@ -53,14 +53,16 @@ std::array<eng::Rect, 4> QBTurretWindowLayout::frameBars(const eng::Rect& box, f
 }
 
 QBTurretWindowLayout::SlotBuy QBTurretWindowLayout::slotBuy(const eng::Rect& panel) {
+    constexpr float kQuestionDrop = 20;  // from the top edge to the question's middle line
+    constexpr float kAnswersLift = 8;    // from the bottom edge to the answers' bottoms
     const float px = panel.minX();
-    const float py = panel.minY();
-    const float middle = panel.midY();
-    return {{px + 70.f, middle},
-            {px + 140.f, middle},
-            {px + 160.f, middle},
-            {px + 60.f, py},
-            {px + 125.f, py}};
+    const float question = panel.maxY() - kQuestionDrop;
+    const float answers = panel.minY() + kAnswersLift + kSlotBuyAnswer.height / 2.f;
+    return {{px + 70.f, question},
+            {px + 140.f, question},
+            {px + 160.f, question},
+            {px + 60.f, answers},
+            {px + 125.f, answers}};
 }
 
 std::vector<eng::Vec2> QBTurretWindowLayout::flowCentres(const std::vector<eng::Size>& sizes,
@@ -89,8 +91,10 @@ std::vector<eng::Vec2> QBTurretWindowLayout::flowCentres(const std::vector<eng::
     return centres;
 }
 
-eng::Size QBTurretWindowLayout::movePanel(eng::Size label) {
-    return {label.width + kMoveMargin, label.height + kMoveMargin};
+eng::Size QBTurretWindowLayout::movePanel(eng::Size label, eng::Size close) {
+    const float side = std::max(kMoveMargin / 2.f, close.width + kMoveCloseGap);
+    return {label.width + 2.f * side,
+            std::max(label.height + kMoveMargin, close.height + kMoveMargin / 2.f)};
 }
 
 QBTurretWindowLayout::NewTurret QBTurretWindowLayout::newTurret(const eng::Rect& panel) {

@@ -13,11 +13,14 @@
 class QBTurretWindowLayout {
 public:
     static constexpr eng::Size kShopPanel{330, 210};
-    static constexpr eng::Size kSlotBuyPanel{175, 50};
+    // Tall enough for the question and, under it, its two answers inside the panel.
+    static constexpr eng::Size kSlotBuyPanel{175, 76};
+    static constexpr eng::Size kSlotBuyAnswer{50, 30};  // "Yes" and "No" alike
     // Wider and taller than the bare bars need: each bar's figure stands right of it and each
     // button's title over it, inside the panel.
     static constexpr eng::Size kInfoPanel{250, 140};
-    static constexpr eng::Size kNewTurretPanel{200, 100};
+    // Wide enough for the title to stay centred clear of the close button in the corner.
+    static constexpr eng::Size kNewTurretPanel{280, 100};
     // Between the shop's buttons: wider than the bare row needs, so that each type's figures
     // and ships fit in a column of its own under its button.
     static constexpr float kShopGap = 50;
@@ -25,6 +28,8 @@ public:
     static constexpr float kShopRowRise = 55;
     // Space around the move window's label, added to each of its sides' lengths.
     static constexpr float kMoveMargin = 40;
+    // Between the move window's label and the close button beside it.
+    static constexpr float kMoveCloseGap = 8;
 
     // The panel of `size` centred on the origin.
     static eng::Rect panel(eng::Size size);
@@ -52,7 +57,8 @@ public:
     // right (the side bars take the corners).
     static std::array<eng::Rect, 4> frameBars(const eng::Rect& box, float thickness);
 
-    // The slot purchase question on the panel's middle line, and its two answers.
+    // The slot purchase question in the panel's upper part, and its two answers under it,
+    // inside the panel.
     struct SlotBuy {
         eng::Vec2 caption;  // "Open slot for "
         eng::Vec2 price;
@@ -68,7 +74,9 @@ public:
     static std::vector<eng::Vec2> flowCentres(const std::vector<eng::Size>& sizes, float width,
                                               float gap);
 
-    static eng::Size movePanel(eng::Size label);
+    // The move window's panel around its label (centred), with room each side for the close
+    // button of `close` in the top-right corner.
+    static eng::Size movePanel(eng::Size label, eng::Size close);
 
     // The new-turret notice: its title's centre and the foot of the turret's platform.
     struct NewTurret {

@@ -96,6 +96,7 @@ void QBWindowStack::open(QBWindow* window) {
     }
     m_window = window;
     window->setOverlay(overlay);
+    window->fitTouchTargets();
 }
 
 void QBWindowStack::close(QBWindow* window, bool clearSelection) {
@@ -147,6 +148,7 @@ void QBWindowStack::openOutcome(QBWindow* window, eng::Size panel) {
     // Smaller screens get a smaller window rather than one running off the edges.
     if (window && window == m_window.get()) {
         window->setScale(QBOutcomeWindowLayout::fitScale(panel, m_visible, m_guiScale));
+        window->fitTouchTargets();
     }
 }
 

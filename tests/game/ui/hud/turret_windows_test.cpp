@@ -799,8 +799,9 @@ TEST_F(TurretWindowsTest, TheNoticesPictureIsBuiltFromTheCatalogueRow) {
         ASSERT_TRUE(notice);
         QBTurretPicture* picture = notice->picture();
         ASSERT_TRUE(picture);
-        EXPECT_FLOAT_EQ(picture->position().x, -100 + 200 * 0.33f);
-        EXPECT_FLOAT_EQ(picture->position().y, -50 + 100 / 5.5f);
+        const eng::Size panel = QBTurretWindowLayout::kNewTurretPanel;
+        EXPECT_FLOAT_EQ(picture->position().x, -panel.width / 2 + panel.width * 0.33f);
+        EXPECT_FLOAT_EQ(picture->position().y, -panel.height / 2 + panel.height / 5.5f);
         EXPECT_EQ(picture->head()->contentSize(), eng::Size(kHeadFrameW, kHeadH));
         EXPECT_FLOAT_EQ(picture->head()->parent()->position().y, kPlatformH * 2.f / 3.f);
         if (c.cannons == 0) {
