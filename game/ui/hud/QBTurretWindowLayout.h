@@ -12,13 +12,14 @@
 
 class QBTurretWindowLayout {
 public:
-    static constexpr eng::Size kShopPanel{330, 210};
+    // Wide enough for the third type's name to keep clear of the close button in the corner.
+    static constexpr eng::Size kShopPanel{360, 210};
     // Tall enough for the question and, under it, its two answers inside the panel.
     static constexpr eng::Size kSlotBuyPanel{175, 76};
     static constexpr eng::Size kSlotBuyAnswer{50, 30};  // "Yes" and "No" alike
     // Wider and taller than the bare bars need: each bar's figure stands right of it and each
     // button's title over it, inside the panel.
-    static constexpr eng::Size kInfoPanel{250, 140};
+    static constexpr eng::Size kInfoPanel{290, 140};
     // Wide enough for the title to stay centred clear of the close button in the corner.
     static constexpr eng::Size kNewTurretPanel{280, 100};
     // Between the shop's buttons: wider than the bare row needs, so that each type's figures

@@ -467,9 +467,20 @@ protected:
         EXPECT_FALSE(tappable.empty()) << "nothing to tap";
         std::vector<const eng::Label*> labels;
         collectLabels(window ? static_cast<const eng::Node*>(window) : gui(), labels);
+        // The close button stands in the panel's corner, over whatever was laid out there.
+        const eng::Control* closer = nullptr;
+        for (const eng::Control* c : StateDump::visibleControls()) {
+            if (window && under(c, window) && c->caption() == QBWindow::kCaptionClose) {
+                closer = c;
+            }
+        }
         for (const eng::Label* label : labels) {
             const eng::Rect box = inkBox(label);
             EXPECT_TRUE(inside(screen, box)) << label->string() << " " << spans(box);
+            if (closer && !under(label, closer)) {
+                EXPECT_FALSE(overlap(box, closer->worldBoundingBox()))
+                    << label->string() << " " << spans(box) << " under the close button";
+            }
             if (window && !hangsFromTheEdge(*window, label)) {
                 EXPECT_TRUE(inside(panel, box)) << label->string() << " " << spans(box)
                                                 << " outside the panel " << spans(panel);
@@ -620,6 +631,25 @@ TEST_P(HudLayoutTest, NoControlCoversASlotOrTheTurretStandingOnIt) {
                     << " " << spans(place.box)
                     << (waveRunning ? " during a wave" : " between waves");
             }
+        }
+    }
+}
+
+// The turret window at its widest: every type at every level the last level lets it grow
+// from, with gold for the upgrade, so that each figure reads "now -> next".
+TEST_P(HudLayoutTest, TheTurretWindowWithEveryUpgradeOnSaleKeepsItsFiguresClearOfItsButtons) {
+    start(1, 9);
+    QBPlayerInfo::instance()->setMoney(100000);
+    for (int type = 0; type < 3; ++type) {
+        for (int lvl = 1; lvl < level->maxTurretLevelAvailable(type); ++lvl) {
+            level->addTurretToSlot(type, 0, lvl);
+            ASSERT_FALSE(level->turrets().empty());
+            gui()->showTurretMenu(level->turrets().back().get());
+            ASSERT_TRUE(dynamic_cast<QBTurretInfoWindow*>(gui()->currentWindow()));
+            checkScreen("turret " + std::to_string(type) + " at " + std::to_string(lvl));
+            close();
+            level->removeTurret(level->turrets().back().get());
+            frames(1);
         }
     }
 }

@@ -355,7 +355,7 @@ TEST_F(TurretWindowsTest, InfoWindowButtonsFollowTheTurretsLevelAndTheLevelsCap)
         const eng::Rect panel = info->panel()->boundingBox();
         const float px = panel.minX();
         const float py = panel.minY();
-        EXPECT_EQ(panel.size, eng::Size(250, 140));
+        EXPECT_EQ(panel.size, QBTurretWindowLayout::kInfoPanel);
         // The offsets the buttons had on a panel 200 wide, kept from the panel's middle.
         const float mid = px + panel.size.width / 2.f;
         QBIconButton* upgrade = info->upgradeButton();
