@@ -87,8 +87,12 @@ public:
     void setRangeBody(b2Body* body, float width = 0.f) {
         m_rangeBody = body;
         m_rangeWidth = body ? width : 0.f;
+        m_watchedRange = body ? range() : 0.f;
     }
     float rangeWidth() const { return m_rangeWidth; }
+    // The range() the sensor was sized by: what the turret really watches after upgrades
+    // (0 before the level has given it a sensor).
+    float watchedRange() const { return m_watchedRange; }
     // Full width of the strip a turret of this type and level watches, as a fraction of the
     // speed unit. The level sizes the sensor once, at placement: upgrades keep that strip.
     float range() const;
@@ -175,6 +179,7 @@ private:
     float m_aimOffset = 0.f;
     b2Body* m_rangeBody = nullptr;  // belongs to the level's world
     float m_rangeWidth = 0.f;
+    float m_watchedRange = 0.f;
     QBTurretSlot* m_slot = nullptr;  // the slot it stands on; slots outlive turrets
     eng::RefPtr<eng::Animation> m_headShot;
     eng::RefPtr<QBParticleSparks> m_sparks;

@@ -75,10 +75,15 @@ void QBTurretInfoWindow::addContent() {
     }
     QBTurretsDB* db = QBTurretsDB::instance();
     const QBTurretsDB::InfoBars bars = db->infoBars(type, level);
-    const QBTurretsDB::InfoFigures now = db->infoFigures(type, level);
+    QBTurretsDB::InfoFigures now = db->infoFigures(type, level);
     // With an upgrade to buy, each figure shows where it goes.
     const bool growing = upgradeOnSale();
-    const QBTurretsDB::InfoFigures next = growing ? db->infoFigures(type, level + 1) : now;
+    QBTurretsDB::InfoFigures next = growing ? db->infoFigures(type, level + 1) : now;
+    // The strip is sized once, at placement, and upgrades keep it: the figure is the strip the
+    // turret really watches, now and after an upgrade.
+    if (m_turret->watchedRange() > 0.f) {
+        now.range = next.range = m_turret->watchedRange() * QBTurretsDB::kRangeFigureScale;
+    }
     struct Row {
         const char* caption;
         float bar, now, next;

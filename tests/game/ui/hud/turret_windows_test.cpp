@@ -514,7 +514,7 @@ TEST_F(TurretWindowsTest, InfoWindowFiguresAreTheCataloguesAndShowTheNextLevelWh
     };
     const Case cases[] = {
         {TurretLaser, 1, true},    // damage falls, fire speed rises
-        {TurretRocket, 2, true},   // the one wider range next
+        {TurretRocket, 2, true},   // the next row's range is wider, but upgrades keep the strip
         {TurretPlasma, 4, false},  // the level's cap: a padlock, no next figures
         {TurretLaser, 5, false},   // the type's top level
         {TurretPlasma, 3, true},   // the next level never pauses between shots
@@ -534,7 +534,9 @@ TEST_F(TurretWindowsTest, InfoWindowFiguresAreTheCataloguesAndShowTheNextLevelWh
                                       row.range * 100.f};
         };
         const std::vector<float> now = figures(c.level);
-        const std::vector<float> next = c.growing ? figures(c.level + 1) : now;
+        std::vector<float> next = c.growing ? figures(c.level + 1) : now;
+        // The sensor is sized at placement and an upgrade keeps it: the range stays.
+        next[2] = now[2];
         const eng::Rect panel = info->panel()->worldBoundingBox();
         const std::vector<std::string> labels = StateDump::visibleLabels();
         for (int row = 0; row < 3; ++row) {
