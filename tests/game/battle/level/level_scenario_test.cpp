@@ -108,14 +108,17 @@ TEST_F(LevelTest, AShipReachingTheBaseTakesItsDamageShakesTheLevelAndPaysNothing
 
     EXPECT_FLOAT_EQ(level->base()->health(), 50 - QBEnemyCatalog::record(0)->baseDamage);
     frames(3);
-    EXPECT_NE(level->position(), eng::Vec2(0, 0));
-    EXPECT_GT(level->position().x, 0);
-    EXPECT_GT(level->position().y, 0);
+    // The battlefield shakes towards the right and up; the interface over it stays put.
+    const eng::Vec2 shaken = level->fieldNode()->position();
+    EXPECT_GT(shaken.x, 0);
+    EXPECT_GT(shaken.y, 0);
+    EXPECT_EQ(level->position(), eng::Vec2(0, 0));
+    EXPECT_EQ(gui()->position(), eng::Vec2(0, 0));
     EXPECT_EQ(QBPlayerInfo::instance()->moneyTotal(), gold);
     EXPECT_EQ(level->killed(), 0);
     // The ship has left the field, and the shake has settled.
     frames(40);
-    EXPECT_EQ(level->position(), eng::Vec2(0, 0));
+    EXPECT_EQ(level->fieldNode()->position(), eng::Vec2(0, 0));
     for (const auto& e : level->enemies()) {
         EXPECT_GT(e->position().x, level->base()->layout().bodyHalfWidth);
     }
@@ -228,6 +231,42 @@ TEST_F(TwoHitsTest, AKillPaysItsRewardOnceWhenTwoShotsArriveInOneStep) {
     frames(60);
     EXPECT_TRUE(level->enemies().empty());
     EXPECT_EQ(QBPlayerInfo::instance()->money(), gold + QBEnemyCatalog::record(0)->reward);
+}
+
+TEST_F(TwoHitsTest, AKillShowsItsGoldRisingFromTheWreckUntilItFadesOut) {
+    QBEnemy* ship = shipUnderTwoShots(100);
+    std::string figure = std::to_string(QBEnemyCatalog::record(0)->reward);
+    figure.insert(figure.begin(), '+');
+    const auto figures = [&] {
+        std::vector<eng::RefPtr<eng::Label>> found;
+        for (eng::Node* child : level->actorsNode()->children()) {
+            auto* label = dynamic_cast<eng::Label*>(child);
+            if (label && label->string() == figure) {
+                found.emplace_back(label);
+            }
+        }
+        return found;
+    };
+    frames(1);
+    ASSERT_TRUE(ship->isDestroyed());
+
+    // One figure for the one kill, although two shots arrived, where the ship was.
+    const auto shown = figures();
+    ASSERT_EQ(shown.size(), 1u);
+    const eng::RefPtr<eng::Label> label = shown.front();
+    EXPECT_NEAR(label->position().x, 500, 1);
+    EXPECT_NEAR(label->position().y, 300, 1);
+    const auto labels = StateDump::visibleLabels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), figure), 1);
+
+    // Half a second on it has risen and is fading; after a second it is gone.
+    frames(30);
+    EXPECT_GT(label->position().y, 301);
+    EXPECT_GT(label->opacity(), 0);
+    EXPECT_LT(label->opacity(), 255);
+    frames(35);
+    EXPECT_FALSE(label->parent());
+    EXPECT_TRUE(figures().empty());
 }
 
 TEST_F(TwoHitsTest, TwoShotsOnALivingShipInOneStepBothHitAndBothGo) {
