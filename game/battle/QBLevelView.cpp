@@ -26,10 +26,11 @@ constexpr float kBannerGrow = 0.5f;
 constexpr float kBannerHold = 1.5f;
 constexpr float kShakeStep = 0.1f;
 // A destroyed ship's gold: it rises this many GUI units over its whole life, fading out over
-// the second part of it.
-constexpr float kBountyRise = 14.f;
-constexpr float kBountyHold = 0.4f;
-constexpr float kBountyFade = 0.6f;
+// the second part of it. Gone before the wreck (0.9 s), so the last kill's figure never lies
+// under the window that the level's end opens.
+constexpr float kBountyRise = 12.f;
+constexpr float kBountyHold = 0.3f;
+constexpr float kBountyFade = 0.5f;
 constexpr eng::Color3B kBountyInk{254, 231, 97};
 const char* const kBackgroundImage = "background_up.png";
 

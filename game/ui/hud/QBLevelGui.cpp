@@ -77,6 +77,8 @@ bool QBLevelGui::init(QBLevel& level, eng::Node* slotLayer) {
     addTopRow();
     m_waveControls = std::make_unique<QBWaveControls>(*this, m_scale);
     m_weapons = std::make_unique<QBHudWeapons>(*this, m_scale);
+    // After the counters, which tools read from the dump in the order they come.
+    addBaseGauge();
     GetPauseWindow();
     QBPlayerInfo* player = QBPlayerInfo::instance();
     updateMoney(player->moneyTotal());
@@ -98,6 +100,15 @@ void QBLevelGui::addSlots(eng::Node* slotLayer) {
         slot->put(nullptr);
         m_turretSlots.emplace_back(slot);
         slotLayer->addChild(slot);
+    }
+}
+
+void QBLevelGui::addBaseGauge() {
+    const QBBase* base = m_level->base();
+    m_baseGauge = QBBaseGauge::create(base->layout(), m_guiScale, !m_level->freeMode());
+    if (m_baseGauge) {
+        m_baseGauge->show(base->health(), base->maxHealth());
+        addChild(m_baseGauge);
     }
 }
 
@@ -157,6 +168,12 @@ void QBLevelGui::updateMoney(int money) {
 void QBLevelGui::updateFreeSlots(int slots) {
     if (m_freeSlotsCount) {
         m_freeSlotsCount->setString(std::to_string(slots));
+    }
+}
+
+void QBLevelGui::baseHealthChanged(float health, float maxHealth) {
+    if (m_baseGauge) {
+        m_baseGauge->show(health, maxHealth);
     }
 }
 

@@ -259,12 +259,13 @@ TEST_F(TwoHitsTest, AKillShowsItsGoldRisingFromTheWreckUntilItFadesOut) {
     const auto labels = StateDump::visibleLabels();
     EXPECT_EQ(std::count(labels.begin(), labels.end(), figure), 1);
 
-    // Half a second on it has risen and is fading; after a second it is gone.
+    // Half a second on it has risen and is fading; before the wreck's two explosions are over
+    // (0.9 s), the figure has gone.
     frames(30);
     EXPECT_GT(label->position().y, 301);
     EXPECT_GT(label->opacity(), 0);
     EXPECT_LT(label->opacity(), 255);
-    frames(35);
+    frames(20);
     EXPECT_FALSE(label->parent());
     EXPECT_TRUE(figures().empty());
 }
