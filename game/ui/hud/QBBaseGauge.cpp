@@ -72,19 +72,23 @@ void QBBaseGauge::addFigure(const QBBaseLayout& layout, float guiScale) {
     const float ls = static_cast<float>(layout.levelScale);
     const float inset = QBProgressBar::insetFor(QBProgressBar::BorderThick) * ls;
     const float barBottom = layout.healthBarTopLeft.y - layout.healthBarSize.height * ls;
-    float x = layout.healthBarTopLeft.x + inset;
-    float rowMiddle = barBottom - kFigureGap * guiScale;
     m_icon = QBUiArt::sprite(kBaseIcon);
+    m_figure = eng::Label::create(figure(0.f, 0.f), QBAppSettings::m_fontPath);
+    // One row, as high as the taller of the two, hanging under the bar.
+    float rowHeight = 0.f;
+    for (const eng::Node* part :
+         {static_cast<eng::Node*>(m_icon.get()), static_cast<eng::Node*>(m_figure.get())}) {
+        rowHeight = part ? std::max(rowHeight, part->contentSize().height * guiScale) : rowHeight;
+    }
+    const float rowMiddle = barBottom - kFigureGap * guiScale - rowHeight / 2.f;
+    float x = layout.healthBarTopLeft.x + inset;
     if (m_icon) {
-        const eng::Size size = m_icon->contentSize();
-        rowMiddle -= size.height * guiScale / 2.f;
         m_icon->setScale(guiScale);
         m_icon->setAnchorPoint({0.f, 0.5f});
         m_icon->setPosition(x, rowMiddle);
         addChild(m_icon);
-        x += (size.width + kIconGap) * guiScale;
+        x += (m_icon->contentSize().width + kIconGap) * guiScale;
     }
-    m_figure = eng::Label::create(figure(0.f, 0.f), QBAppSettings::m_fontPath);
     if (m_figure) {
         m_figure->setColor(QBTextButton::kPressedInk);
         m_figure->setScale(guiScale);

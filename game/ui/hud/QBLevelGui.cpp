@@ -14,6 +14,7 @@
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBSoundManager.h"
 #include "game/ui/QBIconButton.h"
+#include "game/ui/QBProgressBar.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBUiArt.h"
@@ -79,6 +80,7 @@ bool QBLevelGui::init(QBLevel& level, eng::Node* slotLayer) {
     m_weapons = std::make_unique<QBHudWeapons>(*this, m_scale);
     // After the counters, which tools read from the dump in the order they come.
     addBaseGauge();
+    addWaveBoard();
     GetPauseWindow();
     QBPlayerInfo* player = QBPlayerInfo::instance();
     updateMoney(player->moneyTotal());
@@ -109,6 +111,18 @@ void QBLevelGui::addBaseGauge() {
     if (m_baseGauge) {
         m_baseGauge->show(base->health(), base->maxHealth());
         addChild(m_baseGauge);
+    }
+}
+
+void QBLevelGui::addWaveBoard() {
+    if (m_level->freeMode()) {
+        return;
+    }
+    const eng::Rect bar =
+        m_baseGauge && m_baseGauge->bar() ? m_baseGauge->bar()->boundingBox() : eng::Rect{};
+    m_waveBoard = QBWaveBoard::create(*this, bar, m_scale, m_guiScale);
+    if (m_waveBoard) {
+        addChild(m_waveBoard);
     }
 }
 
@@ -212,6 +226,9 @@ QBTurretSlot* QBLevelGui::getSlot(int tag) const {
 
 void QBLevelGui::showNextWaveButton() {
     m_waveControls->showNextWaveButton();
+    if (m_waveBoard) {
+        m_waveBoard->refresh();
+    }
 }
 
 void QBLevelGui::hideNextWaveButton() {

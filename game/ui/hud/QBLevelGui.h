@@ -26,6 +26,7 @@
 #include "game/ui/hud/QBBaseGauge.h"
 #include "game/ui/hud/QBHudWeapons.h"
 #include "game/ui/hud/QBSlotInteraction.h"
+#include "game/ui/hud/QBWaveBoard.h"
 #include "game/ui/hud/QBWaveControls.h"
 #include "game/ui/hud/QBWindowStack.h"
 
@@ -166,6 +167,8 @@ public:
     eng::Label* healthsCount() const { return m_weapons->healthsCount(); }
     eng::Label* freeSlotsCount() const { return m_freeSlotsCount.get(); }
     QBBaseGauge* baseGauge() const { return m_baseGauge.get(); }
+    // The wave counter and the coming wave's ships; null in survival.
+    QBWaveBoard* waveBoard() const { return m_waveBoard.get(); }
 
 protected:
     QBLevelGui();
@@ -175,6 +178,7 @@ protected:
 private:
     void addSlots(eng::Node* slotLayer);
     void addBaseGauge();
+    void addWaveBoard();
     void addTopRow();
     void setAreasTouchEnabled(bool enabled);
     void setButtonsEnabled(bool enabled);
@@ -189,6 +193,7 @@ private:
 
     std::vector<eng::RefPtr<QBTurretSlot>> m_turretSlots;
     eng::RefPtr<QBBaseGauge> m_baseGauge;
+    eng::RefPtr<QBWaveBoard> m_waveBoard;
     eng::RefPtr<QBIconButton> m_pauseButton;
     eng::RefPtr<eng::Sprite> m_coin;
     eng::RefPtr<eng::Label> m_moneyLabel;
