@@ -161,6 +161,7 @@ public:
     QBIconButton* healthButton() const { return m_weapons->healthButton(); }
     eng::Sprite* meteorIcon() const { return m_weapons->meteorIcon(); }
     eng::Sprite* mineIcon() const { return m_weapons->mineIcon(); }
+    const QBHudWeapons& weapons() const { return *m_weapons; }
     eng::Label* moneyLabel() const { return m_moneyLabel.get(); }
     eng::Label* meteorsCount() const { return m_weapons->meteorsCount(); }
     eng::Label* minesCount() const { return m_weapons->minesCount(); }

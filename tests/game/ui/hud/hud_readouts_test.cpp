@@ -21,6 +21,7 @@
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBProgressBar.h"
 #include "game/ui/hud/QBBaseGauge.h"
+#include "game/ui/hud/QBHudWeapons.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBWaveBoard.h"
 
@@ -182,6 +183,45 @@ TEST_F(HudReadoutsTest, SurvivalHasNoWaveBoard) {
     EXPECT_TRUE(StateDump::level()["nextWaveIcons"].empty());
     for (const std::string& label : StateDump::visibleLabels()) {
         EXPECT_EQ(label.rfind("Wave ", 0), std::string::npos) << label;
+    }
+}
+
+TEST_F(HudReadoutsTest, ACoolingSuperWeaponKeepsItsIconDimmedUnderTheRefill) {
+    start(0, 0);
+    closeStartWindows();
+    const QBHudWeapons& weapons = gui()->weapons();
+    const struct {
+        const char* name;
+        QBIconButton* button;
+        eng::Sprite* icon;
+        eng::Sprite* dimmed;
+    } cases[] = {
+        {"meteors", gui()->meteorsButton(), gui()->meteorIcon(), weapons.dimmedMeteorIcon()},
+        {"mines", gui()->minesButton(), gui()->mineIcon(), weapons.dimmedMineIcon()}};
+    QBPlayerInfo::instance()->meteors(1);
+    QBPlayerInfo::instance()->mines(1);
+    const eng::Rect wholeFrame{0, 0, QBHudWeapons::kIconSize.width, QBHudWeapons::kIconSize.height};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.dimmed) << c.name;
+        EXPECT_FALSE(c.dimmed->isVisible()) << c.name << ": the icon alone while ready";
+        tap(c.button);
+        // The refill starts empty, over the whole picture, dimmed, in the same place and drawn
+        // first.
+        EXPECT_EQ(c.icon->textureRect().size.height, 0.f) << c.name;
+        EXPECT_TRUE(c.dimmed->isVisible()) << c.name;
+        EXPECT_EQ(c.dimmed->textureRect(), wholeFrame) << c.name;
+        EXPECT_EQ(c.dimmed->color(), QBHudWeapons::kDimmedInk) << c.name;
+        EXPECT_EQ(c.dimmed->position(), c.icon->position()) << c.name;
+        const auto& drawn = gui()->children();
+        EXPECT_LT(std::find(drawn.begin(), drawn.end(), c.dimmed),
+                  std::find(drawn.begin(), drawn.end(), c.icon))
+            << c.name;
+    }
+    seconds(QBHudWeapons::kCooldownSteps * QBHudWeapons::kCooldownStep + 0.1);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.icon->textureRect(), wholeFrame) << c.name;
+        EXPECT_FALSE(c.dimmed->isVisible()) << c.name;
+        EXPECT_TRUE(c.button->isEnabled()) << c.name;
     }
 }
 
