@@ -124,6 +124,45 @@ TEST_F(LevelTest, AShipReachingTheBaseTakesItsDamageShakesTheLevelAndPaysNothing
     }
 }
 
+TEST_F(LevelTest, AShakeNeverUncoversTheEdgeOfTheBackground) {
+    start(0, 0);
+    const float M = level->getMaxShakeOffset();
+    eng::Node* field = level->fieldNode();
+    // A hit worth three bases shakes no harder than one worth the whole base.
+    level->shakeLevel(3.f);
+    eng::Vec2 most;
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        const eng::Vec2 at = field->position();
+        EXPECT_GE(at.x, 0);
+        EXPECT_GE(at.y, 0);
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+    }
+    EXPECT_GT(most.x, 0);
+    EXPECT_LE(most.x, M);
+    EXPECT_LE(most.y, M);
+    EXPECT_EQ(field->position(), eng::Vec2(0, 0));
+
+    // Whatever a shake of up to M uncovers, right of and above the field's own corner, lies on
+    // the background.
+    std::vector<eng::Rect> background;
+    for (eng::Node* child : field->children()) {
+        if (dynamic_cast<eng::Sprite*>(child)) {
+            background.push_back(child->boundingBox());
+        }
+    }
+    ASSERT_FALSE(background.empty());
+    for (float x = -M; x <= kW; x += 5) {
+        for (float y = -M; y <= 480; y += 5) {
+            const bool covered =
+                std::any_of(background.begin(), background.end(), [&](const eng::Rect& r) {
+                    return r.contains({x, y});
+                });
+            ASSERT_TRUE(covered) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(LevelTest, TheHitThatEmptiesTheBaseLosesTheLevelOnce) {
     start(0, 0);
     pressStartWave();
