@@ -5,7 +5,6 @@
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/battle/QBBaseDamageExplosion.h"
+#include "game/battle/QBBountyFigure.h"
 #include "game/battle/QBRandomDraw.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBSoundManager.h"
@@ -25,13 +25,6 @@ namespace {
 constexpr float kBannerGrow = 0.5f;
 constexpr float kBannerHold = 1.5f;
 constexpr float kShakeStep = 0.1f;
-// A destroyed ship's gold: it rises this many GUI units over its whole life, fading out over
-// the second part of it. Gone before the wreck (0.9 s), so the last kill's figure never lies
-// under the window that the level's end opens.
-constexpr float kBountyRise = 12.f;
-constexpr float kBountyHold = 0.3f;
-constexpr float kBountyFade = 0.5f;
-constexpr eng::Color3B kBountyInk{254, 231, 97};
 const char* const kBackgroundImage = "background_up.png";
 
 }  // namespace
@@ -116,22 +109,12 @@ void QBLevelView::showWaveInfo(int wavesStarted) {
 }
 
 void QBLevelView::showBounty(eng::Vec2 position, int amount) {
-    std::string text(1, '+');
-    text += std::to_string(amount);
-    eng::Label* label = eng::Label::create(text, QBAppSettings::m_fontPath);
-    if (!label) {
-        return;
+    if (QBBountyFigure* figure = QBBountyFigure::create(amount, QBAppSettings::guiScale())) {
+        figure->setPosition(position);
+        // Over every layer of the field, so the wreck's explosions do not hide it; the layers
+        // share one space, so the actors' position holds there too.
+        m_field.addChild(figure);
     }
-    const float g = QBAppSettings::guiScale();
-    label->setColor(kBountyInk);
-    label->setScale(g);
-    label->setPosition(position);
-    m_actors.addChild(label);
-    label->runAction(eng::Sequence::make(
-        eng::Spawn::make(eng::MoveBy::create(kBountyHold + kBountyFade, {0.f, kBountyRise * g}),
-                         eng::Sequence::make(eng::DelayTime::create(kBountyHold),
-                                             eng::FadeTo::create(kBountyFade, 0))),
-        eng::RemoveSelf::create()));
 }
 
 float QBLevelView::getMaxShakeOffset() const {

@@ -36,7 +36,8 @@ public:
     // "Level N" in the middle of the screen, once per level.
     void showLevelInfoOnStart(int levelIndex);
     void showWaveInfo(int wavesStarted);
-    // "+N" in gold rising from `position` (of the actors' layer) and fading out.
+    // "+N" in gold rising from `position` (of the actors' layer) and fading out, over the
+    // whole field.
     void showBounty(eng::Vec2 position, int amount);
     // A shake of strength k of getMaxShakeOffset, replacing the one running; a k above 1
     // draws the same numbers and shakes as hard as 1.

@@ -8,6 +8,7 @@
 
 #include "game/battle/QBBase.h"
 #include "game/battle/QBBaseDamageExplosion.h"
+#include "game/battle/QBBountyFigure.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/battle/QBTurretSlotArea.h"
@@ -274,14 +275,12 @@ TEST_F(TwoHitsTest, AKillPaysItsRewardOnceWhenTwoShotsArriveInOneStep) {
 
 TEST_F(TwoHitsTest, AKillShowsItsGoldRisingFromTheWreckUntilItFadesOut) {
     QBEnemy* ship = shipUnderTwoShots(100);
-    std::string figure = std::to_string(QBEnemyCatalog::record(0)->reward);
-    figure.insert(figure.begin(), '+');
+    const int reward = QBEnemyCatalog::record(0)->reward;
     const auto figures = [&] {
-        std::vector<eng::RefPtr<eng::Label>> found;
-        for (eng::Node* child : level->actorsNode()->children()) {
-            auto* label = dynamic_cast<eng::Label*>(child);
-            if (label && label->string() == figure) {
-                found.emplace_back(label);
+        std::vector<eng::RefPtr<QBBountyFigure>> found;
+        for (eng::Node* child : level->fieldNode()->children()) {
+            if (auto* figure = dynamic_cast<QBBountyFigure*>(child)) {
+                found.emplace_back(figure);
             }
         }
         return found;
@@ -289,23 +288,34 @@ TEST_F(TwoHitsTest, AKillShowsItsGoldRisingFromTheWreckUntilItFadesOut) {
     frames(1);
     ASSERT_TRUE(ship->isDestroyed());
 
-    // One figure for the one kill, although two shots arrived, where the ship was.
+    // One figure for the one kill, although two shots arrived, where the ship was, reading
+    // what it paid.
     const auto shown = figures();
     ASSERT_EQ(shown.size(), 1u);
-    const eng::RefPtr<eng::Label> label = shown.front();
-    EXPECT_NEAR(label->position().x, 500, 1);
-    EXPECT_NEAR(label->position().y, 300, 1);
+    const eng::RefPtr<QBBountyFigure> figure = shown.front();
+    const std::string text = QBBountyFigure::text(reward);
+    EXPECT_EQ(text.front(), '+');
+    EXPECT_EQ(text.substr(1), std::to_string(reward));
+    EXPECT_EQ(figure->label()->string(), text);
+    EXPECT_NEAR(figure->position().x, 500, 1);
+    EXPECT_NEAR(figure->position().y, 300, 1);
     const auto labels = StateDump::visibleLabels();
-    EXPECT_EQ(std::count(labels.begin(), labels.end(), figure), 1);
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), text), 1);
+    // Drawn over every layer of the field, the wreck's explosions included.
+    const auto& drawn = level->fieldNode()->children();
+    for (const eng::Node* layer : {level->actorsNode(), level->turretsNode(), level->baseNode()}) {
+        EXPECT_LT(std::find(drawn.begin(), drawn.end(), layer),
+                  std::find(drawn.begin(), drawn.end(), figure.get()));
+    }
 
     // Half a second on it has risen and is fading; before the wreck's two explosions are over
     // (0.9 s), the figure has gone.
     frames(30);
-    EXPECT_GT(label->position().y, 301);
-    EXPECT_GT(label->opacity(), 0);
-    EXPECT_LT(label->opacity(), 255);
+    EXPECT_GT(figure->position().y, 301);
+    EXPECT_GT(figure->opacity(), 0);
+    EXPECT_LT(figure->opacity(), 255);
     frames(20);
-    EXPECT_FALSE(label->parent());
+    EXPECT_FALSE(figure->parent());
     EXPECT_TRUE(figures().empty());
 }
 
