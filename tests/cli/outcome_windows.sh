@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
-import os, sys
+import json, os, sys
 from driver import captions, Game, past_tutorial, play_to_outcome, read_store, tutorial_page, window
 
 binary, work = sys.argv[1:]
@@ -80,6 +80,21 @@ d = game.dump()
 assert d["window"] is None and d["level"]["paused"] is False, d
 assert d["level"]["baseHealth"] == d["level"]["baseMaxHealth"], d["level"]
 assert read_store(save)["healths"] == 0
+assert game.quit() == 0
+
+# ---- no repair in stock and no video: nothing to wait for, the ways out show at once
+save = os.path.join(work, "nothing-to-offer")
+os.makedirs(save)
+with open(os.path.join(save, "store.json"), "w") as f:
+    json.dump({"freeMeteorsGained": True, "freeMinesGained": True, "freeHealthsGained": True,
+               "healths": 0}, f)
+game = Game(binary, save, "--start", "level:0:0", "--seed", "1")
+d = play_to_outcome(game, {})
+assert d["window"] == LOSE, d["window"]
+assert [c for c in captions(d) if c in WAYS_OUT] == WAYS_OUT, captions(d)
+assert "restore" not in captions(d, False) and "00:05" not in d["labels"], d
+game.send("press Levels", "frames 2")
+assert game.dump()["scene"] == "QBLevelSelectMenu"
 assert game.quit() == 0
 
 # ---- a free video: the window waits for its reward, which restores the base

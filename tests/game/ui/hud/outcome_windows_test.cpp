@@ -291,8 +291,45 @@ TEST_F(OutcomeWindowsTest, TheLoseWindowCountsFiveRealSecondsThenShowsTheWaysOut
     EXPECT_EQ(current()->levelIndex(), 0);
 }
 
+// With nothing to restore the base with, the countdown would only be a wait: the ways out show
+// at once and answer the first tap. A repair in stock or a video ready keeps the countdown.
+TEST_F(OutcomeWindowsTest, TheLoseWindowCountsDownOnlyWhenItHasARepairToOffer) {
+    struct Case {
+        int healths;
+        bool video;
+        bool counts;
+    };
+    const Case cases[] = {{0, false, false}, {0, true, true}, {1, false, true}, {2, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.healths << " repairs, video " << c.video);
+        eng::KeyValueStore::instance().clear();
+        log.clear();
+        const ox::AdsRewardHandlers video(c.video);
+        start(0, 0);
+        player()->healths();  // the free repair a new player gets
+        player()->healths(c.healths);
+        Lose* window = loseTheLevel();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->state(), c.counts ? Lose::State::Counting : Lose::State::Ended);
+        EXPECT_EQ(window->timer() != nullptr, c.counts);
+        EXPECT_EQ(window->healthButton() != nullptr, c.counts);
+        EXPECT_EQ(logged(c.video ? "Free Health Available=Yes" : "Free Health Available=No"), 1);
+        if (c.counts) {
+            EXPECT_FALSE(window->button(Lose::TagRestart));
+            continue;
+        }
+        EXPECT_EQ(window->title()->string(), "Your base was\n  destroyed");
+        ASSERT_TRUE(window->button(Lose::TagLevels));
+        tap(window->button(Lose::TagLevels));
+        const eng::Scene* running = eng::Director::instance().runningScene();
+        ASSERT_TRUE(running);
+        EXPECT_STREQ(QBScene::contentOf(running)->className(), "QBLevelSelectMenu");
+    }
+}
+
 TEST_F(OutcomeWindowsTest, TheHealthButtonRestoresTheBaseOnlyWithARepairInStock) {
-    player()->healths();  // the free repair a new player gets
+    const ox::AdsRewardHandlers video(true);  // so that the window counts down without a repair
+    player()->healths();                      // the free repair a new player gets
     player()->healths(0);
     Lose* window = loseTheLevel();
     ASSERT_TRUE(window);
@@ -411,7 +448,15 @@ TEST_F(OutcomeWindowsTest, ASurvivalRunShowsItsScoreOnceTheCountdownIsOver) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title()->string(), "Your base was\n  destroyed");
     seconds(5.1);
-    EXPECT_EQ(window->title()->string(), "You score: 84");
+    EXPECT_EQ(window->title()->string(), "Your score: 84");
+
+    // With nothing to offer, at once.
+    gui()->closeWindow(window, true);
+    player()->healths(0);
+    gui()->showLevelLoseWindow(12);
+    window = open<Lose>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title()->string(), "Your score: 84");
 }
 
 // ------------------------------------------------------------------------------- pausing
