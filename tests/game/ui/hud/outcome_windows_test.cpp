@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "game/battle/BattleFixture.h"
+#include "game/battle/QBBaseWreck.h"
 #include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBWaveManager.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -325,6 +327,41 @@ TEST_F(OutcomeWindowsTest, TheLoseWindowCountsDownOnlyWhenItHasARepairToOffer) {
         ASSERT_TRUE(running);
         EXPECT_STREQ(QBScene::contentOf(running)->className(), "QBLevelSelectMenu");
     }
+}
+
+// Behind the lose window the fallen base burns: fires over the building that flicker on while
+// the window keeps the level paused, smoke rising from them. A repair puts the fires out.
+TEST_F(OutcomeWindowsTest, BehindTheLoseWindowTheBaseBurnsUntilARepairRestoresIt) {
+    QBBase* base = level->base();
+    EXPECT_FALSE(base->wreck());
+    base->setDamage(kMaxHealth / 2);
+    EXPECT_FALSE(base->wreck()) << "a base still standing does not burn";
+    Lose* window = loseTheLevel();
+    ASSERT_TRUE(window);
+    const eng::RefPtr<QBBaseWreck> wreck(base->wreck());
+    ASSERT_TRUE(wreck);
+    ASSERT_FALSE(wreck->fires().empty());
+    EXPECT_FALSE(wreck->puffs().empty());
+    const eng::Rect building = base->mainSprite()->worldBoundingBox();
+    for (const auto& fire : wreck->fires()) {
+        const eng::Vec2 at = fire->parent()->convertToWorldSpace(fire->position());
+        EXPECT_TRUE(building.contains(at)) << at.x << ", " << at.y;
+    }
+    EXPECT_NE(base->mainSprite()->color(), (eng::Color3B{255, 255, 255})) << "scorched";
+
+    // Burning on through the pause: the first fire shows each of its frames in turn.
+    ASSERT_TRUE(level->isPaused());
+    std::set<const eng::Texture*> shown;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        shown.insert(wreck->fires().front()->texture());
+        frames(1);
+    }
+    EXPECT_EQ(shown.size(), 3u) << "frames 2, 3 and 4 of the small explosion";
+
+    tap(window->healthButton());
+    EXPECT_FALSE(base->wreck());
+    EXPECT_FALSE(wreck->parent());
+    EXPECT_EQ(base->mainSprite()->color(), (eng::Color3B{255, 255, 255}));
 }
 
 TEST_F(OutcomeWindowsTest, TheHealthButtonRestoresTheBaseOnlyWithARepairInStock) {
