@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The windows that end a level, as a script plays them: a won level's score table adds up to the
-# best score stored and Next level plays the next one; a lost level offers its repairs for five
-# seconds and then its ways out; the health button and a free video's reward each restore the
-# base and let the level go on; Restart plays the level again.
+# The windows that end a level, as a script plays them: a won level fills the stars it earned
+# one after another, its score table adds up to the best score stored and Next level plays the
+# next one; a lost level offers its repairs for five seconds and then its ways out, or those at
+# once when it has no repair to offer; the health button and a free video's reward each restore
+# the base and let the level go on; Restart plays the level again.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -44,6 +45,12 @@ gold = after_label(d, "Money saved: %d" % d["level"]["gold"])
 assert int(kills) + int(health) + int(gold) == total, d["labels"]
 assert [c for c in captions(d) if c in ("Levels", "Restart", "Next\nlevel")] == \
     ["Levels", "Restart", "Next\nlevel"], captions(d)
+# The stars the base's health earns, filled one after another within a second or so.
+fraction = d["level"]["baseHealth"] / d["level"]["baseMaxHealth"]
+stars = 1 + (fraction > 0.55) + (fraction > 0.85)
+assert d["level"]["rating"] == {"perfect": False, "stars": stars, "starsFilled": 0}, d["level"]
+game.send("seconds 1.5")
+assert game.dump()["level"]["rating"]["starsFilled"] == stars
 game.send("press Next\\nlevel", "frames 2")
 d = game.dump()
 assert (d["level"]["pack"], d["level"]["index"]) == (0, 1), d["level"]

@@ -168,6 +168,62 @@ TEST_F(OutcomeWindowsTest, AFirstPerfectWinShowsEveryStockItEarnedWithItsIconAnd
     EXPECT_EQ(gui()->healthsCount()->string(), std::to_string(healths + 1));
 }
 
+// Three star places, unearned grey; the earned ones fill one after another, on the window's
+// own clock (the level stays paused under it), and the rest stay grey. A perfect win has its
+// own picture and no places.
+TEST_F(OutcomeWindowsTest, AWinFillsItsEarnedStarsOneAfterAnother) {
+    const struct {
+        float health;
+        int stars;
+    } cases[] = {{20.f, 1}, {40.f, 2}, {45.f, 3}, {50.f, 0}};
+    const eng::Color3B full{255, 255, 255};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "health " << c.health);
+        start(0, 0);
+        gui()->showLevelFinalScreen(QBLevelOutcome::compute(10, 10, c.health, kMaxHealth, 0));
+        Complete* window = open<Complete>();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(level->isPaused());
+        ASSERT_EQ(window->starsShown(), c.stars);
+        if (c.stars == 0) {
+            EXPECT_TRUE(window->isPerfect());
+            EXPECT_TRUE(window->starPlaces().empty());
+            continue;
+        }
+        ASSERT_EQ(window->starPlaces().size(), 3u);
+        const auto filled = [&] {
+            std::vector<bool> shown;
+            for (const auto& star : window->starPlaces()) {
+                shown.push_back(star->color() == full);
+            }
+            return shown;
+        };
+        EXPECT_EQ(filled(), std::vector<bool>(3, false)) << "all grey as the window opens";
+        for (const auto& star : window->starPlaces()) {
+            EXPECT_EQ(star->color(), QBUiArt::kUnearnedStar);
+        }
+        seconds(Complete::kFirstFill - 0.05);
+        EXPECT_EQ(window->starsFilled(), 0);
+        // Each star full a little after its turn comes, the next not begun yet.
+        double elapsed = Complete::kFirstFill - 0.05;
+        for (int k = 1; k <= c.stars; ++k) {
+            const double due =
+                Complete::kFirstFill + (k - 1) * Complete::kFillStep + Complete::kFillTime + 0.05;
+            seconds(due - elapsed);
+            elapsed = due;
+            std::vector<bool> expected(3, false);
+            std::fill(expected.begin(), expected.begin() + k, true);
+            EXPECT_EQ(filled(), expected) << "after star " << k;
+            EXPECT_EQ(window->starsFilled(), k);
+        }
+        seconds(2);
+        EXPECT_EQ(window->starsFilled(), c.stars) << "the unearned stay grey";
+        for (size_t i = static_cast<size_t>(c.stars); i < 3; ++i) {
+            EXPECT_EQ(window->starPlaces()[i]->color(), QBUiArt::kUnearnedStar);
+        }
+    }
+}
+
 TEST_F(OutcomeWindowsTest, AWinThatEarnsNothingHasNoRowAndTheDesignsPanel) {
     QBStockRewards::grantForWin(0, 0, QBLevelInfo::Perfect);
     const int mines = player()->mines();
