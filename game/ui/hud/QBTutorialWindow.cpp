@@ -1,9 +1,12 @@
 #include "game/ui/hud/QBTutorialWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "engine/scene/Director.h"
 #include "game/battle/QBLevel.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBTutorialWindow1.h"
@@ -28,7 +31,8 @@ struct ButtonRow {
 struct PageRow {
     const char* picture;
     std::vector<ButtonRow> buttons;  // left to right
-    bool showsBanner;                // closing it ends the level's start sequence
+    bool showsBanner;                // closing it ends the level's start sequence (which
+                                     // its close button may do before the last page)
 };
 
 constexpr eng::Size kSmallButton{50, 30};
@@ -43,11 +47,11 @@ constexpr Placement kRightInset{0.5f, -0.5f, -15.f};
 const PageRow& pageRow(int page) {
     using W = QBTutorialWindow;
     static const std::array<PageRow, W::kLastPage> kPages = {{
-        {"tutorial_1.png", {{W::kCaptionNext, kSmallButton, kRight, Action::Next}}, false},
+        {"tutorial_1.png", {{W::kCaptionNext, kSmallButton, kRight, Action::Next}}, true},
         {"tutorial_2.png",
          {{W::kCaptionBack, kSmallButton, kLeft, Action::Back},
           {W::kCaptionNext, kSmallButton, kRight, Action::Next}},
-         false},
+         true},
         {"tutorial_3.png", {{W::kCaptionToBattle, kAutomatic, kRightInset, Action::Close}}, true},
         {"tutorial_4.png", {{W::kCaptionOk, kSmallButton, kMiddle, Action::Close}}, false},
         {"tutorial_5.png", {{W::kCaptionOk, kSmallButton, kMiddle, Action::Close}}, true},
@@ -147,7 +151,24 @@ bool QBTutorialWindow::initPage(int page) {
         addChild(button);
         m_buttons.emplace_back(button);
     }
+    m_closeButton = addCloseButton(m_picture.get());
+    if (m_closeButton) {
+        m_closeButton->setPosition(closeButtonCentre(picture, m_closeButton->contentSize(),
+                                                     eng::Director::instance().visibleSize(),
+                                                     QBAppSettings::guiScale()));
+    }
     return true;
+}
+
+eng::Vec2 QBTutorialWindow::closeButtonCentre(eng::Size picture, eng::Size button,
+                                              eng::Size visible, float scale) {
+    const float s = scale > 0.f ? scale : 1.f;
+    return {std::min(picture.width, visible.width / s - button.width) / 2.f,
+            std::min(picture.height, visible.height / s - button.height) / 2.f};
+}
+
+void QBTutorialWindow::closeBtn_onPress(eng::Ref*, int) {
+    close(pageRow(m_page).showsBanner);
 }
 
 void QBTutorialWindow::nextBtnCallback(eng::Ref*, int) {

@@ -209,7 +209,7 @@ Canvas tutorialWave(const AssetSet& set) {
 }
 
 Canvas tutorialTurretMenu(const AssetSet& set) {
-    Page p("UPGRADE, MOVE, SELL");
+    Page p("TURRET MENU");  // short: the close button stands at its right on small screens
     p.screen(14, 40, 92, 120);
     stripSection(p, set, 14, 132, 1, 2);
     TurretPicture tp = turretPicture(set, 2, 2);

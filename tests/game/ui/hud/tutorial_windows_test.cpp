@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
@@ -159,6 +160,90 @@ TEST_F(TutorialTest, PagesTurnBackAndForthUnderAPausedLevelAndToBattleShowsTheBa
     EXPECT_TRUE(startWaveButton()->isEnabled());
     level->showLevelInfoOnStart();
     EXPECT_EQ(banners(), 1) << "the banner shows once a level";
+}
+
+// The close button sits on the picture's top-right corner, like every window's, unless the
+// screen is too small to hold it there: then it comes in just far enough to lie on screen.
+TEST_F(TutorialTest, TheCloseButtonStaysOnScreenAtTheCorner) {
+    const eng::Size picture{380, 220};
+    const eng::Size button{45, 39};
+    const struct {
+        eng::Size visible;
+        float scale;
+        eng::Vec2 centre;
+    } cases[] = {
+        {{1280, 720}, 2, {190, 110}},       // room around the page
+        {{1920, 1080}, 3, {190, 110}},      // the same at 3
+        {{800, 480}, 2, {177.5f, 100.5f}},  // the page nearly fills the screen
+        {{844, 390}, 1, {190, 110}},        // a phone held sideways, at 1
+        {{425, 259}, 1, {190, 110}},        // just room enough
+        {{424, 258}, 1, {189.5f, 109.5f}},  // half a unit short each way
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.visible.width << "x" << c.visible.height);
+        const eng::Vec2 at =
+            QBTutorialWindow::closeButtonCentre(picture, button, c.visible, c.scale);
+        EXPECT_EQ(at, c.centre);
+        EXPECT_LE((at.x + button.width / 2) * c.scale, c.visible.width / 2);
+        EXPECT_LE((at.y + button.height / 2) * c.scale, c.visible.height / 2);
+    }
+
+    // In the level: the same place, captioned for scripts and for Esc.
+    start(0, 0);
+    ASSERT_TRUE(page() && page()->closeButton());
+    const QBIconButton* close = page()->closeButton();
+    EXPECT_EQ(close->caption(), QBWindow::kCaptionClose);
+    EXPECT_EQ(close->position(),
+              QBTutorialWindow::closeButtonCentre({kPictureW, kPictureH}, close->contentSize(),
+                                                  eng::Director::instance().visibleSize(),
+                                                  QBAppSettings::guiScale()));
+    const eng::Rect box = close->worldBoundingBox();
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_LE(box.maxX(), 800);
+    EXPECT_LE(box.maxY(), 480);
+}
+
+// Closing a page ends the lesson there: a page of the first level's start sequence goes to
+// battle with the start banner (as "To battle" does), the page after the first wave only
+// closes, the second level's page shows its banner.
+TEST_F(TutorialTest, ClosingAPageEndsTheLessonWithTheBannerItsSequenceShows) {
+    const struct {
+        int levelIndex;
+        std::vector<std::string> before;  // presses that lead to the page
+        int page;
+        int banners;
+    } cases[] = {
+        {0, {}, 1, 1},
+        {0, {"Next"}, 2, 1},
+        {0, {"Next", "Next"}, 3, 1},
+        {1, {}, 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        start(0, c.levelIndex);
+        for (const std::string& caption : c.before) {
+            press(caption);
+        }
+        ASSERT_TRUE(page());
+        ASSERT_EQ(page()->page(), c.page);
+        tap(page()->closeButton());
+        EXPECT_FALSE(gui()->currentWindow());
+        EXPECT_FALSE(level->isPaused());
+        EXPECT_EQ(banners(), c.banners);
+        EXPECT_TRUE(startWaveButton() && startWaveButton()->isEnabled());
+    }
+
+    // The fourth page, after the first wave: closed, and the level simply goes on.
+    start(0, 0);
+    tap(page()->closeButton());
+    pressStartWave();
+    ASSERT_TRUE(clearWave());
+    ASSERT_TRUE(page());
+    ASSERT_EQ(page()->page(), 4);
+    tap(page()->closeButton());
+    EXPECT_FALSE(gui()->currentWindow());
+    EXPECT_FALSE(level->isPaused());
+    EXPECT_EQ(level->waveManager()->wavesStarted(), 1);
 }
 
 TEST_F(TutorialTest, TheFourthPageFollowsTheFirstLevelsFirstWaveOnly) {
