@@ -118,5 +118,18 @@ press Start\nwave
 seconds 20
 screenshot $dir/survival_wave.png
 SCRIPT
+    # The windows that end a level: a win with its stars, a loss over the burning base, and
+    # survival's score under its clock.
+    { grep -v '^dump' tests/cli/scripts/level_0_0_win.txt
+      printf 'frames 3\nscreenshot %s\n' "$dir/level_complete.png"; } |
+        run "$size" "$work/won-$size" --start level:0:0 --seed 1
+    { grep -v '^dump' tests/cli/scripts/level_0_0_idle.txt
+      printf 'screenshot %s\n' "$dir/level_lost.png"; } |
+        run "$size" "$work/lost-$size" --start level:0:0 --seed 1
+    run "$size" "$work/survival-lost-$size" --start survival --seed 1 <<SCRIPT
+press Start\nwave
+seconds 70
+screenshot $dir/survival_lost.png
+SCRIPT
     echo "$dir: $(ls "$dir" | wc -l) screenshots"
 done
