@@ -16,6 +16,7 @@
 #include "game/drivers/GameLoop.h"
 #include "game/drivers/PlatformRecorder.h"
 #include "game/drivers/StateDump.h"
+#include "game/ui/hud/QBLevelLoseWindow.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr const char* kCompleteWindow = "QBLevelCompleteWindow";
 constexpr const char* kDefeatWindow = "QBLevelLoseWindow";
 constexpr const char* kNewTurretsWindow = "QBNewTurretsWindow";
 constexpr const char* kScoreLabel = "Total score: ";
-constexpr const char* kSurvivalScorePrefix = "You score: ";
 constexpr const char* kWonEvent = "Level Won";
 constexpr const char* kStatusParam = "level status";
 
@@ -299,7 +299,7 @@ void AutoPlayer::reportSurvival(const AutoPlayView& view, bool timedOut) {
     const AutoPlayView::Level& level = *view.level;
     AutoPlayReport::SurvivalPlay line;
     line.secondsSurvived = level.secondsSurvived;
-    const std::string prefix = kSurvivalScorePrefix;
+    const std::string prefix = QBLevelLoseWindow::kScorePrefix;
     line.score = numberAfter(view.labelStartingWith(prefix), prefix.size());
     line.killed = level.killed;
     line.frames = view.frame - m_play->startFrame;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 float QBMenuKit::buttonScale(eng::Size visible, float g) {
-    return visible.height == kSmallScreenHeight ? g * kSmallScreenFactor : g;
+    return visible.height == kSmallScreenHeight
+               ? static_cast<float>(wholeScale(g * kSmallScreenFactor))
+               : g;
 }
 
 QBTextButton* QBMenuKit::textButton(const std::string& caption, eng::Size size, float captionScale,
