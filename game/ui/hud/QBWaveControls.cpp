@@ -110,10 +110,21 @@ void QBWaveControls::nextWaveBtn_onPress() {
     }
 }
 
+int QBWaveControls::nextSpeed(int speed, bool fasterSpeeds) {
+    const int top = fasterSpeeds ? QBBattleClock::kMaxSpeed : 2;
+    return speed >= top || speed < 1 ? 1 : speed + 1;
+}
+
 void QBWaveControls::speedBtn_onPress() {
-    if (QBLevel* level = m_gui.level()) {
-        level->setGameSpeed(level->gameSpeed() == 1.f ? 2.f : 1.f);
+    QBLevel* level = m_gui.level();
+    if (!level) {
+        return;
     }
+    const int next =
+        nextSpeed(static_cast<int>(level->gameSpeed()), QBAppSettings::instance()->fasterSpeeds());
+    level->setGameSpeed(static_cast<float>(next));
+    // Pushed at every speed above normal, whichever way the press went.
+    m_speedButton->setPushed(next > 1);
 }
 
 void QBWaveControls::setEnabled(bool enabled) {

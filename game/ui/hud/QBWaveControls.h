@@ -21,6 +21,9 @@ public:
 
     QBTextButton* nextWaveButton() const { return m_nextWaveButton.get(); }
     QBStateIconButton* speedButton() const { return m_speedButton.get(); }
+    // The speed a press of the speed button turns `speed` into: x1 <-> x2, or with the faster
+    // speeds x1 -> x2 -> x3 -> x4 -> x1.
+    static int nextSpeed(int speed, bool fasterSpeeds);
 
 private:
     void addSpeedButton();

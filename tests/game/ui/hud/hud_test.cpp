@@ -24,6 +24,7 @@
 #include "game/battle/QBTurretSlot.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
@@ -93,6 +94,33 @@ TEST_F(HudTest, StartWaveAndSpeedButtonsTakeTurnsAndEveryNewWaveStartsAtNormalSp
         EXPECT_FALSE(held->parent()) << wave;
         EXPECT_EQ(level->gameSpeed(), 1.f) << wave;
     }
+}
+
+TEST_F(HudTest, WithTheFasterSpeedsTheSpeedButtonCyclesUpToFourfoldAndStaysPushedAboveNormal) {
+    struct Case {
+        bool fasterSpeeds;
+        std::vector<float> speeds;  // after each tap
+    };
+    const Case cases[] = {
+        {false, {2, 1, 2, 1}},
+        {true, {2, 3, 4, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fasterSpeeds);
+        QBAppSettings::instance()->fasterSpeeds(c.fasterSpeeds);
+        pressStartWave();
+        QBStateIconButton* speed = gui()->speedButton();
+        ASSERT_TRUE(speed);
+        for (size_t i = 0; i < c.speeds.size(); ++i) {
+            tap(speed);
+            EXPECT_EQ(level->gameSpeed(), c.speeds[i]) << i;
+            EXPECT_EQ(speed->isPushed(), c.speeds[i] > 1.f) << i;
+            EXPECT_EQ(speed->caption(), "x2") << i;  // the button keeps its name for taps
+        }
+        ASSERT_TRUE(clearWave());
+        EXPECT_EQ(level->gameSpeed(), 1.f);
+    }
+    QBAppSettings::instance()->fasterSpeeds(false);
 }
 
 // Back from the background, a battle without a window gets the pause window; one with a window
