@@ -1,5 +1,7 @@
 #include "game/ui/hud/QBWaveControls.h"
 
+#include <string>
+
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/battle/QBLevel.h"
@@ -70,6 +72,9 @@ void QBWaveControls::addSpeedButton() {
             caption->setColor(inks[i]);
             caption->setPosition(kSpeedButton.width / 2.f, kSpeedButton.height / 2.f);
             looks[i]->addChild(caption);
+            if (i == 1) {
+                m_pushedCaption = caption;
+            }
         }
     }
     m_speedButton =
@@ -99,6 +104,7 @@ void QBWaveControls::removeSpeedButton() {
         m_speedButton->removeFromParent(true);
         m_speedButton = nullptr;
     }
+    m_pushedCaption = nullptr;
 }
 
 void QBWaveControls::nextWaveBtn_onPress() {
@@ -123,7 +129,12 @@ void QBWaveControls::speedBtn_onPress() {
     const int next =
         nextSpeed(static_cast<int>(level->gameSpeed()), QBAppSettings::instance()->fasterSpeeds());
     level->setGameSpeed(static_cast<float>(next));
-    // Pushed at every speed above normal, whichever way the press went.
+    // Pushed at every speed above normal, whichever way the press went, showing that speed.
+    if (next > 1 && m_pushedCaption) {
+        std::string shown = "x";
+        shown += std::to_string(next);
+        m_pushedCaption->setString(shown);
+    }
     m_speedButton->setPushed(next > 1);
 }
 

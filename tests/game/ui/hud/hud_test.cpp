@@ -97,13 +97,17 @@ TEST_F(HudTest, StartWaveAndSpeedButtonsTakeTurnsAndEveryNewWaveStartsAtNormalSp
 }
 
 TEST_F(HudTest, WithTheFasterSpeedsTheSpeedButtonCyclesUpToFourfoldAndStaysPushedAboveNormal) {
+    struct Tap {
+        float speed;        // after the tap
+        const char* shown;  // on the pushed look, or null when the button is not pushed
+    };
     struct Case {
         bool fasterSpeeds;
-        std::vector<float> speeds;  // after each tap
+        std::vector<Tap> taps;
     };
     const Case cases[] = {
-        {false, {2, 1, 2, 1}},
-        {true, {2, 3, 4, 1, 2}},
+        {false, {{2, "x2"}, {1, nullptr}, {2, "x2"}, {1, nullptr}}},
+        {true, {{2, "x2"}, {3, "x3"}, {4, "x4"}, {1, nullptr}, {2, "x2"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fasterSpeeds);
@@ -111,11 +115,16 @@ TEST_F(HudTest, WithTheFasterSpeedsTheSpeedButtonCyclesUpToFourfoldAndStaysPushe
         pressStartWave();
         QBStateIconButton* speed = gui()->speedButton();
         ASSERT_TRUE(speed);
-        for (size_t i = 0; i < c.speeds.size(); ++i) {
+        for (size_t i = 0; i < c.taps.size(); ++i) {
             tap(speed);
-            EXPECT_EQ(level->gameSpeed(), c.speeds[i]) << i;
-            EXPECT_EQ(speed->isPushed(), c.speeds[i] > 1.f) << i;
+            EXPECT_EQ(level->gameSpeed(), c.taps[i].speed) << i;
+            EXPECT_EQ(speed->isPushed(), c.taps[i].shown != nullptr) << i;
             EXPECT_EQ(speed->caption(), "x2") << i;  // the button keeps its name for taps
+            if (c.taps[i].shown) {
+                const eng::Label* shown = gui()->waveControls().pushedCaption();
+                ASSERT_TRUE(shown);
+                EXPECT_EQ(shown->string(), c.taps[i].shown) << i;
+            }
         }
         ASSERT_TRUE(clearWave());
         EXPECT_EQ(level->gameSpeed(), 1.f);
