@@ -16,6 +16,7 @@
 #include "game/drivers/GameLoop.h"
 #include "game/drivers/PlatformRecorder.h"
 #include "game/drivers/StateDump.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/hud/QBLevelLoseWindow.h"
 
 namespace {
@@ -90,7 +91,12 @@ AutoPlayer::AutoPlayer(GameLoop& loop, PlatformRecorder* recorder, const Autopla
       m_recorder(recorder),
       m_target(target),
       m_strategy(speed, target.kind == AutoplayTarget::Kind::Soak),
-      m_report(out) {}
+      m_report(out) {
+    // Beyond x2 the speed button cycles only with the setting on, as a player would set it.
+    if (speed > 2) {
+        QBAppSettings::instance()->fasterSpeeds(true);
+    }
+}
 
 double AutoPlayer::wallSince(Clock::time_point start) const {
     return std::chrono::duration<double>(Clock::now() - start).count();

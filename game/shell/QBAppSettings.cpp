@@ -13,12 +13,14 @@
 namespace {
 constexpr const char* kSoundKey = "soundEnabled";
 constexpr const char* kMusicKey = "musicEnabled";
+constexpr const char* kFasterSpeedsKey = "fasterSpeeds";
 }  // namespace
 
 QBAppSettings::QBAppSettings(Key) {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
     m_soundEnabled = store.getBool(kSoundKey, true);
     m_musicEnabled = store.getBool(kMusicKey, true);
+    m_fasterSpeeds = store.getBool(kFasterSpeedsKey, false);
     eng::log("set soundEnabled %d", m_soundEnabled ? 1 : 0);
     eng::log("set musicEnabled %d", m_musicEnabled ? 1 : 0);
 }
@@ -66,6 +68,11 @@ void QBAppSettings::soundEnabled(bool enabled) {
     if (!enabled) {
         eng::Audio::instance().stopAllEffects();
     }
+}
+
+void QBAppSettings::fasterSpeeds(bool enabled) {
+    m_fasterSpeeds = enabled;
+    eng::KeyValueStore::instance().setBool(kFasterSpeedsKey, enabled);
 }
 
 void QBAppSettings::musicEnabled(bool enabled) {

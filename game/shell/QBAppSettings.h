@@ -48,6 +48,10 @@ public:
     // now; turning music on starts the music of the scene on screen.
     void soundEnabled(bool enabled);
     void musicEnabled(bool enabled);
+    // What the level's speed button does: off (the default), x1 <-> x2; on, x1 -> x2 -> x3 ->
+    // x4 -> x1. Stored without flushing, like the switches above.
+    bool fasterSpeeds() const { return m_fasterSpeeds; }
+    void fasterSpeeds(bool enabled);
 
     SceneType currentSceneType() const { return m_currentSceneType; }
     SceneType previousSceneType() const { return m_previousSceneType; }
@@ -59,6 +63,7 @@ public:
 private:
     bool m_soundEnabled = true;
     bool m_musicEnabled = true;
+    bool m_fasterSpeeds = false;
     SceneType m_currentSceneType = SceneNone;
     SceneType m_previousSceneType = SceneNone;
     bool m_initialised = false;

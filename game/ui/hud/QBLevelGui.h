@@ -162,6 +162,7 @@ public:
     // ---- parts, for the level, tools and tests
     QBTextButton* nextWaveButton() const { return m_waveControls->nextWaveButton(); }
     QBStateIconButton* speedButton() const { return m_waveControls->speedButton(); }
+    const QBWaveControls& waveControls() const { return *m_waveControls; }
     QBIconButton* pauseButton() const { return m_pauseButton.get(); }
     QBIconButton* meteorsButton() const { return m_weapons->meteorsButton(); }
     QBIconButton* minesButton() const { return m_weapons->minesButton(); }

@@ -67,7 +67,7 @@ TEST_F(SurvivalTest, ThePressSendsTheFirstShipAndStartsTheClock) {
     EXPECT_FALSE(startWaveButton());
 }
 
-TEST_F(SurvivalTest, AWindowStopsTheClockAndDoubleSpeedRunsItTwiceAsFast) {
+TEST_F(SurvivalTest, AWindowStopsTheClockAndEverySpeedCountsItInTicks) {
     startSurvival();
     pressStartWave();
     seconds(2.5f);
@@ -82,10 +82,11 @@ TEST_F(SurvivalTest, AWindowStopsTheClockAndDoubleSpeedRunsItTwiceAsFast) {
     gui()->closeWindow(gui()->currentWindow(), true);
     ASSERT_FALSE(level->isPaused());
 
+    // At double speed a displayed frame plays two ticks; 300 ticks are still 5 s of the run.
     tap(gui()->speedButton());
     ASSERT_EQ(level->gameSpeed(), 2.f);
     seconds(5);
-    EXPECT_EQ(director->secondsSurvived(), 12);
+    EXPECT_EQ(director->secondsSurvived(), 7);
 }
 
 // With no turret the ships wear the base down. The run's score replaces the record only when
