@@ -136,13 +136,13 @@ for name, slots, mines in [("win_1_star", [1], {}), ("win_2_stars", [], {1, 3}),
     build(g, slots)
     d = play_to_outcome(g, {wave: "mines" for wave in mines})
     assert d["window"]["class"] == "QBLevelCompleteWindow", (name, d["window"])
-    shot(g, name, 30)
+    shot(g, name, 90)  # the stars fill within about a second
     if name == "win_perfect":
         g.send("press Restart", "frames 5")
         past_tutorial(g, g.dump())
         build(g, slots)
         play_to_outcome(g, {})
-        shot(g, "win_perfect_again", 30)
+        shot(g, "win_perfect_again", 90)
     g.quit()
 
 # A defeat: its repairs (a free video among them) while it counts down, then its ways out.

@@ -37,7 +37,7 @@ constexpr QBUiArt::Region kStar{QBUiArt::kIcons, {273, 0, 23, 24}};
 constexpr eng::Vec2 kTitleAnchor{0.5f, 1.f};
 constexpr eng::Vec2 kStarsLeftAnchor{0.1f, 0.1f};
 constexpr eng::Vec2 kStarsRightAnchor{0.9f, 0.1f};
-constexpr float kVictoryScale = 1.8f;
+constexpr float kVictoryScale = 2.f;  // a whole scale, so the font's pixels stay square
 constexpr const char* kOfferWallEvent = "OfferWall";
 
 struct ShareIcon {
