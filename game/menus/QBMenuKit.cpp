@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/shell/QBAppSettings.h"
+
 float QBMenuKit::buttonScale(eng::Size visible, float g) {
     return visible.height == kSmallScreenHeight ? g * kSmallScreenFactor : g;
 }
@@ -16,8 +18,12 @@ int QBMenuKit::wholeScale(float scale) {
     return std::max(1, static_cast<int>(std::lround(scale)));
 }
 
+float QBMenuKit::minTouch() {
+    return QBAppSettings::instance()->largeTouch() ? kLargeTouch : kMinTouch;
+}
+
 eng::Size QBMenuKit::touchSize(eng::Size art, float screenScale) {
-    const float least = screenScale > 0 ? kMinTouch / screenScale : 0;
+    const float least = screenScale > 0 ? minTouch() / screenScale : 0;
     return {std::max(art.width, least), std::max(art.height, least)};
 }
 

@@ -16,12 +16,16 @@ public:
 
     // The least side of a tappable area, in points: a fingertip on a phone held sideways.
     static constexpr float kMinTouch = 44;
+    // The same with the bigger touch areas setting on.
+    static constexpr float kLargeTouch = 56;
+    // The least side the player's settings ask for now: kMinTouch or kLargeTouch.
+    static float minTouch();
 
     // GUI scale `g`, times 0.65 on a screen exactly 480 high.
     static float buttonScale(eng::Size visible, float g);
     // The whole scale nearest to `scale`, at least 1: pixel art keeps even pixel columns.
     static int wholeScale(float scale);
-    // `art` (in the button's own units) grown to a touch area of at least kMinTouch points
+    // `art` (in the button's own units) grown to a touch area of at least minTouch() points
     // on screen when the button is drawn at `screenScale`.
     static eng::Size touchSize(eng::Size art, float screenScale);
     // Gives `button`, drawn at `screenScale` on screen, that touch area around its art.
