@@ -18,17 +18,7 @@ int QBMenuKit::wholeScale(float scale) {
     return std::max(1, static_cast<int>(std::lround(scale)));
 }
 
-float QBMenuKit::minTouch() {
-    return QBAppSettings::instance()->largeTouch() ? kLargeTouch : kMinTouch;
-}
-
-eng::Size QBMenuKit::touchSize(eng::Size art, float screenScale) {
-    const float least = screenScale > 0 ? minTouch() / screenScale : 0;
-    return {std::max(art.width, least), std::max(art.height, least)};
-}
-
 void QBMenuKit::fitTouch(eng::TouchButton* button, float screenScale) {
-    if (button) {
-        button->setTouchSize(touchSize(button->preferredSize(), screenScale));
-    }
+    const eng::Size v = QBAppSettings::visibleSize();
+    QBTouchArea::fitWithin(button, screenScale, {0, 0, v.width, v.height});
 }

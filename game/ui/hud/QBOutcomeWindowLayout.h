@@ -72,9 +72,11 @@ public:
     static constexpr float kLoseTextScale = 2;
     static Lose lose(const eng::Rect& panel, float titleHeight, float labelHeight);
 
-    // The pause window: the three buttons' centres and the two toggles' centres.
+    // The pause window: the three buttons' centres, and in the top row the centres of the
+    // settings button and of the two toggles, spaced so that 56-point touch areas stay apart.
     struct Pause {
         std::array<eng::Vec2, 3> buttons;  // Restart, Levels, Main menu
+        eng::Vec2 settings;
         eng::Vec2 sound;
         eng::Vec2 music;
     };
