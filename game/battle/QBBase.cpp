@@ -7,6 +7,7 @@
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBLevelWorld.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/shell/QBSoundManager.h"
 #include "game/ui/QBProgressBar.h"
 #include "game/ui/QBUiArt.h"
@@ -111,11 +112,19 @@ void QBBase::addHealthBar(eng::Node* baseNode) {
         return;
     }
     m_healthBar->setScale(ls);
+    m_healthBar->setValueBarColor(
+        QBProgressBar::healthColour(QBAppSettings::instance()->colourAid()));
     m_healthBar->setAnchorPoint(kTopLeft);
     m_healthBar->setPosition(m_layout.healthBarTopLeft);
     m_healthBar->addMarker(kTwoStarsMark, {255, 255, 255}, 1.f, markerIcons(2));
     m_healthBar->addMarker(kThreeStarsMark, {255, 255, 255}, 1.f, markerIcons(3));
     baseNode->addChild(m_healthBar);
+}
+
+void QBBase::showAid(bool shown) {
+    if (m_healthBar) {
+        m_healthBar->setValueBarColor(QBProgressBar::healthColour(shown));
+    }
 }
 
 void QBBase::setDamage(float d) {

@@ -21,6 +21,8 @@ class QBProgressBar;
 class QBBase {
 public:
     static constexpr float kMaxHealth = 50.f;
+    // Whether one hit of `baseDamage` takes a whole base (the ships marked as dangerous).
+    static constexpr bool wrecksWholeBase(float baseDamage) { return baseDamage >= kMaxHealth; }
     static constexpr const char* kBuildingImage = "base/base_part_1.png";
     static constexpr const char* kStripImage = "base/base_part_2_1.png";
     static constexpr const char* kGapImage = "base/base_part_2_2.png";
@@ -51,6 +53,8 @@ public:
     b2Body* body() const { return m_body; }
     eng::Sprite* mainSprite() const { return m_mainSprite.get(); }
     QBProgressBar* healthBar() const { return m_healthBar.get(); }
+    // The health bar's colours with the colour-blind aid shown or not.
+    void showAid(bool shown);
 
 private:
     void addSprites(eng::Node* baseNode);

@@ -226,6 +226,10 @@ void QBLevelGui::windowClosing(const QBWindow& window, bool clearSelection) {
 void QBLevelGui::windowClosed() {
     m_slots.windowClosed();
     enableActiveElements();
+    // The settings window may have switched the aid while the level stood still.
+    if (m_level) {
+        m_level->showAid(QBAppSettings::instance()->colourAid());
+    }
 }
 
 void QBLevelGui::openStartWindows() {

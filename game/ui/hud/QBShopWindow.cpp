@@ -6,6 +6,7 @@
 #include "game/battle/QBLevel.h"
 #include "game/catalog/QBTurretTypes.h"
 #include "game/catalog/QBTurretsDB.h"
+#include "game/ui/QBComfortMarks.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBIconButtonWithPrice.h"
 #include "game/ui/QBUiArt.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr float kButtonSide = 50;
+// The colour-blind aid's glyph of the type, its centre this far in from the button's top-left
+// corner, inside the frame.
+constexpr float kGlyphInset = 9;
 
 struct ShopItem {
     int type;
@@ -102,8 +106,20 @@ QBButton* QBShopWindow::makeButton(size_t index) {
     if (button) {
         button->setTag(turretType);
         button->setCaption(item->caption);
+        addGlyph(button, turretType);
     }
     return button;
+}
+
+void QBShopWindow::addGlyph(QBButton* button, int turretType) {
+    if (!QBComfortMarks::aidShown()) {
+        return;
+    }
+    if (eng::Sprite* glyph = QBComfortMarks::turretGlyph(turretType)) {
+        glyph->setAnchorPoint({0.5f, 0.5f});
+        glyph->setPosition(kGlyphInset, kButtonSide - kGlyphInset);
+        button->addChild(glyph);
+    }
 }
 
 QBButton* QBShopWindow::button(int turretType) const {
