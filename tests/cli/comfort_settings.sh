@@ -83,6 +83,30 @@ assert back["calmMotion"] is False, settings(back)
 assert game.quit() == 0, game.log()
 assert read_store(save)["calmMotion"] is False
 
+# The same taps on the same seed give the same battle whatever the settings show: they change
+# the view only, never what the battle draws or decides.
+def battle(name, stored):
+    save = os.path.join(work, name)
+    os.makedirs(save)
+    with open(os.path.join(save, "store.json"), "w") as f:
+        json.dump(stored, f)
+    # Survival, so that ships both take hits and reach the base (shakes) before any window.
+    game = Game(binary, save, "--start", "survival", "--seed", "1")
+    game.send("frames 5", "press slot 1", "frames 10", "press Laser", "frames 10",
+              "press Start\\nwave", "seconds 60")
+    level = game.dump()["level"]
+    assert game.quit() == 0, game.log()
+    return level
+
+
+plain = battle("plain", {})
+assert plain["killed"] > 0 and plain["baseHealth"] < plain["baseMaxHealth"], plain
+assert not plain["paused"] and plain["enemies"], plain
+for stored in ({"calmMotion": True}, {"colourAid": True, "largeTouch": True},
+               {"calmMotion": True, "colourAid": True, "largeTouch": True}):
+    other = battle("-".join(sorted(stored)), stored)
+    assert other == plain, (stored, {k: (plain[k], other[k]) for k in plain if plain[k] != other[k]})
+
 # A store written before the settings existed: every one off.
 older = os.path.join(work, "older")
 os.makedirs(older)
