@@ -38,8 +38,9 @@ constexpr int kHitBands[] = {1, 2, 0};
 constexpr int kHitActionTag = 1;
 // The calm hit mark stays this long, then goes at once (no fading, no flashing).
 constexpr float kHitMarkSeconds = 0.25f;
-// The danger mark's centre above the hull's top edge, clear of the health bar.
-constexpr float kDangerMarkRise = QBEnemy::kHealthBarHeight + QBComfortMarks::kCell / 2.f + 1.f;
+// The danger mark's centre above the middle of the hull's top edge, just clear of the health
+// bar a hit puts along that edge.
+constexpr float kDangerMarkRise = QBEnemy::kHealthBarHeight / 2.f + QBComfortMarks::kCell / 2.f;
 
 template <typename Ship>
 QBEnemy* makeShip(float speedUnit) {
