@@ -44,8 +44,7 @@ bool QBLevelPauseWindow::init() {
         }
     }
     if (QBTextButton* b =
-            Kit::textButton(kCaptionSettings, {0, Layout::kToggle.height}, TagSettings, press)) {
-        // As wide as its caption, as high as the toggles beside it.
+            Kit::textButton(kCaptionSettings, Layout::kSettingsButton, TagSettings, press)) {
         b->setAnchorPoint({0.5f, 0.5f});
         b->setPosition(at.settings);
         addChild(b);

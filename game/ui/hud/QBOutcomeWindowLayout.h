@@ -23,6 +23,8 @@ public:
     // The lose and pause windows' way-out buttons.
     static constexpr eng::Size kExitButton{75, 50};
     static constexpr eng::Size kToggle{40, 40};
+    // The pause window's settings button: its caption and margins, as high as a toggle.
+    static constexpr eng::Size kSettingsButton{84, 40};
     static constexpr float kButtonGap = 10;   // between the buttons of a bottom row
     static constexpr float kBottomLift = 15;  // from the panel's bottom edge to a row's bottom
 
