@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/QBTurretBattery.h"
 #include "game/catalog/QBEnemyCatalog.h"
-#include "game/catalog/QBTurretTypes.h"
 #include "game/catalog/QBTurretsDB.h"
 
 float AutoPlayFirepower::effectiveness(int turretType, const std::map<int, int>& shipsMet) {
@@ -18,9 +16,7 @@ float AutoPlayFirepower::effectiveness(int turretType, const std::map<int, int>&
             continue;
         }
         // Each turret type fires its own kind of projectile.
-        const float resist = turretType == TurretLaser    ? ship->laserResistance
-                             : turretType == TurretPlasma ? ship->plasmaResistance
-                                                          : ship->rocketResistance;
+        const float resist = ship->resistance(turretType);
         const float hp = ship->hitPoints * static_cast<float>(count);
         hitPoints += hp;
         needed += hp / std::max(1.f - resist, kLeastDamageShare);
@@ -29,19 +25,10 @@ float AutoPlayFirepower::effectiveness(int turretType, const std::map<int, int>&
 }
 
 float AutoPlayFirepower::firepower(int type, int level, float homingAccuracy) {
-    const QBTurretTypeInfo& row = QBTurretsDB::instance()->getTurretInfo(type, level);
-    // A salvo, in game seconds: each cannon's shots a shot delay apart, the cannons one after
-    // the other with a pause between them, then the reload; every delay is a battle delay, so
-    // the cycle is the same at both speeds.
-    const float cannons = static_cast<float>(row.cannons);
-    const float cycle = row.reloadTime +
-                        cannons * static_cast<float>(row.shots - 1) * row.shotDelay +
-                        (cannons - 1.f) * QBTurretBattery::kCannonPause;
-    if (cycle <= 0.f) {
-        return 0.f;
-    }
-    const float rate = row.damage * static_cast<float>(row.shots * row.cannons) / cycle;
-    return rate * (row.homing ? homingAccuracy : kStraightShotAccuracy);
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    // Every delay of a salvo is a battle delay, so the rate is the same at both speeds.
+    const float rate = db->damagePerSecond(type, level);
+    return rate * (db->getTurretInfo(type, level).homing ? homingAccuracy : kStraightShotAccuracy);
 }
 
 float AutoPlayFirepower::upgradeValue(int type, int from, int cap) const {

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "game/battle/QBAssaultEnemies.h"
 #include "game/battle/QBBase.h"
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBDeathExplosion1.h"
 #include "game/battle/QBDeathExplosion2.h"
 #include "game/battle/QBLevel.h"
@@ -298,8 +299,8 @@ void QBEnemy::die(QBProjectile::Type type) {
         explosion->addCallback(this, &QBEnemy::deathAnim1Complete);
         explosion->play(QBSoundManager::SoundExplosion);
     }
-    if (QBLevel* level = QBLevel::levelOf(this)) {
-        level->onEnemyBeginDestroy(this);
+    if (m_battle) {
+        m_battle->level.onEnemyBeginDestroy(this);
     }
     QBPlayerInfo::instance()->countEnemyDestroyed(type);
     if (!explosion) {
@@ -324,7 +325,7 @@ void QBEnemy::deathAnim1Complete(QBExplosion* explosion) {
 
 void QBEnemy::destroy(QBExplosion* explosion) {
     (void)explosion;
-    if (QBLevel* level = QBLevel::levelOf(this)) {
-        level->onEnemyEndDestroy(this);
+    if (m_battle) {
+        m_battle->level.onEnemyEndDestroy(this);
     }
 }

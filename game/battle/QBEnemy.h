@@ -8,7 +8,9 @@
 // effects node for the explosions over both, and from the first hit a health bar along the
 // hull's top edge. It runs no per-frame code: the level moves it with its body. A hit that it
 // survives flashes the hull and throws a small explosion; the killing hit plays a two-stage
-// death while the wreck drifts on and sinks, then the ship asks the level to remove it.
+// death while the wreck drifts on and sinks, then the ship asks the level to remove it. It
+// reaches its level through the battle's context, handed to it when it is put on the field; a
+// ship made outside a battle (the bestiary's) reports its death to nobody.
 
 #include <box2d/box2d.h>
 
@@ -24,6 +26,7 @@
 #include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBEnemyRecord.h"
 
+struct QBBattleContext;
 class QBExplosion;
 class QBProgressBar;
 
@@ -66,6 +69,9 @@ public:
     // frame size from the sprite sheet and assembles flame, hull and effects node.
     bool init() override;
     ~QBEnemy() override;
+
+    // Put on a battle's field: its deaths are reported to that battle's level from now on.
+    void joinBattle(const QBBattleContext& battle) { m_battle = &battle; }
 
     // Resistance to hits of `type`: the recorded value, 0 for any type without one.
     float resist(QBProjectile::Type type) const;
@@ -153,4 +159,5 @@ private:
     eng::RefPtr<QBProgressBar> m_healthBar;
     eng::RefPtr<eng::Sprite> m_dangerMark;
     eng::RefPtr<eng::Texture> m_sheet;
+    const QBBattleContext* m_battle = nullptr;  // the level's; null outside a battle
 };

@@ -84,6 +84,10 @@ int QBFreeModeManager::budget() const {
     return static_cast<int>(m_difficulty * kDifficultyKoef);
 }
 
+void QBFreeModeManager::joinClock(QBBattleClock& clock) {
+    m_onClock.join(clock, [this](bool paused) { paused ? pauseManager() : resumeManager(); });
+}
+
 void QBFreeModeManager::pauseManager() {
     pause();
 }

@@ -20,6 +20,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "game/battle/QBBattleClock.h"
 
 namespace eng {
 class Label;
@@ -55,6 +56,8 @@ public:
     void start();
     // One frame of `dt` seconds of game time; nothing before start().
     void update(float dt) override;
+    // Pauses and resumes with `clock` (the battle's) from now on.
+    void joinClock(QBBattleClock& clock);
     // The director's own scheduler and actions; its clock stands still anyway while the level,
     // paused, stops calling update().
     void pauseManager();
@@ -106,4 +109,5 @@ private:
     float m_timeToNextEnemy = 0.f;
     int m_nextEnemyType = kFirstEnemyType;
     SpawnEnemy m_spawnEnemy;
+    QBBattleClock::Member m_onClock;
 };

@@ -33,15 +33,6 @@ constexpr float kLeaveShake = 0.1f;  // every enemy that leaves play shakes the 
 
 // ------------------------------------------------------------------------------- factories
 
-QBLevel* QBLevel::levelOf(const eng::Node* node) {
-    for (eng::Node* n = node ? node->parent() : nullptr; n; n = n->parent()) {
-        if (auto* level = dynamic_cast<QBLevel*>(n)) {
-            return level;
-        }
-    }
-    return nullptr;
-}
-
 QBLevel* QBLevel::create(int pack, int levelIndex, bool freeMode) {
     return eng::makeAutoreleased<QBLevel>(pack, levelIndex, freeMode);
 }
@@ -113,7 +104,7 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
     m_killed = 0;
     m_freeSlots = m_info->freeSlots();
 
-    m_field = std::make_unique<QBLevelField>(*this);
+    m_field = std::make_unique<QBLevelField>(*this, m_clock);
     QBLevelView::addBackground(*this);
     addLayers();
     addBase();
@@ -136,9 +127,10 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
         if (!m_freeModeManager) {
             return false;
         }
+        m_freeModeManager->joinClock(m_clock);
         addChild(m_freeModeManager);
     } else {
-        m_waveManager = std::make_unique<QBWaveManager>(this, this);
+        m_waveManager = std::make_unique<QBWaveManager>(this, this, m_clock);
         m_waveManager->start(m_info->waves());
     }
     for (const QBLevelInfo::PredefinedTurret& t : m_info->predefinedTurrets()) {
@@ -200,8 +192,8 @@ void QBLevel::addBase() {
 // ------------------------------------------------------------------------------- the frame
 
 void QBLevel::update(float dt) {
-    if (!m_paused) {
-        const int ticks = m_field->step(dt * m_gameSpeed);
+    if (!isPaused()) {
+        const int ticks = m_field->step(m_clock.scaled(dt));
         m_field->syncNodesWithBodies();
         m_field->flushRemovedProjectiles();
         if (m_field->flushRemovedEnemies()) {
@@ -211,8 +203,8 @@ void QBLevel::update(float dt) {
         m_field->steerHomingProjectiles(ticks);
         // A ship may have brought the base down in this very step: the run ended there, and
         // the lose window has paused the level already.
-        if (m_freeModeManager && !m_paused && m_base->health() > 0.f) {
-            m_freeModeManager->update(dt * m_gameSpeed);
+        if (m_freeModeManager && !isPaused() && m_base->health() > 0.f) {
+            m_freeModeManager->update(m_clock.scaled(dt));
         }
     }
     removePendingTurret();
@@ -303,7 +295,7 @@ void QBLevel::startNextWave() {
 // ------------------------------------------------------------------------------- projectiles
 
 void QBLevel::addProjectile(QBTurret* turret, QBTurretCannon* cannon) {
-    if (m_paused || !turret || !cannon) {
+    if (isPaused() || !turret || !cannon) {
         return;
     }
     m_field->fire(turret, cannon, m_base->speedUnit(), m_levelScale);
@@ -369,17 +361,12 @@ void QBLevel::selectTurret(QBTurret* t) {
 // ------------------------------------------------------------------------------- pausing
 
 void QBLevel::setPaused(bool paused) {
-    m_paused = paused;
+    // The level layer's own actions are never paused by a window; resuming the level resumes
+    // them too, whatever froze them.
     if (!paused) {
         resume();
     }
-    if (m_waveManager) {
-        paused ? m_waveManager->pauseManager() : m_waveManager->resumeManager();
-    }
-    if (m_freeModeManager) {
-        paused ? m_freeModeManager->pauseManager() : m_freeModeManager->resumeManager();
-    }
-    m_field->pauseTurrets(paused);
+    m_clock.setPaused(paused);
 }
 
 // ------------------------------------------------------------------------------- the record

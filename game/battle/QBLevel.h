@@ -9,10 +9,13 @@
 // what the contacts of that step queued; contacts themselves never destroy anything. It decides
 // when a wave is over, when the level is won and when it is lost.
 //
+// Time: the battle clock holds the pause and the game speed; it alone turns game seconds into
+// scheduled time, and pausing it pauses every part that joined it.
+//
 // One way in: what the level builds is handed the level (the HUD, the base, the super weapons)
-// or finds it as its nearest QBLevel ancestor (levelOf: ships, shots and turret parts, which
-// live in the level's layers). m_instance is only for what comes from outside the scene graph
-// (a platform callback, the dump, a test), and names the level built last.
+// or, once on the field, the battle's context (QBBattleContext: ships, shots, turrets and their
+// parts). m_instance is only for what comes from outside the scene graph (a platform callback,
+// the dump, a test), and names the level built last.
 
 #include <box2d/box2d.h>
 
@@ -21,6 +24,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/QBBattleClock.h"
 #include "game/battle/QBLevelAnalytics.h"
 #include "game/battle/QBLevelField.h"
 #include "game/battle/QBLevelRecordKeeper.h"
@@ -37,11 +41,13 @@
 
 namespace eng {
 class Action;
+class DelayTime;
 class Label;
 class Touch;
 }  // namespace eng
 
 class QBBase;
+struct QBBattleContext;
 class QBEnemy;
 class QBFreeModeManager;
 class QBLevelGui;
@@ -65,8 +71,6 @@ public:
     // restart or the next level is being built it already names the new level although the old
     // one still plays its frame, which is why nothing inside a battle reads it.
     static QBLevel* m_instance;
-    // The level `node` belongs to (its nearest QBLevel ancestor), or null.
-    static QBLevel* levelOf(const eng::Node* node);
 
     static QBLevel* create(int pack, int levelIndex, bool freeMode);
     // A new scene playing a catalogued level / the survival level.
@@ -150,17 +154,21 @@ public:
     void showExplosion(eng::Vec2 position, float scale) { m_view->showExplosion(position, scale); }
 
     // ---- QBWaveListener / QBPlayerInfoObserver
-    float gameSpeed() const override { return m_gameSpeed; }
+    eng::DelayTime* delay(float gameSeconds) const override { return m_clock.delay(gameSeconds); }
     void playerGoldChanged(int moneyTotal) override;
     void playerGoldSpent() override { checkTurretsForUpgradesAvailable(); }
     void playerStockChanged(Stock stock, int value) override;
 
     // ---- what the interface, tools and tests read
-    void setGameSpeed(float speed) { m_gameSpeed = speed; }
+    float gameSpeed() const { return m_clock.speed(); }
+    void setGameSpeed(float speed) { m_clock.setSpeed(speed); }
+    const QBBattleClock& clock() const { return m_clock; }
+    // What the level hands to the parts it puts on the field.
+    const QBBattleContext& battle() const { return m_field->battle(); }
     int pack() const { return m_pack; }
     int levelIndex() const { return m_levelIndex; }
     bool freeMode() const { return m_freeMode; }
-    bool isPaused() const { return m_paused; }
+    bool isPaused() const { return m_clock.isPaused(); }
     bool isWon() const { return m_won; }
     // The director's frame count when the level went on stage (the first scene's at once, any
     // other at the end of the tick that made it) and the seed its generator got: where a
@@ -219,8 +227,6 @@ private:
     float m_laneTop = 0.f;
     float m_laneBottom = 0.f;
     int m_levelScale = 1;
-    float m_gameSpeed = 1.f;
-    bool m_paused = false;
     bool m_turretsTouchDisabled = false;
     bool m_won = false;  // the victory has been handled
     int m_slotPrice = 0;
@@ -229,6 +235,8 @@ private:
     uint64_t m_enteredAtFrame = 0;
     uint32_t m_seed = 0;
 
+    // First, so that it goes last: the parts that joined it let go of it as they go.
+    QBBattleClock m_clock;
     std::unique_ptr<QBLevelField> m_field;
     std::unique_ptr<QBBase> m_base;
     std::unique_ptr<QBWaveManager> m_waveManager;

@@ -23,7 +23,8 @@ constexpr float kRadToDeg = 57.29578f;
 
 }  // namespace
 
-QBLevelField::QBLevelField(QBLevel& level) : m_level(level) {
+QBLevelField::QBLevelField(QBLevel& level, QBBattleClock& clock)
+    : m_level(level), m_battle{clock, *this, level} {
     routeContacts();
     m_contactListener.setRouter(&m_contactRouter);
     m_world = std::make_unique<QBLevelWorld>(&m_contactListener);
@@ -206,6 +207,7 @@ void QBLevelField::addEnemy(int type, float speedUnit, int levelScale, float lan
     if (!e) {
         return;
     }
+    e->joinBattle(m_battle);
     const float scale = static_cast<float>(levelScale);
     e->setScale(scale);
     const float h = laneTop - laneBottom;
@@ -245,6 +247,7 @@ void QBLevelField::forgetTarget(QBEnemy* e) {
 // ------------------------------------------------------------------------------- shots
 
 void QBLevelField::launchProjectile(QBProjectile* p, eng::Vec2 position, float angleRadians) {
+    p->joinBattle(m_battle);
     p->setPosition(position);
     m_actorsNode->addChild(p);
     const eng::Size size = p->contentSize();
@@ -317,6 +320,7 @@ std::vector<QBProjectile*> QBLevelField::projectiles() {
 // ------------------------------------------------------------------------------- turrets
 
 void QBLevelField::addTurret(QBTurret* t, QBTurretSlot* slot, float rangeWidth, int levelScale) {
+    t->joinBattle(m_battle);
     slot->put(t);
     t->setSlot(slot);
     t->setScale(static_cast<float>(levelScale));
@@ -330,7 +334,8 @@ void QBLevelField::createTurretRangeSensor(QBTurret* t, float rangeWidth) {
     const float halfWidth = rangeWidth * 0.5f;
     const float halfHeight = eng::Director::instance().visibleSize().height;
     t->setRangeBody(m_world->createBox(b2_staticBody, t->position(), {halfWidth, halfHeight},
-                                       QBLevelWorld::TurretRange, t));
+                                       QBLevelWorld::TurretRange, t),
+                    rangeWidth);
 }
 
 void QBLevelField::setTurretsTouchEnabled(bool enabled) {
@@ -349,16 +354,6 @@ QBTurret* QBLevelField::turretAt(eng::Vec2 at, float floorY) const {
         }
     }
     return nullptr;
-}
-
-void QBLevelField::pauseTurrets(bool paused) {
-    for (const eng::RefPtr<QBTurret>& t : m_turrets) {
-        if (paused) {
-            t->pauseTurret();
-        } else {
-            t->resumeTurret();
-        }
-    }
 }
 
 void QBLevelField::checkUpgrades(const QBLevelInfo& info) {

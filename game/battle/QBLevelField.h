@@ -7,6 +7,9 @@
 // level calls the flushes. A turret removal waits for the next update, paused or not. The
 // field reports what its rules care about (a ship leaving, the base hit) to the level that
 // owns it, which is handed in at creation and outlives it.
+//
+// Whatever the field puts on it (ships, shots, turrets) is handed the battle's context, the
+// field's own, through which it reaches the clock, the field and the level from then on.
 
 #include <box2d/box2d.h>
 
@@ -17,6 +20,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "game/battle/LevelContactListener.h"
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBContactRouter.h"
 #include "game/battle/QBLevelWorld.h"
 #include "game/battle/QBRemovalList.h"
@@ -25,6 +29,7 @@ namespace eng {
 class Node;
 }
 
+class QBBattleClock;
 class QBEnemy;
 class QBLevel;
 class QBLevelInfo;
@@ -35,9 +40,9 @@ class QBTurretSlot;
 
 class QBLevelField {
 public:
-    // Makes the world; `actors` and `turrets` are the level's layers for what flies and what
-    // stands on the base.
-    explicit QBLevelField(QBLevel& level);
+    // Makes the world; `clock` is the level's. setLayers names the level's layers for what
+    // flies (`actors`) and what stands on the base (`turrets`).
+    QBLevelField(QBLevel& level, QBBattleClock& clock);
     ~QBLevelField();
     QBLevelField(const QBLevelField&) = delete;
     QBLevelField& operator=(const QBLevelField&) = delete;
@@ -85,8 +90,6 @@ public:
     void createTurretRangeSensor(QBTurret* turret, float rangeWidth);
     void removeTurret(QBTurret* turret);
     void setTurretsTouchEnabled(bool enabled);
-    // Pauses (or resumes) every turret's own clock: its salvos, reloads and moves.
-    void pauseTurrets(bool paused);
     // Every turret shows whether the gold and the level's cap allow its upgrade.
     void checkUpgrades(const QBLevelInfo& info);
     // The turret drawn under `at` (the layer's foot is at `floorY`), or null.
@@ -95,6 +98,8 @@ public:
     // The walls around the screen; the top one clear of the highest meteors.
     void createWalls(int levelScale);
     QBLevelWorld& world() { return *m_world; }
+    const QBBattleContext& battle() const { return m_battle; }
+    eng::Node* actorsNode() const { return m_actorsNode; }
     const std::vector<eng::RefPtr<QBEnemy>>& enemies() const { return m_enemies; }
     const std::vector<eng::RefPtr<QBTurret>>& turrets() const { return m_turrets; }
     const std::vector<eng::RefPtr<QBProjectile>>& homingProjectiles() const {
@@ -109,6 +114,7 @@ private:
     void onEnemyReachesBase(QBEnemy* enemy);
 
     QBLevel& m_level;
+    QBBattleContext m_battle;
     QBContactRouter m_contactRouter;
     LevelContactListener m_contactListener;
     std::unique_ptr<QBLevelWorld> m_world;

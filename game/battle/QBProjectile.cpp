@@ -8,8 +8,9 @@
 #include "engine/base/Random.h"
 #include "engine/render/Animation.h"
 #include "engine/scene/Director.h"
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBEnemy.h"
-#include "game/battle/QBLevel.h"
+#include "game/battle/QBLevelField.h"
 #include "game/battle/QBLevelWorld.h"
 #include "game/battle/QBSmokePuff.h"
 
@@ -80,8 +81,8 @@ void QBProjectile::checkSelfDestructHeight() {
         return;
     }
     unschedule(kSelfDestructKey);
-    if (QBLevel* level = QBLevel::levelOf(this)) {
-        level->selfDestructRocket(this);
+    if (m_battle) {
+        m_battle->field.selfDestructRocket(this);
     }
 }
 
@@ -98,8 +99,8 @@ void QBProjectile::steer(int ticks) {
             {kLostPush * push * std::cos(heading), kLostPush * push * std::sin(heading)}, true);
         selfDestruct();
     } else if (!target->body()) {
-        if (QBLevel* level = QBLevel::levelOf(this)) {
-            level->removeProjectile(this);
+        if (m_battle) {
+            m_battle->field.removeProjectile(this);
         }
     } else if (const int climb = launchSteps(ticks)) {
         const float rise = m_speed * kLaunchLift * QBLevelWorld::P_2_M * static_cast<float>(climb);
@@ -134,12 +135,12 @@ void QBProjectile::addTrace() {
     if (--m_puffsLeft == 0) {
         unschedule(kSmokeKey);
     }
-    QBLevel* level = QBLevel::levelOf(this);
     QBSmokePuff* puff = QBSmokePuff::create(eng::Random::next() % QBSmokePuff::kFrames);
-    if (!level || !puff) {
+    if (!m_battle || !puff) {
         return;
     }
     puff->setPosition(position());
-    level->addRocketTrace(puff);
+    puff->joinBattle(*m_battle);
+    m_battle->field.addRocketTrace(puff);
     puff->start();
 }

@@ -2,7 +2,9 @@
 // Everything that hurts an enemy ship: turret shots, meteors and mines. A projectile is an
 // animated sprite carrying its damage and damage type; the level gives it a body, routes its
 // contacts and removes it. A homing projectile steers itself when the level asks it to, once a
-// frame; rockets leave a trail of smoke puffs that outlive them.
+// frame; rockets leave a trail of smoke puffs that outlive them. What it asks of the battle
+// (its removal, its smoke) goes through the battle's context, handed to it when it is put on
+// the field.
 //
 // The Type values are also the damage types ship resistances are keyed by.
 
@@ -13,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "game/catalog/QBDamageType.h"
 
+struct QBBattleContext;
 class QBEnemy;
 
 class QBProjectile : public eng::Sprite, public QBDamageType {
@@ -38,6 +41,9 @@ public:
     static QBProjectile* create(const Def& def);
     bool init(const Def& def);
     ~QBProjectile() override;
+
+    // Put on a battle's field (QBLevelField::launchProjectile).
+    void joinBattle(const QBBattleContext& battle) { m_battle = &battle; }
 
     Type type() const { return m_type; }
     float damage() const { return m_damage; }
@@ -93,4 +99,5 @@ private:
     float m_selfDestructHeight = 0.f;
     b2Body* m_body = nullptr;
     int m_puffsLeft = 0;
+    const QBBattleContext* m_battle = nullptr;  // the level's; null off the field
 };

@@ -1,7 +1,8 @@
 #include "game/battle/QBSmokePuff.h"
 
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBFrameStrip.h"
-#include "game/battle/QBLevel.h"
+#include "game/battle/QBLevelField.h"
 
 namespace {
 const char* const kFadeKey = "fade";
@@ -32,8 +33,8 @@ void QBSmokePuff::fade() {
         return;
     }
     unschedule(kFadeKey);
-    if (QBLevel* level = QBLevel::levelOf(this)) {
-        level->removeRocketTrace(this);
+    if (m_battle) {
+        m_battle->field.removeRocketTrace(this);
     } else {
         removeFromParent(true);
     }

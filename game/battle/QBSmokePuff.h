@@ -1,10 +1,13 @@
 #pragma once
 // One puff of a rocket's smoke trail: a frame of "trace_smoke.png" left where the rocket was.
-// It grows and fades on its own clock, real time, and asks its level to take it away once it
-// has faded, so it outlives the rocket that dropped it.
+// It grows and fades on its own clock, real time, and asks the field it was dropped on (the
+// battle's context, handed by its rocket) to take it away once it has faded, so it outlives
+// the rocket that dropped it.
 
 #include "engine/render/Sprite.h"
 #include "game/battle/QBFrameStrip.h"
+
+struct QBBattleContext;
 
 class QBSmokePuff : public eng::Sprite {
 public:
@@ -19,6 +22,8 @@ public:
     static QBSmokePuff* create(int frame);
     bool init(int frame);
 
+    // Dropped on a battle's field, which takes it away once it has faded.
+    void joinBattle(const QBBattleContext& battle) { m_battle = &battle; }
     // Once on the field: fades at once, then every tick.
     void start();
 
@@ -29,4 +34,6 @@ protected:
 
 private:
     void fade();
+
+    const QBBattleContext* m_battle = nullptr;
 };

@@ -14,10 +14,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBFrameStrip.h"
 #include "game/battle/QBLeadSearch.h"
-#include "game/battle/QBLevel.h"
+#include "game/battle/QBLevelField.h"
 #include "game/battle/QBLevelWorld.h"
 #include "game/battle/QBParticleSparks.h"
 #include "game/battle/QBTurretBattery.h"
@@ -138,9 +139,13 @@ float QBTurret::getHeight() const {
     return m_platform->contentSize().height + m_head->contentSize().height;
 }
 
-float QBTurret::gameSpeed() const {
-    const QBLevel* level = QBLevel::levelOf(this);
-    return level ? level->gameSpeed() : 1.f;
+void QBTurret::joinBattle(const QBBattleContext& battle) {
+    m_battle = &battle;
+    m_onClock.join(battle.clock, [this](bool paused) { paused ? pauseTurret() : resumeTurret(); });
+}
+
+const QBBattleClock& QBTurret::clock() const {
+    return m_battle ? m_battle->clock : QBBattleClock::standalone();
 }
 
 void QBTurret::moveRangeSensor(eng::Vec2 to) {
@@ -224,7 +229,7 @@ void QBTurret::rotateAndFire(float aim) {
         if (std::fabs(c - aim) <= step) {
             m_battery->setRotation(aim);
         } else {
-            const float turn = step * gameSpeed();
+            const float turn = clock().scaled(step);
             m_battery->setRotation(c > aim ? c - turn : c + turn);
             return;
         }
@@ -237,7 +242,7 @@ void QBTurret::rotateAndFire(float aim) {
 void QBTurret::openFire() {
     m_state = Firing;
     m_reaim = true;
-    m_battery->openFire(gameSpeed());
+    m_battery->openFire(clock());
 }
 
 void QBTurret::battery_OnStartReload() {
@@ -274,22 +279,21 @@ void QBTurret::show() {
     if (m_state == Upgrading || m_state == Moving) {
         moveRangeSensor(position());
     }
-    const float gs = gameSpeed();
-    m_platform->runAction(
-        eng::Sequence::make(easedMove(kPlatformMove / gs, {0.f, 0.f}),
-                            eng::CallFunc::create([this] { platform_onShowComplete(); })));
-    m_topping->runAction(easedMove(kPlatformMove / gs, {0.f, 0.f}));
+    const float move = clock().duration(kPlatformMove);
+    m_platform->runAction(eng::Sequence::make(
+        easedMove(move, {0.f, 0.f}), eng::CallFunc::create([this] { platform_onShowComplete(); })));
+    m_topping->runAction(easedMove(move, {0.f, 0.f}));
 }
 
 void QBTurret::platform_onShowComplete() {
     m_platform->stopAllActions();
     m_topping->stopAllActions();
-    const float gs = gameSpeed();
+    const float move = clock().duration(kToppingMove);
     const eng::Vec2 rest{0.f, m_platform->contentSize().height * kToppingRest};
-    m_topping->runAction(eng::Sequence::make(
-        eng::EaseOut::create(eng::MoveTo::create(kToppingMove / gs, rest), kEaseRate),
-        eng::CallFunc::create([this] { topping_onShowComplete(); })));
-    m_battery->turnTo(kUpright, kToppingMove / gs);
+    m_topping->runAction(
+        eng::Sequence::make(eng::EaseOut::create(eng::MoveTo::create(move, rest), kEaseRate),
+                            eng::CallFunc::create([this] { topping_onShowComplete(); })));
+    m_battery->turnTo(kUpright, move);
 }
 
 void QBTurret::topping_onShowComplete() {
@@ -312,24 +316,24 @@ void QBTurret::hide() {
     stopAllActions();
     m_topping->stopAllActions();
     m_platform->stopAllActions();
-    const float gs = gameSpeed();
+    const float move = clock().duration(kToppingMove);
     const float ph = m_platform->contentSize().height;
     const float hh = m_head->contentSize().height;
     m_topping->runAction(
-        eng::Sequence::make(eng::MoveTo::create(kToppingMove / gs, {0.f, ph - hh}),
+        eng::Sequence::make(eng::MoveTo::create(move, {0.f, ph - hh}),
                             eng::CallFunc::create([this] { topping_onHideComplete(); })));
-    m_battery->turnTo(kLying, kToppingMove / gs);
+    m_battery->turnTo(kLying, move);
 }
 
 void QBTurret::topping_onHideComplete() {
     m_topping->stopAllActions();
     m_battery->stopTurning();
     m_battery->setRotation(kLying);
-    const float gs = gameSpeed();
+    const float move = clock().duration(kPlatformMove);
     m_platform->runAction(
-        eng::Sequence::make(easedMove(kPlatformMove / gs, {0.f, -m_platform->contentSize().height}),
+        eng::Sequence::make(easedMove(move, {0.f, -m_platform->contentSize().height}),
                             eng::CallFunc::create([this] { platform_onHideComplete(); })));
-    m_topping->runAction(easedMove(kPlatformMove / gs, {0.f, -m_head->contentSize().height}));
+    m_topping->runAction(easedMove(move, {0.f, -m_head->contentSize().height}));
 }
 
 void QBTurret::platform_onHideComplete() {
@@ -346,8 +350,8 @@ void QBTurret::platform_onHideComplete() {
             show();
             break;
         case Removing:
-            if (QBLevel* level = QBLevel::levelOf(this)) {
-                level->removeTurret(this);
+            if (m_battle) {
+                m_battle->field.removeTurret(this);
             }
             break;
         default:
@@ -397,7 +401,7 @@ void QBTurret::updateUpgrade() {
         show();
         return;
     }
-    m_upgradeBar->setValue(m_upgradeBar->value() + kUpgradeStep * gameSpeed());
+    m_upgradeBar->setValue(m_upgradeBar->value() + clock().scaled(kUpgradeStep));
 }
 
 void QBTurret::moveTo(QBTurretSlot* slot) {

@@ -6,10 +6,11 @@
 // aimed and ready, fires a salvo; each shot goes through QBLevel::addProjectile.
 //
 // It rises out of the ground when built (show), sinks (hide) and rises again when upgraded or
-// moved, and sinks for good when sold, after which it asks its level to remove it. Everything
-// it needs from the battle (the game speed, shots, its removal) it asks of the level it stands
-// in, QBLevel::levelOf(this). It never spends gold: the interface pays before it calls
-// startUpgrade and after it calls remove.
+// moved, and sinks for good when sold, after which it asks the field to remove it. Everything
+// it needs from the battle (the clock its moves and salvos are scheduled by, shots, its
+// removal) it reaches through the battle's context, handed to it when it is put on the field;
+// from then on it pauses with the battle. It never spends gold: the interface pays before it
+// calls startUpgrade and after it calls remove.
 //
 // Drawing: the platform in front (z 3), behind it the topping (z 2) holding the battery and,
 // over the battery, the head. Sizes are unscaled; the level scales the turret as a whole.
@@ -21,6 +22,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "game/battle/QBBattleClock.h"
 #include "game/catalog/QBTurretTypes.h"
 
 namespace eng {
@@ -28,6 +30,7 @@ class Animation;
 class Sprite;
 }  // namespace eng
 
+struct QBBattleContext;
 class QBEnemy;
 class QBParticleSparks;
 class QBProgressBar;
@@ -62,6 +65,13 @@ public:
     bool init(int type, int level);
     ~QBTurret() override;
 
+    // Put on a battle's field: its clock and its level from now on.
+    void joinBattle(const QBBattleContext& battle);
+    // The battle it stands in; null until it is put on a field.
+    const QBBattleContext* battle() const { return m_battle; }
+    // The battle's clock, or a clock at normal speed outside a battle.
+    const QBBattleClock& clock() const;
+
     int type() const { return m_type; }
     int level() const { return m_level; }
     State state() const { return m_state; }
@@ -73,7 +83,16 @@ public:
     QBTurretSlot* slot() const { return m_slot; }
     void setSlot(QBTurretSlot* slot) { m_slot = slot; }
     b2Body* rangeBody() const { return m_rangeBody; }
-    void setRangeBody(b2Body* body) { m_rangeBody = body; }
+    // The level's sensor and the full width in points it gave it, which stays at upgrades.
+    void setRangeBody(b2Body* body, float width = 0.f) {
+        m_rangeBody = body;
+        m_rangeWidth = body ? width : 0.f;
+        m_watchedRange = body ? range() : 0.f;
+    }
+    float rangeWidth() const { return m_rangeWidth; }
+    // The range() the sensor was sized by: what the turret really watches after upgrades
+    // (0 before the level has given it a sensor).
+    float watchedRange() const { return m_watchedRange; }
     // Full width of the strip a turret of this type and level watches, as a fraction of the
     // speed unit. The level sizes the sensor once, at placement: upgrades keep that strip.
     float range() const;
@@ -102,7 +121,7 @@ public:
     // Shows the upgrade icon while the next level is allowed (below `maxLevelAllowed` and the
     // type's top) and affordable from the player's gold and reserve; hides it otherwise.
     void checkShowUpgradeAvailable(int maxLevelAllowed);
-    // Freezes / resumes the moves, salvos and upgrade bar.
+    // Freezes / resumes the moves, salvos and upgrade bar; the battle's clock calls them.
     void pauseTurret();
     void resumeTurret();
     // Unscaled: the wider of platform and head; platform and head heights together.
@@ -135,7 +154,6 @@ protected:
 
 private:
     void addHeadAndBattery();
-    float gameSpeed() const;
     void moveRangeSensor(eng::Vec2 to);
     // What pausing the turret freezes; the bar is null outside an upgrade.
     std::array<eng::Node*, 4> clockedParts() const;
@@ -164,10 +182,14 @@ private:
     int m_lastTargetTag = -1;
     bool m_reaim = true;
     float m_aimOffset = 0.f;
-    b2Body* m_rangeBody = nullptr;   // belongs to the level's world
+    b2Body* m_rangeBody = nullptr;  // belongs to the level's world
+    float m_rangeWidth = 0.f;
+    float m_watchedRange = 0.f;
     QBTurretSlot* m_slot = nullptr;  // the slot it stands on; slots outlive turrets
     eng::RefPtr<eng::Animation> m_headShot;
     eng::RefPtr<QBParticleSparks> m_sparks;
     eng::RefPtr<QBProgressBar> m_upgradeBar;
     eng::RefPtr<eng::Sprite> m_upgradeIcon;
+    const QBBattleContext* m_battle = nullptr;  // the level's, which outlives its turrets' use
+    QBBattleClock::Member m_onClock;
 };

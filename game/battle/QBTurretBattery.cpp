@@ -4,6 +4,8 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/Sequence.h"
+#include "game/battle/QBBattleClock.h"
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBTurret.h"
 #include "game/catalog/QBTurretsDB.h"
@@ -34,6 +36,7 @@ bool QBTurretBattery::init(QBTurret* turret, int type, int level, float turretHe
         if (!cannon) {
             return false;
         }
+        cannon->setTurret(turret);
         cannon->setPosition(row.cannonPositionX(i), y);
         cannon->setRotation(row.cannonRotationAt(i));
         addChild(cannon);
@@ -42,23 +45,23 @@ bool QBTurretBattery::init(QBTurret* turret, int type, int level, float turretHe
     return true;
 }
 
-void QBTurretBattery::openFire(float gameSpeed) {
+void QBTurretBattery::openFire(const QBBattleClock& clock) {
     stopAllActions();
     std::vector<eng::FiniteTimeAction*> steps;
     for (size_t i = 0; i < m_cannons.size(); ++i) {
         QBTurretCannon* cannon = m_cannons[i];
         if (i > 0) {
-            steps.push_back(eng::DelayTime::create(kCannonPause / gameSpeed));
+            steps.push_back(clock.delay(kCannonPause));
         }
         for (int shot = 0; shot < cannon->shots(); ++shot) {
             if (shot > 0) {
-                steps.push_back(eng::DelayTime::create(cannon->shotDelay() / gameSpeed));
+                steps.push_back(clock.delay(cannon->shotDelay()));
             }
             steps.push_back(eng::CallFunc::create([this, cannon] { cannon_OnFire(cannon); }));
         }
     }
     steps.push_back(eng::CallFunc::create([this] { m_turret->battery_OnStartReload(); }));
-    steps.push_back(eng::DelayTime::create(m_reloadTime / gameSpeed));
+    steps.push_back(clock.delay(m_reloadTime));
     steps.push_back(eng::CallFunc::create([this] { m_turret->battery_OnCompleteReload(); }));
     runAction(eng::Sequence::create(steps));
 }
@@ -68,8 +71,8 @@ void QBTurretBattery::cannon_OnFire(QBTurretCannon* cannon) {
         cannon->playShotAnimation();
     }
     m_turret->playHeadShotAnimation();
-    if (QBLevel* level = QBLevel::levelOf(this)) {
-        level->addProjectile(m_turret, cannon);
+    if (const QBBattleContext* battle = m_turret->battle()) {
+        battle->level.addProjectile(m_turret, cannon);
     }
 }
 

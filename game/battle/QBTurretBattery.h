@@ -11,14 +11,16 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/battle/QBTurretCannon.h"
+#include "game/catalog/QBTurretsDB.h"
 
+class QBBattleClock;
 class QBTurret;
 
 class QBTurretBattery : public eng::Node {
 public:
     // Battle seconds between the last shot of one cannon and the first of the next; like every
-    // battle delay it is divided by the game speed, so x2 is the same battle, only faster.
-    static constexpr float kCannonPause = 0.2f;
+    // battle delay it is scheduled by the battle's clock, so x2 is the same battle, only faster.
+    static constexpr float kCannonPause = QBTurretsDB::kCannonPause;
 
     // The battery of `turret` at `type` and `level` (a catalogue pair), its cannons laid out
     // by the row. `turretHeight` places the plasma cannons.
@@ -31,8 +33,8 @@ public:
     const std::vector<eng::RefPtr<QBTurretCannon>>& cannons() const { return m_cannons; }
 
     // Ends whatever the battery was doing and fires one salvo, its delays, pauses and reload
-    // divided by `gameSpeed` (the double speed as it stands when the salvo starts).
-    void openFire(float gameSpeed);
+    // scheduled by `clock` (at the speed it has as the salvo starts).
+    void openFire(const QBBattleClock& clock);
     void cannon_OnFire(QBTurretCannon* cannon);
 
     // Turns to `degrees` in `seconds`, replacing a turn in progress.

@@ -6,8 +6,10 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "game/battle/QBBattleContext.h"
 #include "game/battle/QBFrameStrip.h"
-#include "game/battle/QBLevel.h"
+#include "game/battle/QBLevelField.h"
+#include "game/battle/QBTurret.h"
 #include "game/catalog/QBTurretsDB.h"
 
 namespace {
@@ -73,6 +75,6 @@ eng::Vec2 QBTurretCannon::getProjStartPos() const {
                  contentSize().height * std::sin(-theta)};
     }
     const eng::Vec2 world = convertToWorldSpace(local);
-    const QBLevel* level = QBLevel::levelOf(this);
-    return level ? level->actorsNode()->convertToNodeSpace(world) : world;
+    const QBBattleContext* battle = m_turret ? m_turret->battle() : nullptr;
+    return battle ? battle->field.actorsNode()->convertToNodeSpace(world) : world;
 }

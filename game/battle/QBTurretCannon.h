@@ -11,6 +11,7 @@
 namespace eng {
 class Animation;
 }
+class QBTurret;
 
 class QBTurretCannon : public eng::Sprite {
 public:
@@ -29,8 +30,11 @@ public:
     void playShotAnimation();
     // A projectile of the cannon's row, its speed times `speedUnit`.
     QBProjectile* createProjectile(float speedUnit) const;
-    // Where its shots start, in the coordinates of the level's actors (the battlefield).
+    // Where its shots start, in the coordinates of the level's actors (the battlefield) once
+    // its turret stands in a battle, else in the scene's.
     eng::Vec2 getProjStartPos() const;
+    // The turret whose battery holds the cannon (set by the battery).
+    void setTurret(const QBTurret* turret) { m_turret = turret; }
 
 protected:
     QBTurretCannon() = default;
@@ -44,4 +48,5 @@ private:
     eng::RefPtr<eng::Animation> m_shotAnimation;
     int m_turretType = 0;
     int m_turretLevel = 0;
+    const QBTurret* m_turret = nullptr;  // up the tree: the battery's turret
 };

@@ -1,10 +1,12 @@
 #include "game/battle/QBTurretSlotArea.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "game/battle/QBBase.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/shell/QBAppSettings.h"
@@ -23,7 +25,7 @@ constexpr ButtonCells kFreeCells{{0, 0}, {40, 0}};
 constexpr ButtonCells kForSaleCells{{0, 40}, {40, 40}};
 constexpr ButtonCells kMoveTargetCells{{0, 80}, {40, 80}};
 
-eng::NineSliceSprite* cell(eng::Vec2 corner) {
+eng::NineSliceSprite* cell(eng::Vec2 corner, eng::Size size) {
     eng::NineSliceSprite* sprite = eng::NineSliceSprite::create(
         QBTurretSlotArea::kImage,
         {corner.x, corner.y, QBTurretSlotArea::kSize.width, QBTurretSlotArea::kSize.height},
@@ -32,12 +34,26 @@ eng::NineSliceSprite* cell(eng::Vec2 corner) {
         if (sprite->texture()) {
             sprite->texture()->setAliasTexParameters();
         }
-        sprite->setPreferredSize(QBTurretSlotArea::kSize);
+        sprite->setPreferredSize(size);
     }
     return sprite;
 }
 
 }  // namespace
+
+eng::Size QBTurretSlotArea::sizeFor(float mountPitch, float levelScale) {
+    if (mountPitch <= 0.f || levelScale <= 0.f) {
+        return kSize;
+    }
+    return {std::min(kSize.width, mountPitch / levelScale), kSize.height};
+}
+
+eng::Size QBTurretSlotArea::sizeFor(const QBLevel& level) {
+    const QBBase* base = level.base();
+    return base
+               ? sizeFor(base->layout().betweenTurretOffset, static_cast<float>(level.levelScale()))
+               : kSize;
+}
 
 QBTurretSlotArea* QBTurretSlotArea::create(QBTurretSlot* slot) {
     return eng::makeAutoreleased<QBTurretSlotArea>(slot);
@@ -48,6 +64,7 @@ bool QBTurretSlotArea::init(QBTurretSlot* slot) {
         return false;
     }
     m_slot = slot;
+    m_size = sizeFor(slot->level());
     setContentSize(kSize);
     m_free = makeButton(kFreeCells.normal, kFreeCells.highlighted);
     m_forSale = makeButton(kForSaleCells.normal, kForSaleCells.highlighted);
@@ -64,8 +81,8 @@ bool QBTurretSlotArea::init(QBTurretSlot* slot) {
 }
 
 eng::TouchButton* QBTurretSlotArea::makeButton(eng::Vec2 normal, eng::Vec2 highlighted) {
-    eng::NineSliceSprite* normalLook = cell(normal);
-    eng::NineSliceSprite* highlightedLook = cell(highlighted);
+    eng::NineSliceSprite* normalLook = cell(normal, m_size);
+    eng::NineSliceSprite* highlightedLook = cell(highlighted, m_size);
     if (!normalLook || !highlightedLook) {
         return nullptr;
     }
@@ -73,7 +90,7 @@ eng::TouchButton* QBTurretSlotArea::makeButton(eng::Vec2 normal, eng::Vec2 highl
     if (!button) {
         return nullptr;
     }
-    button->setPreferredSize(kSize);
+    button->setPreferredSize(m_size);
     button->setZoomOnTouchDown(false);
     // Tools see the slot's area, not one of its three looks.
     button->setKind("QBTurretSlotArea");

@@ -8,12 +8,18 @@
 #include "engine/input/TouchButton.h"
 #include "engine/scene/Node.h"
 
+class QBLevel;
 class QBTurretSlot;
 
 class QBTurretSlotArea : public eng::Node {
 public:
     static constexpr const char* kImage = "turret_area_2.png";
     static constexpr eng::Size kSize{40, 40};
+    // The buttons' size where mounts stand `mountPitch` screen points apart at `levelScale`:
+    // kSize, narrowed to the pitch where the screen packs the mounts closer (800x480), so that
+    // neighbouring slots' areas meet instead of overlapping.
+    static eng::Size sizeFor(float mountPitch, float levelScale);
+    static eng::Size sizeFor(const QBLevel& level);
     // The shown button's caption is this and the slot's number ("slot 0" to "slot 4").
     static constexpr const char* kCaptionPrefix = "slot ";
 
@@ -47,6 +53,7 @@ private:
     void show(eng::TouchButton* button);
 
     QBTurretSlot* m_slot = nullptr;
+    eng::Size m_size = kSize;  // of each button
     eng::RefPtr<eng::TouchButton> m_free;
     eng::RefPtr<eng::TouchButton> m_forSale;
     eng::RefPtr<eng::TouchButton> m_moveTarget;

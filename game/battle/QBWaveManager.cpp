@@ -3,8 +3,10 @@
 #include "game/catalog/QBEnemySubwave.h"
 #include "game/catalog/QBEnemyWave.h"
 
-QBWaveManager::QBWaveManager(eng::Node* levelLayer, QBWaveListener* listener)
-    : m_levelLayer(levelLayer), m_listener(listener) {}
+QBWaveManager::QBWaveManager(eng::Node* levelLayer, QBWaveListener* listener, QBBattleClock& clock)
+    : m_levelLayer(levelLayer), m_listener(listener) {
+    m_onClock.join(clock, [this](bool paused) { paused ? pauseManager() : resumeManager(); });
+}
 
 QBWaveManager::~QBWaveManager() {
     // The waves outlive the level in the catalogue: leave them idle and detached.

@@ -1,9 +1,11 @@
 #pragma once
 // Plays a level's waves: one wave each time the player asks for the next. Owned by the level;
-// the waves belong to the level catalogue and are re-armed whenever they are started.
+// the waves belong to the level catalogue and are re-armed whenever they are started. It
+// joins the battle's clock: the running wave pauses and resumes with the battle.
 
 #include <memory>
 
+#include "game/battle/QBBattleClock.h"
 #include "game/catalog/QBLevelInfo.h"
 
 namespace eng {
@@ -15,8 +17,9 @@ class QBWaveListener;
 class QBWaveManager {
 public:
     // `levelLayer` is the node the running wave is parented to, so that its actions run with
-    // the level's scene; `listener` spawns ships and hears when a wave is done.
-    QBWaveManager(eng::Node* levelLayer, QBWaveListener* listener);
+    // the level's scene; `listener` spawns ships and hears when a wave is done; `clock` pauses
+    // and resumes the manager.
+    QBWaveManager(eng::Node* levelLayer, QBWaveListener* listener, QBBattleClock& clock);
     ~QBWaveManager();
     QBWaveManager(const QBWaveManager&) = delete;
     QBWaveManager& operator=(const QBWaveManager&) = delete;
@@ -49,4 +52,5 @@ private:
     bool m_started = false;
     bool m_paused = false;
     QBEnemyWave* m_currentWave = nullptr;  // held by m_waves
+    QBBattleClock::Member m_onClock;
 };

@@ -4,6 +4,7 @@
 // lane's height; the flame offset is normalised to the sprite, y measured from the top.
 
 #include "engine/base/Geometry.h"
+#include "game/catalog/QBDamageType.h"
 
 struct QBEnemyRecord {
     int type = 0;  // QBEnemy::Type
@@ -18,4 +19,19 @@ struct QBEnemyRecord {
     float plasmaResistance = 0.f;
     float rocketResistance = 0.f;
     eng::Vec2 flameOffset;
+
+    // The resistance to a hit of `damageType` (a QBDamageType; a turret type names its shots'
+    // type): laser, plasma and rocket from the row, 0 for anything else.
+    float resistance(int damageType) const {
+        switch (damageType) {
+            case QBDamageType::Laser:
+                return laserResistance;
+            case QBDamageType::Plasma:
+                return plasmaResistance;
+            case QBDamageType::Rocket:
+                return rocketResistance;
+            default:
+                return 0.f;
+        }
+    }
 };

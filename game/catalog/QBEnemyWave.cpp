@@ -23,9 +23,8 @@ void QBEnemyWave::addSubwave(QBEnemySubwave* subwave) {
     }
 }
 
-float QBEnemyWave::gameSpeed() const {
-    const float speed = m_listener ? m_listener->gameSpeed() : 1.f;
-    return speed > 0.f ? speed : 1.f;
+eng::DelayTime* QBEnemyWave::delay(float gameSeconds) const {
+    return m_listener ? m_listener->delay(gameSeconds) : eng::DelayTime::create(gameSeconds);
 }
 
 void QBEnemyWave::reset() {
@@ -51,12 +50,11 @@ void QBEnemyWave::prepareNextSubwave() {
     if (isPaused()) {
         m_currentSubwave->pause();
     }
-    const float delay = m_currentSubwave->delay() / gameSpeed();
-    if (delay <= 0.f) {
+    if (m_currentSubwave->delay() <= 0.f) {
         launchNextSubwave();  // no pause before the first ship
         return;
     }
-    runAction(eng::Sequence::make(eng::DelayTime::create(delay),
+    runAction(eng::Sequence::make(delay(m_currentSubwave->delay()),
                                   eng::CallFunc::create([this] { launchNextSubwave(); })));
 }
 

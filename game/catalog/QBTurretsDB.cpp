@@ -139,6 +139,31 @@ QBTurretsDB::InfoBars QBTurretsDB::infoBars(int type, int level) const {
     return bars;
 }
 
+QBTurretsDB::InfoFigures QBTurretsDB::infoFigures(int type, int level) const {
+    const QBTurretTypeInfo& row = getTurretInfo(type, level);
+    return {row.damage, shotsPerSecond(type, level), row.range * kRangeFigureScale};
+}
+
+float QBTurretsDB::salvoCycle(int type, int level) const {
+    const QBTurretTypeInfo& row = getTurretInfo(type, level);
+    if (row.cannons < 1) {
+        return 0.f;  // a row outside the table never fires
+    }
+    const float cannons = static_cast<float>(row.cannons);
+    return row.reloadTime + cannons * static_cast<float>(row.shots - 1) * row.shotDelay +
+           (cannons - 1.f) * kCannonPause;
+}
+
+float QBTurretsDB::shotsPerSecond(int type, int level) const {
+    const QBTurretTypeInfo& row = getTurretInfo(type, level);
+    const float cycle = salvoCycle(type, level);
+    return cycle > 0.f ? static_cast<float>(row.shots * row.cannons) / cycle : 0.f;
+}
+
+float QBTurretsDB::damagePerSecond(int type, int level) const {
+    return getTurretInfo(type, level).damage * shotsPerSecond(type, level);
+}
+
 float QBTurretsDB::batteryRise(int type, int level) {
     // The plasma head of level 3 is tall: its battery sits on top of it.
     return type == TurretPlasma && level == 3 ? 1.4f : 0.55f;

@@ -23,6 +23,19 @@ public:
         float range = 0.f;
     };
 
+    // Battle seconds between the last shot of one cannon and the first of the next.
+    static constexpr float kCannonPause = 0.2f;
+
+    // What the bars of the information window stand for, in figures a player can weigh: the
+    // damage of one hit, shots a battle second over whole salvos, and the range in hundredths
+    // of the speed unit.
+    struct InfoFigures {
+        float damage = 0.f;
+        float rate = 0.f;
+        float range = 0.f;
+    };
+    static constexpr float kRangeFigureScale = 100;
+
     static QBTurretsDB* instance();
     static void ReleaseInstance();
     explicit QBTurretsDB(Key);
@@ -45,6 +58,15 @@ public:
     // Half of what the turret cost, rounded down.
     int sellValue(int type, int level) const;
     InfoBars infoBars(int type, int level) const;
+    InfoFigures infoFigures(int type, int level) const;
+
+    // One salvo and its reload, in battle seconds: each cannon's shots a shot delay apart, the
+    // cannons one after the other with a pause between them, then the reload.
+    float salvoCycle(int type, int level) const;
+    // Shots a battle second over whole salvos and reloads; 0 for a row that never fires.
+    float shotsPerSecond(int type, int level) const;
+    // Damage a battle second against a ship that does not resist it (every shot hitting).
+    float damagePerSecond(int type, int level) const;
 
     // Where a turret's cannons stand, the same on the field and in a window's picture: the
     // battery's height in the head as a fraction of the platform's height, and each cannon's

@@ -7,7 +7,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/TouchButton.h"
 #include "game/ui/QBTextButton.h"
-#include "game/ui/QBTouchArea.h"
+#include "game/ui/QBTouchTargets.h"
 
 class QBMenuKit {
 public:
@@ -15,19 +15,21 @@ public:
     static constexpr float kSmallScreenHeight = 480;
     static constexpr float kSmallScreenFactor = 0.65f;
 
-    // The touch areas' rule, as the menus name it (QBTouchArea holds it).
-    static constexpr float kMinTouch = QBTouchArea::kMinTouch;
-    static constexpr float kLargeTouch = QBTouchArea::kLargeTouch;
-    static float minTouch() { return QBTouchArea::minTouch(); }
+    // The least side of a tappable area, in points: a fingertip on a phone held sideways, or
+    // larger with the bigger touch areas setting (QBTouchTargets holds the rule).
+    static constexpr float kMinTouch = QBTouchTargets::kMinTouch;
+    static constexpr float kLargeTouch = QBTouchTargets::kLargeTouch;
+    static float minTouch() { return QBTouchTargets::minTouch(); }
 
     // GUI scale `g`, times 0.65 on a screen exactly 480 high.
     static float buttonScale(eng::Size visible, float g);
     // The whole scale nearest to `scale`, at least 1: pixel art keeps even pixel columns.
     static int wholeScale(float scale);
-    static eng::Size touchSize(eng::Size art, float screenScale) {
-        return QBTouchArea::touchSize(art, screenScale);
-    }
-    // A menu's buttons lie in its full-screen layer: their areas stay on screen.
+    // `art` (in the button's own units) grown to a touch area of at least minTouch() points
+    // on screen when the button is drawn at `screenScale`.
+    static eng::Size touchSize(eng::Size art, float screenScale);
+    // Gives `button`, drawn at `screenScale` in a menu's full-screen layer and placed already,
+    // that touch area around its art, as far as the screen's edges leave room.
     static void fitTouch(eng::TouchButton* button, float screenScale);
     // A text button of `size` (a side of 0 is automatic) with its caption at `captionScale`.
     static QBTextButton* textButton(const std::string& caption, eng::Size size, float captionScale,

@@ -8,7 +8,6 @@
 #include "game/progress/QBPlayerInfo.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBScene.h"
-#include "game/ui/QBTouchArea.h"
 #include "game/ui/QBUiArt.h"
 
 namespace {
@@ -65,13 +64,6 @@ bool QBPlayWindow::init() {
     addChild(m_survival);
     decorateSurvival();
     return true;
-}
-
-void QBPlayWindow::onEnter() {
-    QBWindow::onEnter();
-    // The menu scales the window in its full-screen layer before adding it.
-    QBTouchArea::fit(m_campaign.get(), scale());
-    QBTouchArea::fit(m_survival.get(), scale());
 }
 
 QBTextButton* QBPlayWindow::addButton(const char* caption, ButtonTag tag) {

@@ -40,8 +40,6 @@ public:
 
     static QBPlayWindow* create();
     bool init() override;
-    // The buttons' touch areas for the scale the menu has drawn the window at.
-    void onEnter() override;
     const char* className() const override { return "QBPlayWindow"; }
 
     float getWindowWidth() const { return m_panelSize.width; }

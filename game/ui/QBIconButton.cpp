@@ -1,5 +1,6 @@
 #include "game/ui/QBIconButton.h"
 
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBPrice.h"
 #include "game/ui/QBUiArt.h"
 
@@ -80,12 +81,25 @@ void QBIconButton::lock() {
     }
 }
 
+eng::Label* QBIconButton::addTitle(const std::string& text) {
+    constexpr float kRise = 2;
+    if (m_title) {
+        removeChild(m_title.get(), true);
+    }
+    m_title = eng::Label::create(text, QBAppSettings::m_fontPath);
+    if (m_title) {
+        m_title->setColor({255, 255, 255});
+        m_title->setAnchorPoint({0.5f, 0.f});
+        m_title->setPosition(contentSize().width / 2, contentSize().height + kRise);
+        addChild(m_title);
+    }
+    return m_title.get();
+}
+
 QBPrice* QBIconButton::hangPrice(int amount, bool gain) {
-    // Centred under the button, 10 units below its bottom edge.
-    constexpr float kDrop = 10;
     QBPrice* price = QBPrice::create(amount, true, gain);
     if (price) {
-        price->setPosition(contentSize().width / 2, -kDrop);
+        price->setPosition(contentSize().width / 2, -kPriceDrop);
         addChild(price);
     }
     return price;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/text/Label.h"
-#include "game/ui/QBTouchArea.h"
 #include "game/ui/QBUiArt.h"
 
 namespace {
@@ -120,7 +119,7 @@ void QBSettingsWindow::addComfortSwitches(const Layout& at) {
                 (settings->*which.set)(!(settings->*which.get)());
                 showSettings();
                 // The bigger touch areas show at once, on this window too.
-                fitTouchAreas();
+                fitTouchTargets();
             });
         m_switches.emplace_back(button);
         if (button) {
@@ -134,19 +133,6 @@ void QBSettingsWindow::addComfortSwitches(const Layout& at) {
 void QBSettingsWindow::onEnter() {
     QBWindow::onEnter();
     showSettings();
-    fitTouchAreas();
-}
-
-void QBSettingsWindow::fitTouchAreas() {
-    // Whoever opens the window scales it in an unscaled layer, before adding it.
-    for (eng::TouchButton* button : {static_cast<eng::TouchButton*>(m_sound.get()),
-                                     static_cast<eng::TouchButton*>(m_music.get()),
-                                     static_cast<eng::TouchButton*>(m_close.get())}) {
-        QBTouchArea::fit(button, scale());
-    }
-    for (const eng::RefPtr<QBTextButton>& button : m_switches) {
-        QBTouchArea::fit(button.get(), scale());
-    }
 }
 
 std::string QBSettingsWindow::shownText(const Switch& which, bool on) {

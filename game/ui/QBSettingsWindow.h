@@ -81,8 +81,6 @@ private:
     void addComfortSwitches(const Layout& at);
     // Every button as the settings stand.
     void showSettings();
-    // The touch areas as the bigger-touch switch stands.
-    void fitTouchAreas();
 
     eng::Size m_panelSize;
     eng::RefPtr<eng::NineSliceSprite> m_panel;

@@ -26,3 +26,21 @@ bool QBTurretParameterScale::init(const std::string& caption, float value) {
     addChild(m_bar);
     return true;
 }
+
+void QBTurretParameterScale::setFigure(const std::string& text) {
+    if (m_figure) {
+        removeChild(m_figure.get(), true);
+        m_figure = nullptr;
+    }
+    if (text.empty()) {
+        return;
+    }
+    m_figure = eng::Label::create(text, QBAppSettings::m_fontPath);
+    if (!m_figure) {
+        return;
+    }
+    m_figure->setColor({255, 255, 255});
+    m_figure->setAnchorPoint({0, 0.5f});
+    m_figure->setPosition(kBarSize.width + kFigureGap, m_bar->position().y - kBarSize.height / 2.f);
+    addChild(m_figure);
+}

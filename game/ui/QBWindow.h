@@ -4,8 +4,13 @@
 // centre goes on screen and the overlay shown under it.
 //
 // Each window builds its own furniture in its init; addPanel and addCloseButton make the two
-// standard pieces (the stretched panel centred on the window's origin, the close button on the
-// panel's top-right corner) so that every window draws them alike.
+// standard pieces (the stretched panel centred on the window's origin, the close button in the
+// panel's top-right corner) so that every window draws them alike. The close button stands
+// inside the panel, kCloseInset in from both edges: hung on the corner, half of it lay over
+// whatever the window was opened beside (the HUD's buttons, the screen's edge).
+//
+// Touch areas: once the window is scaled for the screen, fitTouchTargets grows every button's
+// tappable area to a fingertip (QBTouchTargets) as far as the panel and the neighbours allow.
 //
 // Closing: the close button's action, closeBtn_onPress, asks the nearest ancestor that is a
 // QBWindowHost (the level's interface) to close the window. A window a menu adds directly has
@@ -37,6 +42,13 @@ public:
 
     // The close button's caption (scripts press it by this).
     static constexpr const char* kCaptionClose = "close";
+    // From the panel's top and right edges to the close button's picture (the panel's frame).
+    static constexpr float kCloseInset = 4;
+    // The close button's size (its icon with the automatic margins), for windows that keep
+    // room for it.
+    static constexpr eng::Size kCloseSize{45, 39};
+    // Where the close button's centre goes in `panel`.
+    static eng::Vec2 closeButtonCentre(const eng::Rect& panel);
 
     static QBWindow* create();
     bool init() override;
@@ -59,12 +71,19 @@ public:
     // The nearest ancestor that hosts windows, or nullptr.
     QBWindowHost* host() const;
 
+    // The box the window's controls stay in, in its own units: its content box (the panel, or
+    // a tutorial page's picture) centred on its origin.
+    eng::Rect frameBox() const;
+    // Grows the touch areas of the window's buttons for the scale it is drawn at now. Run by
+    // whoever scales the window, and by a window that adds buttons later.
+    void fitTouchTargets();
+
 protected:
     // A window panel of `size` centred on the window's origin; the window's content size
     // becomes the panel's size. nullptr if the art is missing.
     eng::NineSliceSprite* addPanel(eng::Size size);
     // The standard close button (close icons, automatic size, closeBtn_onPress, captioned
-    // kCaptionClose) centred on the top-right corner of `panel`. nullptr if it cannot be made.
+    // kCaptionClose) in the top-right corner of `panel`. nullptr if it cannot be made.
     QBIconButton* addCloseButton(eng::Node* panel);
 
 private:

@@ -68,22 +68,18 @@ void QBHudWeapons::addHealthButton() {
     m_healthButton->setAnchorPoint({1.f, 0.f});
     m_healthButton->setPosition(QBLevelGui::kHealthRight * s, QBLevelGui::kMargin * s);
     m_gui.addChild(m_healthButton);
-    m_healthsCount = addCounter("0", m_gui.visibleSize().width / 5.f, eng::TextAlignment::Left);
-    if (m_healthsCount) {
-        const eng::Rect box = m_healthButton->boundingBox();
-        m_healthsCount->setAnchorPoint({0.f, 0.f});
-        m_healthsCount->setPosition(box.minX(), box.maxY());
-    }
+    m_healthsCount = addCounter(m_healthButton->boundingBox());
 }
 
-eng::Label* QBHudWeapons::addCounter(const std::string& text, float width,
-                                     eng::TextAlignment alignment) {
-    eng::Label* label = QBLevelGui::whiteLabel(text, width, alignment);
-    if (label) {
-        label->setScale(QBAppSettings::guiScale());
-        m_gui.addChild(label);
+QBCountBadge* QBHudWeapons::addCounter(const eng::Rect& button) {
+    QBCountBadge* badge = QBCountBadge::create("0");
+    if (badge) {
+        const float inset = kBadgeInset * m_scale;
+        badge->setScale(QBAppSettings::guiScale());
+        badge->setPosition(button.maxX() - inset, button.maxY() - inset);
+        m_gui.addChild(badge);
     }
-    return label;
+    return badge;
 }
 
 void QBHudWeapons::addSuperWeapon(SuperWeapon& weapon, const WeaponKind& kind,
@@ -110,11 +106,7 @@ void QBHudWeapons::addSuperWeapon(SuperWeapon& weapon, const WeaponKind& kind,
         weapon.icon->setPosition(box.midX(), box.midY() - kIconSize.height * s / 2.f);
         m_gui.addChild(weapon.icon);
     }
-    weapon.count = addCounter("0", m_gui.visibleSize().width / 5.f, eng::TextAlignment::Right);
-    if (weapon.count) {
-        weapon.count->setAnchorPoint({1.f, 0.f});
-        weapon.count->setPosition(box.maxX(), box.maxY());
-    }
+    weapon.count = addCounter(box);
 }
 
 void QBHudWeapons::updateStock(QBPlayerInfoObserver::Stock stock) {
@@ -127,7 +119,7 @@ void QBHudWeapons::updateStock(QBPlayerInfoObserver::Stock stock) {
             break;
         case QBPlayerInfoObserver::Healths:
             if (m_healthsCount) {
-                m_healthsCount->setString(std::to_string(QBPlayerInfo::instance()->healths()));
+                m_healthsCount->setText(std::to_string(QBPlayerInfo::instance()->healths()));
             }
             break;
     }
@@ -135,8 +127,7 @@ void QBHudWeapons::updateStock(QBPlayerInfoObserver::Stock stock) {
 
 void QBHudWeapons::updateCount(const SuperWeapon& weapon) {
     if (weapon.count && weapon.kind) {
-        weapon.count->setString(
-            std::to_string(QBPlayerInfo::instance()->stock(weapon.kind->stock)));
+        weapon.count->setText(std::to_string(QBPlayerInfo::instance()->stock(weapon.kind->stock)));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The HUD's bottom row: the meteor-strike and minefield buttons, each with its icon (which
 // refills from below during the cooldown) and stock count, and the base-repair button with its
-// count. A press asks the level's rules for one from the stock, then starts the cooldown.
+// count. A press asks the level's rules for one from the stock, then starts the cooldown. Each
+// count is a badge in its button's top-right corner, on the button (above it, the counts were
+// lost over the battlefield and the repair count over the base's hazard stripe).
 //
 // Cooldowns and their steps run on real time, on the icons' own actions, so they go on while
 // the battle is paused under a window.
@@ -13,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/progress/QBPlayerInfoObserver.h"
+#include "game/ui/hud/QBCountBadge.h"
 
 class QBIconButton;
 class QBLevelGui;
@@ -25,6 +28,8 @@ public:
     static constexpr int kCooldownSteps = 12;
     static constexpr float kCooldownStep = 0.42f;
     static constexpr uint8_t kCoolingOpacity = 128;  // of a button while it cools down
+    // From a button's top and right edges to its count's badge, in the level's pixel units.
+    static constexpr float kBadgeInset = 2;
 
     // Builds the row into `gui` at the level's pixel scale `scale`.
     QBHudWeapons(QBLevelGui& gui, float scale);
@@ -42,9 +47,13 @@ public:
     QBIconButton* healthButton() const { return m_healthButton.get(); }
     eng::Sprite* meteorIcon() const { return m_meteors.icon.get(); }
     eng::Sprite* mineIcon() const { return m_mines.icon.get(); }
-    eng::Label* meteorsCount() const { return m_meteors.count.get(); }
-    eng::Label* minesCount() const { return m_mines.count.get(); }
-    eng::Label* healthsCount() const { return m_healthsCount.get(); }
+    eng::Label* meteorsCount() const { return labelOf(m_meteors.count.get()); }
+    eng::Label* minesCount() const { return labelOf(m_mines.count.get()); }
+    eng::Label* healthsCount() const { return labelOf(m_healthsCount.get()); }
+    // The badges the counts are drawn on.
+    QBCountBadge* meteorsBadge() const { return m_meteors.count.get(); }
+    QBCountBadge* minesBadge() const { return m_mines.count.get(); }
+    QBCountBadge* healthsBadge() const { return m_healthsCount.get(); }
 
 private:
     // What tells the super weapons apart (caption, icon, stock, analytics names).
@@ -55,14 +64,17 @@ private:
         const WeaponKind* kind = nullptr;
         eng::RefPtr<QBIconButton> button;
         eng::RefPtr<eng::Sprite> icon;
-        eng::RefPtr<eng::Label> count;
+        eng::RefPtr<QBCountBadge> count;
     };
 
     // Builds `weapon` as a `kind` with its button's bottom-right corner at `bottomRight`.
     void addSuperWeapon(SuperWeapon& weapon, const WeaponKind& kind, eng::Vec2 bottomRight);
     void addHealthButton();
-    // A white counter label of `width`, scaled by the GUI scale.
-    eng::Label* addCounter(const std::string& text, float width, eng::TextAlignment alignment);
+    // A count's badge in the top-right corner of `button` (its box in the HUD).
+    QBCountBadge* addCounter(const eng::Rect& button);
+    static eng::Label* labelOf(const QBCountBadge* badge) {
+        return badge ? badge->label() : nullptr;
+    }
     void updateCount(const SuperWeapon& weapon);
     // A press: one from the stock, the weapon's effect on the level, then the cooldown.
     void superWeaponPressed(SuperWeapon& weapon);
@@ -74,5 +86,5 @@ private:
     SuperWeapon m_meteors;
     SuperWeapon m_mines;
     eng::RefPtr<QBIconButton> m_healthButton;
-    eng::RefPtr<eng::Label> m_healthsCount;
+    eng::RefPtr<QBCountBadge> m_healthsCount;
 };

@@ -29,7 +29,7 @@ constexpr const char* kPerfectTitle = "gui/perfect_title.png";
 constexpr const char* kPerfectStarsLeft = "gui/perfect_stars_left.png";
 constexpr const char* kPerfectStarsRight = "gui/perfect_stars_right.png";
 constexpr QBUiArt::Region kStar{QBUiArt::kIcons, {273, 0, 23, 24}};
-constexpr eng::Vec2 kTitleAnchor{0.6f, 1.f};
+constexpr eng::Vec2 kTitleAnchor{0.5f, 1.f};
 constexpr eng::Vec2 kStarsLeftAnchor{0.1f, 0.1f};
 constexpr eng::Vec2 kStarsRightAnchor{0.9f, 0.1f};
 constexpr float kVictoryScale = 1.8f;
@@ -57,6 +57,7 @@ eng::Size sizeOf(const eng::Node* node) {
 struct QBLevelCompleteWindow::Placement {
     QBOutcomeWindowLayout::Complete at;
     eng::RefPtr<eng::Sprite> picture;
+    eng::RefPtr<eng::Sprite> title;  // the perfect title
 };
 
 std::string QBLevelCompleteWindow::shareText(int scoreTotal) {
@@ -91,8 +92,9 @@ bool QBLevelCompleteWindow::init(const QBLevelOutcome& outcome, int pack, int in
     Placement layout;
     layout.picture = QBUiArt::sprite(m_perfect ? kPerfectPicture : kVictoryPicture);
     const eng::Sprite* icon = QBUiArt::sprite(kShareIcons[0].file);
+    layout.title = m_perfect ? QBUiArt::sprite(kPerfectTitle) : nullptr;
     layout.at = Layout::complete(panel, sizeOf(icon), sizeOf(layout.picture.get()),
-                                 Kit::lineHeight(), m_perfect);
+                                 sizeOf(layout.title.get()), Kit::lineHeight(), m_perfect);
     addResult(layout);
     addShareIcons(layout);
     addTable(layout, outcome);
@@ -127,7 +129,7 @@ void QBLevelCompleteWindow::addResult(const Placement& layout) {
         addChild(picture);
     }
     if (m_perfect) {
-        if (eng::Sprite* title = QBUiArt::sprite(kPerfectTitle)) {
+        if (eng::Sprite* title = layout.title.get()) {
             title->setAnchorPoint(kTitleAnchor);
             title->setPosition(at.title);
             addChild(title);
@@ -290,7 +292,7 @@ void QBLevelCompleteWindow::btnCallback(eng::Ref* sender, int) {
                                                  {TagLevels, Kit::ExitLevelSelect},
                                                  {TagNextLevel, Kit::ExitNextLevel}};
     if (const auto exit = Kit::exitOf(kExits, pressed->tag())) {
-        Kit::leave(*exit, QBLevel::levelOf(this));
+        Kit::leave(*exit, QBLevelGui::levelOf(this));
     }
 }
 

@@ -256,6 +256,11 @@ QBLevelGui* QBLevelGui::hostOf(const QBWindow* window) {
     return gui && gui->currentWindow() == window ? gui : nullptr;
 }
 
+QBLevel* QBLevelGui::levelOf(const QBWindow* window) {
+    const QBLevelGui* gui = hostOf(window);
+    return gui ? gui->level() : nullptr;
+}
+
 void QBLevelGui::pauseBtn_onPress(eng::Ref*, int) {
     openWindow(GetPauseWindow());
 }

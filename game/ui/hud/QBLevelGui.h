@@ -106,8 +106,12 @@ public:
     // The tutorial's first page (or the level banner) and the new turrets' notices.
     void openStartWindows();
     size_t windowsWaiting() const { return m_windows->waiting(); }
-    // The interface a window is open in, or nullptr (the window is not open in one).
+    // The interface a window is open in, or nullptr (the window is not open in one): the
+    // in-level windows' one way to the battle, handed to them by the window stack that opened
+    // them.
     static QBLevelGui* hostOf(const QBWindow* window);
+    // The level of the interface the window is open in, or nullptr.
+    static QBLevel* levelOf(const QBWindow* window);
     QBWindow* currentWindow() const { return m_windows ? m_windows->current() : nullptr; }
     eng::Node* currentOverlay() const { return m_windows->overlay(); }
     // The pause window, made once and opened again each time.

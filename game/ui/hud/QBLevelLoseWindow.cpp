@@ -216,6 +216,7 @@ void QBLevelLoseWindow::showButtons() {
         buttons[i]->setPosition(boxes[i].origin);
         m_exitRow->addChild(buttons[i]);
     }
+    fitTouchTargets();
 }
 
 QBButton* QBLevelLoseWindow::button(int tag) const {
@@ -232,7 +233,7 @@ void QBLevelLoseWindow::btnCallback(eng::Ref* sender, int) {
                                                  {TagMainMenu, Kit::ExitMainMenu},
                                                  {TagBestiary, Kit::ExitBestiary}};
     if (const auto exit = Kit::exitOf(kExits, pressed->tag())) {
-        Kit::leave(*exit, QBLevel::levelOf(this));
+        Kit::leave(*exit, QBLevelGui::levelOf(this));
         return;
     }
     if (pressed->tag() == TagFreeHealth) {
@@ -269,7 +270,7 @@ void QBLevelLoseWindow::videoRewardReceived(int id, int) {
 void QBLevelLoseWindow::restoreBase(bool fromStock) {
     // Closing lets go of the window; this still runs in it.
     const eng::RefPtr<QBLevelLoseWindow> self(this);
-    QBLevel* level = QBLevel::levelOf(this);
+    QBLevel* level = QBLevelGui::levelOf(this);
     m_state = State::Restored;
     stopAllActions();
     QBPlatformServices::removeVideoRewardObserver(this);

@@ -101,7 +101,7 @@ void QBLevelPauseWindow::btnCallback(eng::Ref* sender, int) {
     // The window may close under its own handler.
     const eng::RefPtr<QBLevelPauseWindow> self(this);
     QBAppSettings* settings = QBAppSettings::instance();
-    QBLevel* level = QBLevel::levelOf(this);
+    QBLevel* level = QBLevelGui::levelOf(this);
     static constexpr Kit::ExitButton kMenus[] = {{TagLevels, Kit::ExitLevelSelect},
                                                  {TagMainMenu, Kit::ExitMainMenu}};
     if (const auto exit = Kit::exitOf(kMenus, pressed->tag())) {

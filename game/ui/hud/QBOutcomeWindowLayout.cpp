@@ -7,22 +7,22 @@
 
 namespace {
 
-// Share icons: left edges 1.3 icon widths apart, the first 15 + 1.5 icon widths left of the
-// centre line, 15 under the top; 1.2 icon heights lower under the perfect title.
-constexpr float kShareStep = 1.3f;
+// Share icons: left edges 1.45 icon widths apart (so that each has a fingertip's width to
+// itself on a phone), the first 15 + 1.5 icon widths left of the centre line, 15 under the
+// top; under the perfect title, kShareUnderTitle below it.
+constexpr float kShareStep = 1.45f;
 constexpr float kShareFirst = 1.5f;
 constexpr float kShareMargin = 15;
-constexpr float kShareDrop = 1.2f;
+constexpr float kShareUnderTitle = 6;
 constexpr float kPictureGap = 4;         // from the share icons down to the picture
 constexpr float kVictoryTableDrop = 75;  // from the picture's centre to the first row
-constexpr float kPerfectTableGap = 8;    // from the perfect picture's bottom to the first row
+constexpr float kPerfectTableGap = 6;    // from the perfect picture's bottom to the first row
 constexpr float kVictoryRise = 12;       // "Victory" above the picture's centre
 constexpr float kStarsDrop = 14;         // its stars below it
 constexpr float kStarGap = 4;
 constexpr float kTableLeft = 40;    // captions, from the panel's left edge
 constexpr float kTableRight = 260;  // values' right edge, from the panel's left edge
 
-constexpr float kTitleDrop = 1.1f;  // title heights from the panel's top to the title's centre
 constexpr float kRestoreAt = 2.f / 3.f;
 constexpr float kRowGap = 6;  // from the timer down to the repair buttons
 
@@ -66,18 +66,18 @@ std::vector<eng::Rect> QBOutcomeWindowLayout::bottomRow(const eng::Rect& panel,
 
 QBOutcomeWindowLayout::Complete QBOutcomeWindowLayout::complete(const eng::Rect& panel,
                                                                 eng::Size shareIcon,
-                                                                eng::Size picture,
+                                                                eng::Size picture, eng::Size title,
                                                                 float labelHeight, bool perfect) {
     Complete c{};
     const float cx = panel.midX();
+    c.title = {cx, panel.maxY() - kTitleInset};
     const float iconsTop =
-        panel.maxY() - kShareMargin - (perfect ? kShareDrop * shareIcon.height : 0.f);
+        perfect ? c.title.y - title.height - kShareUnderTitle : panel.maxY() - kShareMargin;
     const float firstLeft = cx - (kShareMargin + kShareFirst * shareIcon.width);
     for (size_t i = 0; i < c.shareIcons.size(); ++i) {
         c.shareIcons[i] = {firstLeft + static_cast<float>(i) * kShareStep * shareIcon.width,
                            iconsTop};
     }
-    c.title = {cx, panel.maxY()};
     const float pictureY = iconsTop - shareIcon.height - kPictureGap - picture.height / 2.f;
     if (perfect) {
         // Nothing stands beside the perfect picture; its table comes close under it, as the
@@ -95,7 +95,7 @@ QBOutcomeWindowLayout::Complete QBOutcomeWindowLayout::complete(const eng::Rect&
     c.starGap = kStarGap;
     c.captionLeft = panel.minX() + kTableLeft;
     c.valueRight = panel.minX() + kTableRight;
-    c.rowStep = labelHeight;
+    c.rowStep = labelHeight + kRowSpacing;
     return c;
 }
 
@@ -112,10 +112,12 @@ QBOutcomeWindowLayout::Lose QBOutcomeWindowLayout::lose(const eng::Rect& panel, 
                                                         float labelHeight) {
     Lose l{};
     const float cx = panel.midX();
-    l.title = {cx, panel.maxY() - kTitleDrop * titleHeight};
+    l.title = {cx, panel.maxY() - kLoseTitleInset - titleHeight * kTitleScale / 2.f};
     l.restore = {cx, panel.minY() + kRestoreAt * panel.size.height};
     const float line = labelHeight * kLoseTextScale;
-    l.timer = {cx, l.restore.y - line};
+    // The timer a line and the table's spacing under "Restore your base", so the two lines
+    // do not touch.
+    l.timer = {cx, l.restore.y - line - kRowSpacing * kLoseTextScale};
     l.restoreRowTop = l.timer.y - line / 2.f - kRowGap;
     l.defeat = {cx, panel.midY()};
     return l;

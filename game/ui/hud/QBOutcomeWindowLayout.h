@@ -37,9 +37,12 @@ public:
     static std::vector<eng::Rect> bottomRow(const eng::Rect& panel,
                                             const std::vector<eng::Size>& sizes);
 
-    // The level-complete window. The share icons hang in a row under the panel's top (lower
-    // under the perfect title); the result picture comes next, and for a rating that is not
-    // perfect "Victory" and its stars stand left of the picture; the score table follows.
+    // The level-complete window. The share icons hang in a row under the panel's top (under
+    // the perfect title, which stands centred inside the panel's top edge); the result picture
+    // comes next, and for a rating that is not perfect "Victory" and its stars stand left of
+    // the picture; the score table follows, its rows kRowSpacing apart.
+    static constexpr float kTitleInset = 6;  // from the panel's top to the perfect title's
+    static constexpr float kRowSpacing = 3;  // between two lines of the table
     struct Complete {
         std::array<eng::Vec2, 3> shareIcons;  // top-left corners
         eng::Vec2 title;                      // the perfect title's top centre
@@ -52,8 +55,9 @@ public:
         float firstRow;                       // centre of the table's first row
         float rowStep;                        // from one row's centre to the next
     };
+    // `title` is the perfect title's size (read only for a perfect result).
     static Complete complete(const eng::Rect& panel, eng::Size shareIcon, eng::Size picture,
-                             float labelHeight, bool perfect);
+                             eng::Size title, float labelHeight, bool perfect);
     // The level-complete panel, with or without the row of stocks earned.
     static eng::Size completePanel(bool earned);
     // The height of the centre of the row of stocks earned, in a panel that has one.
@@ -72,6 +76,9 @@ public:
     static constexpr eng::Vec2 kDefeatAnchor{0.5f, 0.35f};
     static constexpr float kTitleScale = 2;
     static constexpr float kLoseTextScale = 2;
+    // The title's top stands kLoseTitleInset under the panel's; `titleHeight` is the title's
+    // unscaled height (it is drawn at kTitleScale).
+    static constexpr float kLoseTitleInset = 8;
     static Lose lose(const eng::Rect& panel, float titleHeight, float labelHeight);
 
     // The pause window: the three buttons' centres, and in the top row the centres of the

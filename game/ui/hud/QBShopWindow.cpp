@@ -3,14 +3,17 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/text/Label.h"
 #include "game/battle/QBLevel.h"
 #include "game/catalog/QBTurretTypes.h"
 #include "game/catalog/QBTurretsDB.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBComfortMarks.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBIconButtonWithPrice.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
+#include "game/ui/hud/QBShopTypeCard.h"
 #include "game/ui/hud/QBTurretWindowLayout.h"
 
 namespace {
@@ -19,6 +22,10 @@ constexpr float kButtonSide = 50;
 // The colour-blind aid's glyph of the type, its centre this far in from the button's top-left
 // corner, inside the frame.
 constexpr float kGlyphInset = 9;
+constexpr float kNameRise = 3;   // from the button's top edge to its name
+constexpr float kCardDrop = 26;  // from the button's bottom edge, under the hanging price
+constexpr int kCardTag = 100;    // + the type
+constexpr int kNoticeTag = 200;  // + the type
 
 struct ShopItem {
     int type;
@@ -62,7 +69,7 @@ bool QBShopWindow::init(const QBLevel* level) {
     }
     m_level = level;
     setTag(WindowShop);
-    eng::Node* panel = addPanel(QBTurretWindowLayout::kShopPanel);
+    m_panel = addPanel(QBTurretWindowLayout::kShopPanel);
     m_row = eng::Node::create();
     addChild(m_row);
     std::vector<QBButton*> buttons;
@@ -75,19 +82,39 @@ bool QBShopWindow::init(const QBLevel* level) {
     }
     const std::vector<float> lefts =
         QBTurretWindowLayout::rowLefts(widths, QBTurretWindowLayout::kShopGap);
+    const float rowY = QBTurretWindowLayout::kShopRowRise;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setAnchorPoint({0.f, 0.5f});
-        buttons[i]->setPosition(lefts[i], 0.f);
-        m_row->addChild(buttons[i]);
+        QBButton* button = buttons[i];
+        button->setAnchorPoint({0.f, 0.5f});
+        button->setPosition(lefts[i], rowY);
+        m_row->addChild(button);
+        // The type's name over its button, what it does under its price.
+        const float middle = lefts[i] + widths[i] / 2.f;
+        const float half = button->contentSize().height / 2.f;
+        if (eng::Label* name = eng::Label::create(button->caption(), QBAppSettings::m_fontPath)) {
+            name->setColor(QBLevelGui::kWhite);
+            name->setAnchorPoint({0.5f, 0.f});
+            name->setPosition(middle, rowY + half + kNameRise);
+            m_row->addChild(name);
+        }
+        const int type = button->tag();
+        if (!allows(type)) {
+            addNotAllowed(type, {middle, rowY - half - QBIconButton::kPriceDrop});
+        }
+        if (QBShopTypeCard* card = QBShopTypeCard::create(type)) {
+            card->setPosition(middle, rowY - half - kCardDrop);
+            card->setTag(kCardTag + type);
+            m_row->addChild(card);
+        }
     }
-    addCloseButton(panel);
+    addCloseButton(m_panel);
     return true;
 }
 
 QBButton* QBShopWindow::makeButton(size_t index) {
     const ShopItem* item = &kItems[index];
     const int turretType = item->type;
-    const bool allowed = m_level && m_level->maxTurretLevelAvailable(turretType) >= 1;
+    const bool allowed = allows(turretType);
     const auto press = [this](eng::Ref* sender, int event) { confirmBtn_onPress(sender, event); };
     QBButton* button = nullptr;
     if (allowed) {
@@ -120,6 +147,32 @@ void QBShopWindow::addGlyph(QBButton* button, int turretType) {
         glyph->setPosition(kGlyphInset, kButtonSide - kGlyphInset);
         button->addChild(glyph);
     }
+}
+
+void QBShopWindow::addNotAllowed(int turretType, eng::Vec2 at) {
+    eng::Label* notice =
+        eng::Label::create(kNotAllowed, QBAppSettings::m_fontPath, 0.f, eng::TextAlignment::Center);
+    if (notice) {
+        notice->setColor(QBLevelGui::kWarningRed);
+        notice->setAnchorPoint({0.5f, 0.5f});
+        notice->setPosition(at);
+        notice->setTag(kNoticeTag + turretType);
+        m_row->addChild(notice);
+    }
+}
+
+eng::Label* QBShopWindow::notAllowedNotice(int turretType) const {
+    return m_row ? dynamic_cast<eng::Label*>(m_row->getChildByTag(kNoticeTag + turretType))
+                 : nullptr;
+}
+
+bool QBShopWindow::allows(int turretType) const {
+    return m_level && m_level->maxTurretLevelAvailable(turretType) >= 1;
+}
+
+QBShopTypeCard* QBShopWindow::card(int turretType) const {
+    return m_row ? dynamic_cast<QBShopTypeCard*>(m_row->getChildByTag(kCardTag + turretType))
+                 : nullptr;
 }
 
 QBButton* QBShopWindow::button(int turretType) const {

@@ -38,8 +38,10 @@ bool QBSlotBuyConfirmWindow::init(int slotPrice) {
 }
 
 QBTextButton* QBSlotBuyConfirmWindow::addAnswer(const char* caption, eng::Vec2 at) {
+    // Both answers of one size, whatever their captions' lengths.
     QBTextButton* button = QBTextButton::createInked(
-        caption, {}, [this](eng::Ref* sender, int event) { confirmBtn_onPress(sender, event); });
+        caption, QBTurretWindowLayout::kSlotBuyAnswer,
+        [this](eng::Ref* sender, int event) { confirmBtn_onPress(sender, event); });
     if (button) {
         button->setPosition(at);
         addChild(button);

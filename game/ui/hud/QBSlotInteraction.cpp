@@ -6,7 +6,9 @@
 #include "game/battle/QBLevelRules.h"
 #include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
+#include "game/battle/QBTurretSlotArea.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/ui/hud/QBFieldMarks.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBShopWindow.h"
 #include "game/ui/hud/QBSlotBuyConfirmWindow.h"
@@ -126,6 +128,27 @@ void QBSlotInteraction::showMoveTurret() {
     m_selectedTurret = moving;
     m_state = State::MovingTurret;
     m_gui.updateSlots(QBTurretSlot::MoveTarget);
+    if (eng::Node* overlay = m_gui.currentOverlay()) {
+        overlay->addChild(m_gui.windows().fieldMarks().moveMarks(*moving, moveTargets()));
+    }
+}
+
+std::vector<eng::Rect> QBSlotInteraction::moveTargets() const {
+    std::vector<eng::Rect> targets;
+    const QBTurret* moving = m_selectedTurret.get();
+    for (int tag = 0; tag < QBLevelGui::kSlotsCount; ++tag) {
+        const QBTurretSlot* slot = m_gui.getSlot(tag);
+        if (!slot || !moving || slot == moving->slot()) {
+            continue;
+        }
+        // A turret standing there swaps places; an empty slot shows its move-target button.
+        if (const QBTurret* other = slot->turret()) {
+            targets.push_back(QBFieldMarks::turretBox(*other));
+        } else if (const eng::TouchButton* button = slot->area()->shownButton()) {
+            targets.push_back(button->worldBoundingBox());
+        }
+    }
+    return targets;
 }
 
 void QBSlotInteraction::slotBuyConfirmed() {

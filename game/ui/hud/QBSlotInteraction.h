@@ -1,11 +1,15 @@
 #pragma once
 // What taps on the turret slots and on the turrets mean: the shop for a free slot, buying a
 // building place for one for sale, the info window of a turret, and the move of the selected
-// turret to the slot tapped next. The state says which of these the next tap continues.
+// turret to the slot tapped next, with the turret and the places it can go to marked on the
+// field. The state says which of these the next tap continues.
 //
 // The interaction decides and opens windows; what moves gold it asks of the level's rules, and
 // a refusal for want of gold it shows as the money's red flash.
 
+#include <vector>
+
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 class QBLevelGui;
@@ -44,6 +48,10 @@ public:
     QBTurret* selectedTurret() const { return m_selectedTurret.get(); }
     void clearSelection();
     QBTurretSlot* pressedSlot() const { return m_pressedSlot; }
+
+    // Where the selected turret can go, as drawn: the other slots' move-target buttons and
+    // the turrets it would swap with.
+    std::vector<eng::Rect> moveTargets() const;
 
 private:
     void moveSelectedTo(QBTurretSlot* slot);

@@ -9,6 +9,7 @@
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/shell/QBAppSettings.h"
+#include "game/ui/QBFigureText.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBIconButtonWithPrice.h"
 #include "game/ui/QBSellButton.h"
@@ -72,14 +73,31 @@ void QBTurretInfoWindow::addContent() {
         label->setAnchorPoint({0.f, 1.f});
         m_content->addChild(label);
     }
-    const QBTurretsDB::InfoBars bars = QBTurretsDB::instance()->infoBars(type, level);
-    const std::pair<const char*, float> rows[] = {
-        {"Damage", bars.damage}, {"Fire speed", bars.rate}, {"Range", bars.range}};
+    QBTurretsDB* db = QBTurretsDB::instance();
+    const QBTurretsDB::InfoBars bars = db->infoBars(type, level);
+    QBTurretsDB::InfoFigures now = db->infoFigures(type, level);
+    // With an upgrade to buy, each figure shows where it goes.
+    const bool growing = upgradeOnSale();
+    QBTurretsDB::InfoFigures next = growing ? db->infoFigures(type, level + 1) : now;
+    // The strip is sized once, at placement, and upgrades keep it: the figure is the strip the
+    // turret really watches, now and after an upgrade.
+    if (m_turret->watchedRange() > 0.f) {
+        now.range = next.range = m_turret->watchedRange() * QBTurretsDB::kRangeFigureScale;
+    }
+    struct Row {
+        const char* caption;
+        float bar, now, next;
+    };
+    const Row rows[] = {{"Damage", bars.damage, now.damage, next.damage},
+                        {"Fire speed", bars.rate, now.rate, next.rate},
+                        {"Range", bars.range, now.range, next.range}};
     for (int i = 0; i < 3; ++i) {
-        if (QBTurretParameterScale* row =
-                QBTurretParameterScale::create(rows[i].first, rows[i].second)) {
+        const Row& r = rows[i];
+        if (QBTurretParameterScale* row = QBTurretParameterScale::create(r.caption, r.bar)) {
             row->setPosition(QBTurretWindowLayout::kInfoRows[static_cast<size_t>(i)]);
             row->setTag(kParameterRowTag + i);
+            row->setFigure(growing ? QBFigureText::change(r.now, r.next)
+                                   : QBFigureText::number(r.now));
             m_content->addChild(row);
         }
     }
@@ -90,13 +108,12 @@ void QBTurretInfoWindow::addButtons() {
     const int level = m_turret->level();
     QBTurretsDB* db = QBTurretsDB::instance();
     const QBTurretTypeInfo& row = db->getTurretInfo(type, level);
-    const int cap = m_levelCap;
 
     const QBTurretWindowLayout::InfoButtons at = QBTurretWindowLayout::infoButtons(
         QBTurretWindowLayout::panel(QBTurretWindowLayout::kInfoPanel), level < row.maxLevel);
     if (at.upgrade) {
         const auto press = [this](eng::Ref* s, int e) { upgradeSubmitBtn_onPress(s, e); };
-        if (cap > level) {
+        if (upgradeOnSale()) {
             m_upgradeButton = QBIconButtonWithPrice::create(
                 QBUiArt::sprite(kUpgradeNormal), QBUiArt::sprite(kUpgradeHighlighted),
                 row.upgradePrice, kButtonSide, kButtonSide, press);
@@ -110,6 +127,7 @@ void QBTurretInfoWindow::addButtons() {
         }
         if (m_upgradeButton) {
             m_upgradeButton->setCaption(kCaptionUpgrade);
+            m_upgradeButton->addTitle(kCaptionUpgrade);
             m_upgradeButton->setPosition(*at.upgrade);
             addChild(m_upgradeButton);
         }
@@ -119,6 +137,7 @@ void QBTurretInfoWindow::addButtons() {
                                         [this](eng::Ref* s, int e) { moveBtn_onPress(s, e); });
     if (m_moveButton) {
         m_moveButton->setCaption(kCaptionMove);
+        m_moveButton->addTitle(kCaptionMove);
         m_moveButton->setPosition(at.move);
         addChild(m_moveButton);
     }
@@ -127,9 +146,16 @@ void QBTurretInfoWindow::addButtons() {
                                         [this](eng::Ref* s, int e) { sellBtn_onPress(s, e); });
     if (m_sellButton) {
         m_sellButton->setCaption(kCaptionSell);
+        m_sellButton->addTitle(kCaptionSell);
         m_sellButton->setPosition(at.sell);
         addChild(m_sellButton);
     }
+}
+
+bool QBTurretInfoWindow::upgradeOnSale() const {
+    const int level = m_turret->level();
+    return level < QBTurretsDB::instance()->getTurretInfo(m_turret->type(), level).maxLevel &&
+           m_levelCap > level;
 }
 
 QBTurretParameterScale* QBTurretInfoWindow::parameter(int row) const {

@@ -1,8 +1,9 @@
 #pragma once
 // What the player sees of a built turret: its type and level, bars for damage, fire speed and
-// range, and the buttons to upgrade it (with the price; a padlock when the level caps the
-// type below the next level; none at the type's top level), move it and sell it for half of
-// all the gold put into it.
+// range with their figures (and the next level's, when an upgrade can be bought), the strip it
+// watches drawn on the field (the interface's spotlight), and the titled buttons to upgrade it
+// (with the price; a padlock when the level caps the type below the next level; none at the type's
+// top level), move it and sell it for half of all the gold put into it.
 //
 // Selling asks first, through the native dialog. The window stays open meanwhile and ignores
 // further presses of Sell; "Yes" pays the sell price, removes the turret and closes the
@@ -54,6 +55,8 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
+    // The next level exists and the level allows it (the gold is the upgrade button's matter).
+    bool upgradeOnSale() const;
     void addContent();
     void addButtons();
     void upgradeSubmitBtn_onPress(eng::Ref* sender, int controlEvent);

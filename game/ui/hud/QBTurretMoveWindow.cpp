@@ -15,13 +15,14 @@ bool QBTurretMoveWindow::init() {
         return false;
     }
     setTag(WindowTurretMove);
-    eng::Label* label = eng::Label::create(kText, QBAppSettings::m_fontPath);
+    eng::Label* label =
+        eng::Label::create(kText, QBAppSettings::m_fontPath, 0, eng::TextAlignment::Center);
     if (!label) {
         return false;
     }
     label->setColor(QBLevelGui::kWhite);
     label->setPosition(0.f, 0.f);
-    m_panel = addPanel(QBTurretWindowLayout::movePanel(label->contentSize()));
+    m_panel = addPanel(QBTurretWindowLayout::movePanel(label->contentSize(), kCloseSize));
     addChild(label);
     addCloseButton(m_panel);
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The notice shown while the player picks where the selected turret goes: "Select new place
-// for turret" on a panel fitted around it, and the close button, which ends the move without
-// change. The move itself (slots and turrets stay touchable) is the interface's.
+// for turret" on two lines (on one, the panel reached the start-wave button at 800x480) on a
+// panel fitted around it, and the close button, which ends the move without change. The move
+// itself (slots and turrets stay touchable) is the interface's.
 
 #include "engine/base/Ref.h"
 #include "engine/render/NineSliceSprite.h"
@@ -9,7 +10,7 @@
 
 class QBTurretMoveWindow : public QBWindow {
 public:
-    static constexpr const char* kText = "Select new place for turret";
+    static constexpr const char* kText = "Select new place\nfor turret";
 
     static QBTurretMoveWindow* create();
     bool init() override;

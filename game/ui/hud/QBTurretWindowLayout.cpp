@@ -1,6 +1,7 @@
 #include "game/ui/hud/QBTurretWindowLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 eng::Rect QBTurretWindowLayout::panel(eng::Size size) {
@@ -24,31 +25,76 @@ std::vector<float> QBTurretWindowLayout::rowLefts(const std::vector<float>& widt
 
 QBTurretWindowLayout::InfoButtons QBTurretWindowLayout::infoButtons(const eng::Rect& panel,
                                                                     bool hasUpgrade) {
-    const float px = panel.minX();
+    // Offsets from the panel's middle (px + 42, 100 and 159, or 70 and 135, on a panel 200 wide).
+    const float mid = panel.midX();
     const float py = panel.minY();
     if (hasUpgrade) {
-        return {eng::Vec2{px + 42.f, py}, {px + 100.f, py}, {px + 159.f, py}};
+        return {eng::Vec2{mid - 58.f, py}, {mid, py}, {mid + 59.f, py}};
     }
-    return {std::nullopt, {px + 70.f, py}, {px + 135.f, py}};
+    return {std::nullopt, {mid - 30.f, py}, {mid + 35.f, py}};
 }
 
 eng::Vec2 QBTurretWindowLayout::infoContent(const eng::Rect& panel) {
     return {panel.minX() + 36.f, panel.maxY() - 12.f};
 }
 
-QBTurretWindowLayout::SlotBuy QBTurretWindowLayout::slotBuy(const eng::Rect& panel) {
-    const float px = panel.minX();
-    const float py = panel.minY();
-    const float middle = panel.midY();
-    return {{px + 70.f, middle},
-            {px + 140.f, middle},
-            {px + 160.f, middle},
-            {px + 60.f, py},
-            {px + 125.f, py}};
+eng::Rect QBTurretWindowLayout::rangeStrip(float turretX, float turretTop, float width, float top) {
+    return {turretX - width / 2.f, turretTop, width, std::max(top - turretTop, 0.f)};
 }
 
-eng::Size QBTurretWindowLayout::movePanel(eng::Size label) {
-    return {label.width + kMoveMargin, label.height + kMoveMargin};
+std::array<eng::Rect, 4> QBTurretWindowLayout::frameBars(const eng::Rect& box, float thickness) {
+    const float t = thickness;
+    return {{
+        {box.minX(), box.minY() - t, box.size.width, t},
+        {box.minX(), box.maxY(), box.size.width, t},
+        {box.minX() - t, box.minY() - t, t, box.size.height + 2.f * t},
+        {box.maxX(), box.minY() - t, t, box.size.height + 2.f * t},
+    }};
+}
+
+QBTurretWindowLayout::SlotBuy QBTurretWindowLayout::slotBuy(const eng::Rect& panel) {
+    constexpr float kQuestionDrop = 20;  // from the top edge to the question's middle line
+    constexpr float kAnswersLift = 8;    // from the bottom edge to the answers' bottoms
+    const float px = panel.minX();
+    const float question = panel.maxY() - kQuestionDrop;
+    const float answers = panel.minY() + kAnswersLift + kSlotBuyAnswer.height / 2.f;
+    return {{px + 70.f, question},
+            {px + 140.f, question},
+            {px + 160.f, question},
+            {px + 60.f, answers},
+            {px + 125.f, answers}};
+}
+
+std::vector<eng::Vec2> QBTurretWindowLayout::flowCentres(const std::vector<eng::Size>& sizes,
+                                                         float width, float gap) {
+    std::vector<eng::Vec2> centres(sizes.size());
+    float top = 0.f;
+    size_t first = 0;
+    while (first < sizes.size()) {
+        // The row: as many boxes as fit, at least one.
+        size_t end = first + 1;
+        float rowWidth = sizes[first].width;
+        float rowHeight = sizes[first].height;
+        while (end < sizes.size() && rowWidth + gap + sizes[end].width <= width) {
+            rowWidth += gap + sizes[end].width;
+            rowHeight = std::max(rowHeight, sizes[end].height);
+            ++end;
+        }
+        float left = std::floor(-rowWidth / 2.f);
+        for (size_t i = first; i < end; ++i) {
+            centres[i] = {left + sizes[i].width / 2.f, top - rowHeight / 2.f};
+            left += sizes[i].width + gap;
+        }
+        top -= rowHeight + gap;
+        first = end;
+    }
+    return centres;
+}
+
+eng::Size QBTurretWindowLayout::movePanel(eng::Size label, eng::Size close) {
+    const float side = std::max(kMoveMargin / 2.f, close.width + kMoveCloseGap);
+    return {label.width + 2.f * side,
+            std::max(label.height + kMoveMargin, close.height + kMoveMargin / 2.f)};
 }
 
 QBTurretWindowLayout::NewTurret QBTurretWindowLayout::newTurret(const eng::Rect& panel) {

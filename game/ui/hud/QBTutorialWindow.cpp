@@ -185,7 +185,7 @@ void QBTutorialWindow::close(bool showBanner) {
     }
     const eng::RefPtr<QBTutorialWindow> self(this);
     // Found before closing: the closed page no longer sits in the level.
-    QBLevel* level = QBLevel::levelOf(this);
+    QBLevel* level = QBLevelGui::levelOf(this);
     gui->closeWindow(this, true);
     if (level && showBanner) {
         level->showLevelInfoOnStart();

@@ -3,8 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBTurret.h"
-#include "game/ui/QBUiArt.h"
 #include "game/ui/QBWindow.h"
+#include "game/ui/hud/QBFieldMarks.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBLevelPauseWindow.h"
 #include "game/ui/hud/QBOutcomeWindowLayout.h"
@@ -16,18 +16,7 @@ QBWindowStack::QBWindowStack(QBLevelGui& gui, eng::Size visible, float guiScale)
 QBWindowStack::~QBWindowStack() = default;
 
 eng::Sprite* QBWindowStack::makeCover(const eng::Rect& box) const {
-    eng::Sprite* cover = QBUiArt::sprite(QBUiArt::kRect);
-    if (!cover) {
-        return nullptr;
-    }
-    const eng::Size tex = cover->contentSize();
-    cover->setAnchorPoint({0.f, 0.f});
-    cover->setPosition(box.origin);
-    cover->setScaleX(tex.width > 0.f ? box.size.width / tex.width : 0.f);
-    cover->setScaleY(tex.height > 0.f ? box.size.height / tex.height : 0.f);
-    cover->setColor({0, 0, 0});
-    cover->setOpacity(QBLevelGui::kDimmerOpacity);
-    return cover;
+    return QBFieldMarks::fill(box, {0, 0, 0}, QBLevelGui::kDimmerOpacity);
 }
 
 eng::Node* QBWindowStack::makeDimmer() const {
@@ -37,20 +26,24 @@ eng::Node* QBWindowStack::makeDimmer() const {
 }
 
 eng::Node* QBWindowStack::makeSpotlight(const QBTurret& turret) const {
-    // The hole is the turret as drawn: its foot is its position, and it is scaled like the
-    // battlefield.
-    const float s = turret.scale();
-    const float w = turret.getWidth() * s;
-    const float h = turret.getHeight() * s;
-    const eng::Vec2 at = turret.position();
-    const eng::Rect hole{at.x - w / 2.f, at.y, w, h};
+    const eng::Rect hole = QBFieldMarks::turretBox(turret);
     eng::Node* spotlight = eng::Node::create();
     for (const eng::Rect& box : QBTurretWindowLayout::spotlightCovers(m_visible, hole)) {
         if (eng::Sprite* cover = makeCover(box)) {
             spotlight->addChild(cover);
         }
     }
+    // Over the covers, up to where the ships fly.
+    const QBLevel* level = m_gui.level();
+    spotlight->addChild(
+        fieldMarks().rangeStrip(turret, level ? level->laneTop() : m_visible.height));
     return spotlight;
+}
+
+QBFieldMarks QBWindowStack::fieldMarks() const {
+    // A line of the marks is one pixel of the battlefield's art.
+    const QBLevel* level = m_gui.level();
+    return QBFieldMarks(level ? static_cast<float>(level->levelScale()) : 1.f);
 }
 
 void QBWindowStack::open(QBWindow* window) {
@@ -103,6 +96,7 @@ void QBWindowStack::open(QBWindow* window) {
     }
     m_window = window;
     window->setOverlay(overlay);
+    window->fitTouchTargets();
 }
 
 void QBWindowStack::close(QBWindow* window, bool clearSelection) {
@@ -154,6 +148,7 @@ void QBWindowStack::openOutcome(QBWindow* window, eng::Size panel) {
     // Smaller screens get a smaller window rather than one running off the edges.
     if (window && window == m_window.get()) {
         window->setScale(QBOutcomeWindowLayout::fitScale(panel, m_visible, m_guiScale));
+        window->fitTouchTargets();
     }
 }
 

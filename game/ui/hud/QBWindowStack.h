@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
+class QBFieldMarks;
 class QBLevelGui;
 class QBLevelPauseWindow;
 class QBTurret;
@@ -39,8 +40,10 @@ public:
     // The cover the next window opens over (the spotlight on a turret, an empty one for a
     // move), in place of the dimmer.
     void prepareOverlay(eng::Node* overlay) { m_overlay = overlay; }
-    // Black over everything but the turret's drawn box.
+    // Black over everything but the turret's drawn box, and the strip the turret watches.
     eng::Node* makeSpotlight(const QBTurret& turret) const;
+    // The marks' painter at the battlefield's pixel size.
+    QBFieldMarks fieldMarks() const;
     // The pause window, made once and opened again each time.
     QBWindow* pauseWindow();
 

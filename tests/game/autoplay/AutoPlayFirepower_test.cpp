@@ -19,10 +19,7 @@ using Ships = std::map<int, int>;
 constexpr float kHoming = 0.5f;
 
 float resistance(int turretType, int shipType) {
-    const QBEnemyRecord* ship = QBEnemyCatalog::record(shipType);
-    return turretType == TurretLaser    ? ship->laserResistance
-           : turretType == TurretPlasma ? ship->plasmaResistance
-                                        : ship->rocketResistance;
+    return QBEnemyCatalog::record(shipType)->resistance(turretType);
 }
 
 TEST(AutoPlayFirepower, EveryTurretFiresItsSalvosWorthOverItsCycle) {

@@ -26,7 +26,7 @@ protected:
         armWith(waves);
     }
     void armWith(std::shared_ptr<const QBLevelInfo::Waves> waves) {
-        manager = std::make_unique<QBWaveManager>(layer.get(), &level);
+        manager = std::make_unique<QBWaveManager>(layer.get(), &level, level.clock);
         manager->start(std::move(waves));
     }
 
@@ -52,7 +52,7 @@ TEST_F(QBWaveManagerTest, SpawnTimesFollowDelaysAndIntervalsWithoutOverlap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notation);
         SetUp();
-        level = FakeLevel();
+        level.reset();
         arm({c.notation});
         manager->startNextWave();
         runTo(c.completedAt + 10);
@@ -117,7 +117,7 @@ TEST_F(QBWaveManagerTest, DoubleSpeedHalvesOnlyDelaysScheduledAfterTheChange) {
     arm({"0/2: 4x0 ; 4/1: 1"});
     manager->startNextWave();
     runTo(130);
-    level.speed = 2.f;  // the interval scheduled at frame 120 keeps its 2 s
+    level.clock.setSpeed(2.f);  // the interval scheduled at frame 120 keeps its 2 s
     runTo(600);
     const Spawns expected = {{0, 0}, {120, 0}, {240, 0}, {300, 0}, {480, 1}};
     EXPECT_EQ(level.spawns, expected);
@@ -153,7 +153,7 @@ TEST_F(QBWaveManagerTest, ReplayingTheLevelRunsTheSameScheduleFromTheStart) {
     auto waves = QBLevelsHelper::instance()->getLevelInfo(0, 0)->waves();
     ASSERT_TRUE(waves);
     auto play = [&](uint64_t abandonAfter, bool pauseBeforeLeaving) {
-        level = FakeLevel();
+        level.reset();
         armWith(waves);
         const uint64_t start = FakeLevel::frame();
         manager->startNextWave();
@@ -190,7 +190,7 @@ TEST_F(QBWaveManagerTest, StartsOnceAndNeverRunsPastTheLastWave) {
     EXPECT_EQ(level.spawns.size(), 1u);
     EXPECT_FALSE(manager->hasWavesLeft());
 
-    QBWaveManager idle(layer.get(), &level);
+    QBWaveManager idle(layer.get(), &level, level.clock);
     idle.startNextWave();  // never armed
     EXPECT_EQ(idle.nEnemiesInQueue(), 0);
     EXPECT_EQ(idle.enemiesTotal(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 // A running scene with a level layer, ticked in fixed 1/60 s frames, and a fake level that
-// records when ships spawn and when waves report completion.
+// records when ships spawn and when waves report completion and schedules by a battle clock of
+// its own.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/QBBattleClock.h"
 #include "game/catalog/QBEnemySubwave.h"
 #include "game/catalog/QBEnemyWave.h"
 #include "game/catalog/QBWaveListener.h"
@@ -36,7 +38,7 @@ public:
             onSpawn();
         }
     }
-    float gameSpeed() const override { return speed; }
+    eng::DelayTime* delay(float gameSeconds) const override { return clock.delay(gameSeconds); }
     void onWaveCompleted() override {
         completions.push_back(frame());
         if (onCompleted) {
@@ -44,8 +46,16 @@ public:
         }
     }
     static uint64_t frame() { return eng::Director::instance().frameCount(); }
+    // Back to a level that has seen nothing, at normal speed.
+    void reset() {
+        clock.setSpeed(1.f);
+        spawns.clear();
+        completions.clear();
+        onSpawn = nullptr;
+        onCompleted = nullptr;
+    }
 
-    float speed = 1.f;
+    QBBattleClock clock;
     std::vector<Spawn> spawns;
     std::vector<uint64_t> completions;
     std::function<void()> onSpawn;

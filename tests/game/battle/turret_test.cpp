@@ -49,6 +49,17 @@ TEST_F(TurretLifeTest, ANewTurretRisesFromTheGroundToStandReadyInAboutNineTenths
     EXPECT_FLOAT_EQ(t->battery()->rotation(), 0);
 }
 
+TEST_F(TurretLifeTest, ATurretPlacedWhileTheLevelIsPausedRisesOnlyOnceItResumes) {
+    // Nothing pauses it by hand: being put on the field puts it on the battle's clock.
+    level->pauseLevel();
+    QBTurret* t = place(TurretLaser, 0, 1);
+    frames(120);
+    EXPECT_EQ(t->state(), QBTurret::Appearing);
+    EXPECT_EQ(t->platform()->position(), eng::Vec2(0, -kPlatformH));
+    level->resumeLevel();
+    EXPECT_NEAR(framesUntilReady(t, 120), 54, 2);
+}
+
 TEST_F(TurretLifeTest, TheTargetIsTheShipNearestTheBaseChosenAgainWheneverOneLeaves) {
     QBTurret* t = placeRisen(TurretLaser, 0, 1);  // strip x 124 to 432
     QBEnemy* first = shipAt(kToughShip, {350, 300});

@@ -145,6 +145,28 @@ TEST_F(QBTurretsDBTest, InfoBarsAndCannonLayout) {
     EXPECT_EQ(laser5.cannonRotationAt(2), 0.f);
 }
 
+TEST_F(QBTurretsDBTest, FireRatesCountWholeSalvosTheirPausesAndReloads) {
+    struct Case {
+        int type, level;
+        float cycle, shotsPerSecond, damagePerSecond;
+    };
+    const Case cases[] = {
+        {1, 1, 0.75f, 1.f / 0.75f, 1.f / 0.75f},                     // one shot, then the reload
+        {1, 2, 0.75f + 2 * 0.2f, 3.f / 1.15f, 0.85f * 3.f / 1.15f},  // shots a delay apart
+        // Three cannons of three shots: two delays each and two pauses between cannons.
+        {1, 5, 1.f + 3 * 2 * 0.1f + 2 * 0.2f, 9.f / 2.f, 1.3f * 9.f / 2.f},
+        {2, 4, 2.f + 0.2f, 2.f / 2.2f, 7.f * 2.f / 2.2f},  // no shot delay, still the pause
+        {3, 1, 1.f + 0.5f, 2.f / 1.5f, 1.5f * 2.f / 1.5f},
+        {0, 1, 0.f, 0.f, 0.f},  // outside the table: no division by zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.level);
+        EXPECT_FLOAT_EQ(db.salvoCycle(c.type, c.level), c.cycle);
+        EXPECT_FLOAT_EQ(db.shotsPerSecond(c.type, c.level), c.shotsPerSecond);
+        EXPECT_FLOAT_EQ(db.damagePerSecond(c.type, c.level), c.damagePerSecond);
+    }
+}
+
 TEST_F(QBTurretsDBTest, ReleaseBuildsAFreshTable) {
     QBTurretsDB* first = QBTurretsDB::instance();
     EXPECT_EQ(first, QBTurretsDB::instance());

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/ui/QBSettingsWindow.h"
-#include "game/ui/QBTouchArea.h"
+#include "game/ui/QBTouchTargets.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(SettingsWindowLayout, LargeTouchAreasStayApartAndOnThePanel) {
         SCOPED_TRACE(std::to_string(n) + " switches");
         const QBSettingsWindow::Layout at = QBSettingsWindow::layout(n);
         ASSERT_EQ(at.switches.size(), n);
-        const eng::Size large{QBTouchArea::kLargeTouch, QBTouchArea::kLargeTouch};
+        const eng::Size large{QBTouchTargets::kLargeTouch, QBTouchTargets::kLargeTouch};
         const auto big = [&](eng::Vec2 c, eng::Size art) {
             const eng::Size s{std::max(art.width, large.width), std::max(art.height, large.height)};
             return eng::Rect{c.x - s.width / 2, c.y - s.height / 2, s.width, s.height};

@@ -58,13 +58,14 @@ TEST_F(WindowTest, StartsCentredUntaggedAndWithoutOverlay) {
     EXPECT_EQ(w->host(), nullptr);
 }
 
-TEST_F(WindowTest, PanelIsCentredAndTheCloseButtonSitsOnItsCorner) {
+TEST_F(WindowTest, PanelIsCentredAndTheCloseButtonSitsInItsCorner) {
     PanelWindow* w = show(PanelWindow::create(), {240, 160});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->panel->worldBoundingBox(), eng::Rect(140, 95, 200, 130));
     EXPECT_EQ(w->contentSize(), eng::Size(200, 130));
     EXPECT_EQ(w->close->contentSize(), eng::Size(45, 39));
-    EXPECT_EQ(centreOf(w->close), eng::Vec2(340, 225));
+    // Inside the panel, the frame's width in from its top and right edges.
+    EXPECT_EQ(w->close->worldBoundingBox(), eng::Rect(340 - 4 - 45, 225 - 4 - 39, 45, 39));
     EXPECT_EQ(w->close->highlightedIcon()->isVisible(), false);
 }
 
@@ -83,7 +84,7 @@ TEST_F(WindowTest, CloseButtonAsksTheHostToCloseAndClearTheSelection) {
     EXPECT_EQ(clicks(), 1) << "the click plays even though the window is gone";
     frames(1);
 
-    tap(eng::Vec2(340, 225));
+    tap(eng::Vec2(313, 201));
     EXPECT_EQ(host->closed.size(), 1u) << "a closed window takes no more taps";
 }
 

@@ -210,10 +210,17 @@ Canvas tutorialWave(const AssetSet& set) {
 
 Canvas tutorialTurretMenu(const AssetSet& set) {
     Page p("UPGRADE, MOVE, SELL");
+    // The turret on its strip at 2x is wider than the little screen: drawn, then cut to it, so
+    // nothing runs over the screen's frame.
+    const Canvas page = p.c;
     p.screen(14, 40, 92, 120);
-    stripSection(p, set, 14, 132, 1, 2);
+    stripSection(p, set, 14, 128, 1, 2);
     TurretPicture tp = turretPicture(set, 2, 2);
-    p.c.blit(tp.img.scaled(2), 14 + 37 - tp.originX * 2, 132 - tp.originY * 2);
+    p.c.blit(tp.img.scaled(2), 14 + 37 - tp.originX * 2, 128 - tp.originY * 2);
+    const Canvas scene = p.c.crop(14, 40, 92, 120);
+    p.c = page;
+    p.screen(14, 40, 92, 120);
+    p.c.blit(scene, 14, 40);
     pointer(p.c, 66, 104);
     p.text(116, 40, "Tap a turret to open its\nmenu:");
     icon(p, set, "upgrade", 118, 66);

@@ -48,45 +48,55 @@ constexpr float kGlyph = 8;
 constexpr float kVictoryScale = 1.8f;
 
 TEST(OutcomeWindowLayoutTest, TheCompleteWindowsPartsStayOnThePanelAndApart) {
-    const eng::Rect panel = QBTurretWindowLayout::panel(Layout::kCompletePanel);
     for (const float line : {8.f, 9.f}) {
         for (const bool perfect : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "line " << line << (perfect ? " perfect" : ""));
-            const Layout::Complete at =
-                Layout::complete(panel, kShareIcon, kPicture, line, perfect);
-            std::vector<Part> parts;
-            for (size_t i = 0; i < at.shareIcons.size(); ++i) {
-                const eng::Vec2 corner = at.shareIcons[i];
-                parts.push_back({"share " + std::to_string(i),
-                                 {corner.x, corner.y - kShareIcon.height, kShareIcon.width,
-                                  kShareIcon.height}});
+            for (const bool earned : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "line " << line << (perfect ? " perfect" : "")
+                                                << (earned ? " earned" : ""));
+                const eng::Rect panel = QBTurretWindowLayout::panel(Layout::completePanel(earned));
+                const Layout::Complete at =
+                    Layout::complete(panel, kShareIcon, kPicture, kPerfectTitle, line, perfect);
+                std::vector<Part> parts;
+                for (size_t i = 0; i < at.shareIcons.size(); ++i) {
+                    const eng::Vec2 corner = at.shareIcons[i];
+                    parts.push_back({"share " + std::to_string(i),
+                                     {corner.x, corner.y - kShareIcon.height, kShareIcon.width,
+                                      kShareIcon.height}});
+                }
+                parts.push_back({"picture", centredOn(at.picture, kPicture)});
+                if (perfect) {
+                    // Hung from its top centre, on the panel's centre line.
+                    EXPECT_FLOAT_EQ(at.title.x, panel.midX());
+                    parts.push_back({"title",
+                                     {at.title.x - 0.5f * kPerfectTitle.width,
+                                      at.title.y - kPerfectTitle.height, kPerfectTitle.width,
+                                      kPerfectTitle.height}});
+                } else {
+                    parts.push_back({"Victory", centredOn(at.victory, {7 * kGlyph * kVictoryScale,
+                                                                       line * kVictoryScale})});
+                    const float stars = 3 * kStar.width + 2 * at.starGap;
+                    parts.push_back({"stars", centredOn(at.stars, {stars, kStar.height})});
+                }
+                for (int row = 0; row < 4; ++row) {
+                    const float y = at.firstRow - static_cast<float>(row) * at.rowStep;
+                    // "Enemies killed: 100%" and "+100" on one line, caption left, value right.
+                    parts.push_back(
+                        {"row " + std::to_string(row),
+                         {at.captionLeft, y - line / 2.f, at.valueRight - at.captionLeft, line}});
+                }
+                // The rows' lines stand apart: an 8-unit glyph in a 9-unit line touched the next.
+                EXPECT_GE(at.rowStep - line, 2.f);
+                if (earned) {
+                    parts.push_back({"earned", centredOn({panel.midX(), Layout::earnedRow(panel)},
+                                                         {200, Layout::kEarnedRowHeight - 4})});
+                }
+                EXPECT_GE(at.valueRight - at.captionLeft, (20 + 1 + 4) * kGlyph);
+                for (const eng::Rect& b :
+                     Layout::bottomRow(panel, std::vector<eng::Size>(3, Layout::kCompleteButton))) {
+                    parts.push_back({"button", b});
+                }
+                expectOnThePanelAndApart(panel, parts);
             }
-            parts.push_back({"picture", centredOn(at.picture, kPicture)});
-            if (perfect) {
-                // Anchored at (0.6, 1) on the top centre.
-                parts.push_back(
-                    {"title",
-                     {at.title.x - 0.6f * kPerfectTitle.width, at.title.y - kPerfectTitle.height,
-                      kPerfectTitle.width, kPerfectTitle.height}});
-            } else {
-                parts.push_back({"Victory", centredOn(at.victory, {7 * kGlyph * kVictoryScale,
-                                                                   line * kVictoryScale})});
-                const float stars = 3 * kStar.width + 2 * at.starGap;
-                parts.push_back({"stars", centredOn(at.stars, {stars, kStar.height})});
-            }
-            for (int row = 0; row < 4; ++row) {
-                const float y = at.firstRow - static_cast<float>(row) * at.rowStep;
-                // "Enemies killed: 100%" and "+100" on one line, caption left, value right.
-                parts.push_back(
-                    {"row " + std::to_string(row),
-                     {at.captionLeft, y - line / 2.f, at.valueRight - at.captionLeft, line}});
-            }
-            EXPECT_GE(at.valueRight - at.captionLeft, (20 + 1 + 4) * kGlyph);
-            for (const eng::Rect& b :
-                 Layout::bottomRow(panel, std::vector<eng::Size>(3, Layout::kCompleteButton))) {
-                parts.push_back({"button", b});
-            }
-            expectOnThePanelAndApart(panel, parts);
         }
     }
 }

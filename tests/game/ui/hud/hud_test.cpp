@@ -14,21 +14,36 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/FontCache.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBEnemy.h"
+#include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/catalog/QBTurretsDB.h"
+#include "game/drivers/StateDump.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/services/ox/AdsRewardHandlers.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
+#include "game/ui/QBTouchTargets.h"
 #include "game/ui/QBWindow.h"
+#include "game/ui/hud/QBLevelCompleteWindow.h"
 #include "game/ui/hud/QBLevelGui.h"
+#include "game/ui/hud/QBLevelLoseWindow.h"
+#include "game/ui/hud/QBNewTurretsWindow.h"
+#include "game/ui/hud/QBResumeWindow.h"
+#include "game/ui/hud/QBSlotBuyConfirmWindow.h"
+#include "game/ui/hud/QBTurretInfoWindow.h"
+#include "game/ui/hud/QBTurretMoveWindow.h"
+#include "game/ui/hud/QBTutorialWindow.h"
 
 namespace battle_test {
 namespace {
@@ -273,9 +288,11 @@ TEST_F(HudTest, TooLittleGoldForASlotFlashesTheMoneyRedAndOpensNothing) {
     EXPECT_EQ(gui()->pressedSlot(), slot);
 }
 
+// With a hundredth of a point for the sums of scaled sizes.
 bool inside(const eng::Rect& outer, const eng::Rect& r) {
-    return r.minX() >= outer.minX() && r.maxX() <= outer.maxX() && r.minY() >= outer.minY() &&
-           r.maxY() <= outer.maxY();
+    constexpr float kSlack = 0.01f;
+    return r.minX() >= outer.minX() - kSlack && r.maxX() <= outer.maxX() + kSlack &&
+           r.minY() >= outer.minY() - kSlack && r.maxY() <= outer.maxY() + kSlack;
 }
 
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
@@ -324,8 +341,9 @@ void useCommittedArt(const std::string& name) {
     eng::TextureCache::instance().addTexture(name, eng::Texture::create(std::move(*image)));
 }
 
-// The level at a shipped screen size with the committed base and turret art, so the slots and
-// the turrets on them stand where and as large as the player sees them.
+// The level at a shipped screen size with the committed base, turret and interface art and the
+// game's font, so the slots, the turrets on them and the windows stand where and as large as
+// the player sees them.
 class HudLayoutTest : public BattleTest, public ::testing::WithParamInterface<Screen> {
 protected:
     HudLayoutTest() : BattleTest(GetParam().size) {}
@@ -336,6 +354,17 @@ protected:
                                      QBBase::kGapImage,       QBBase::kRowStartImage,
                                      QBBase::kRowTileImage,   QBTurretSlot::kPlatformImage,
                                      QBTurretSlotArea::kImage};
+        for (const char* name :
+             {QBUiArt::kBackgrounds, QBUiArt::kIcons, QBUiArt::kBars, "share_facebook.png",
+              "share_twitter.png", "share_email.png", "gui/victory_img.png", "gui/perfect_img.png",
+              "gui/perfect_title.png", "gui/perfect_stars_left.png", "gui/perfect_stars_right.png",
+              "gui/defeat_img.png", "gui/learn.png", "gui/watchvideo.png",
+              "asteroids/asteroid_5.png", "mines_icon.png"}) {
+            art.insert(name);
+        }
+        for (int page = QBTutorialWindow::kFirstPage; page <= QBTutorialWindow::kLastPage; ++page) {
+            art.insert("tutorial_" + std::to_string(page) + ".png");
+        }
         for (const auto& [type, levels] : QBTurretsDB::instance()->rows()) {
             for (const auto& [lvl, row] : levels) {
                 art.insert(row.headSprite);
@@ -347,7 +376,133 @@ protected:
         for (const std::string& name : art) {
             useCommittedArt(name);
         }
+        // The game's font: its line is a pixel higher than its glyphs, as the windows space it.
+        eng::FileUtils::instance().addSearchPath(std::string(OW_SOURCE_DIR) + "/assets");
+        eng::BitmapFont* font = eng::BitmapFont::create(QBAppSettings::m_fontPath);
+        ASSERT_TRUE(font);
+        eng::FontCache::instance().addFont(QBAppSettings::m_fontPath, font);
     }
+
+    static void collectLabels(const eng::Node* node, std::vector<const eng::Label*>& out) {
+        if (!node->isVisible()) {
+            return;
+        }
+        if (const auto* label = dynamic_cast<const eng::Label*>(node)) {
+            if (!label->string().empty()) {
+                out.push_back(label);
+            }
+        }
+        for (const eng::Node* child : node->children()) {
+            collectLabels(child, out);
+        }
+    }
+    static bool under(const eng::Node* node, const eng::Node* ancestor) {
+        for (const eng::Node* n = node; n; n = n->parent()) {
+            if (n == ancestor) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The open window's panel (a tutorial page's picture) on screen.
+    static eng::Rect frameOnScreen(const QBWindow& window) {
+        const eng::Rect box = window.frameBox();
+        const eng::Vec2 a = window.convertToWorldSpace({box.minX(), box.minY()});
+        const eng::Vec2 b = window.convertToWorldSpace({box.maxX(), box.maxY()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    // The turret window's upgrade, sell and move buttons hang from its panel's bottom edge,
+    // half outside it, with their prices under them: the design draws them so.
+    static bool hangsFromTheEdge(const QBWindow& window, const eng::Node* node) {
+        if (window.tag() != QBWindow::WindowTurretInfo) {
+            return false;
+        }
+        for (const eng::Node* n = node; n && n != &window; n = n->parent()) {
+            const auto* c = dynamic_cast<const eng::Control*>(n);
+            if (c && c->caption() != QBWindow::kCaptionClose) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The checks on whatever is on screen now, under the open window if there is one: every
+    // control and label on screen and inside the window's panel, the title (if given) centred
+    // on the panel, no two tappable areas overlapping, and on a phone every tappable area a
+    // fingertip wide and high. A window opened without a dimmer (a turret's move) leaves the
+    // HUD in sight: its panel keeps clear of the HUD's buttons as well.
+    void checkScreen(const std::string& where, const eng::Node* title = nullptr) {
+        SCOPED_TRACE(where);
+        const eng::Size v = GetParam().size;
+        const eng::Rect screen(0, 0, v.width, v.height);
+        const QBWindow* window = gui()->currentWindow();
+        const eng::Rect panel = window ? frameOnScreen(*window) : screen;
+        const bool phone = v.height < 400;
+        std::vector<std::pair<std::string, eng::Rect>> tappable;
+        for (const eng::Control* c : StateDump::visibleControls()) {
+            const eng::Rect box = c->worldBoundingBox();
+            EXPECT_TRUE(inside(screen, box)) << c->caption() << " " << spans(box) << " off screen";
+            const bool ofWindow = window && under(c, window);
+            if (ofWindow && !hangsFromTheEdge(*window, c)) {
+                EXPECT_TRUE(inside(panel, box))
+                    << c->caption() << " " << spans(box) << " outside the panel " << spans(panel);
+            }
+            if (window && !ofWindow && window->tag() == QBWindow::WindowTurretMove &&
+                !dynamic_cast<const QBTurretSlotArea*>(c)) {
+                EXPECT_FALSE(overlap(panel, box)) << "the panel covers " << c->caption();
+            }
+            if (!c->touchable()) {
+                continue;
+            }
+            if (phone) {
+                EXPECT_GE(box.size.width, QBTouchTargets::kMinTouch - 0.01f) << c->caption();
+                EXPECT_GE(box.size.height, QBTouchTargets::kMinTouch - 0.01f) << c->caption();
+            }
+            for (const auto& [name, other] : tappable) {
+                EXPECT_FALSE(overlap(box, other)) << c->caption() << " " << spans(box)
+                                                  << " overlaps " << name << " " << spans(other);
+            }
+            tappable.emplace_back(c->caption(), box);
+        }
+        EXPECT_FALSE(tappable.empty()) << "nothing to tap";
+        std::vector<const eng::Label*> labels;
+        collectLabels(window ? static_cast<const eng::Node*>(window) : gui(), labels);
+        // The close button stands in the panel's corner, over whatever was laid out there.
+        const eng::Control* closer = nullptr;
+        for (const eng::Control* c : StateDump::visibleControls()) {
+            if (window && under(c, window) && c->caption() == QBWindow::kCaptionClose) {
+                closer = c;
+            }
+        }
+        for (const eng::Label* label : labels) {
+            const eng::Rect box = inkBox(label);
+            EXPECT_TRUE(inside(screen, box)) << label->string() << " " << spans(box);
+            if (closer && !under(label, closer)) {
+                EXPECT_FALSE(overlap(box, closer->worldBoundingBox()))
+                    << label->string() << " " << spans(box) << " under the close button";
+            }
+            if (window && !hangsFromTheEdge(*window, label)) {
+                EXPECT_TRUE(inside(panel, box)) << label->string() << " " << spans(box)
+                                                << " outside the panel " << spans(panel);
+            }
+        }
+        if (title) {
+            EXPECT_NEAR(title->worldBoundingBox().midX(), panel.midX(), 0.5f) << "title";
+            EXPECT_TRUE(inside(panel, title->worldBoundingBox())) << "title";
+        }
+    }
+    // The first visible label under the open window that reads `text`.
+    const eng::Label* windowLabel(const std::string& text) const {
+        std::vector<const eng::Label*> labels;
+        collectLabels(gui()->currentWindow(), labels);
+        for (const eng::Label* label : labels) {
+            if (label->string() == text) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+    void close() { gui()->closeWindow(gui()->currentWindow(), true); }
 
     // The widest and the tallest turret of the catalogue, in texture points.
     static eng::Size largestTurret() {
@@ -384,6 +539,28 @@ TEST_P(HudLayoutTest, ControlsStayOnScreenApartFromEachOther) {
         EXPECT_TRUE(inside(screen, money));
         EXPECT_LE(money.maxX(), gui()->pauseButton()->worldBoundingBox().minX());
     }
+    // Each stock's count on its own button, on its dark badge, at two digits too.
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    for (int count : {1, 99}) {
+        for (auto stock : {QBPlayerInfoObserver::Meteors, QBPlayerInfoObserver::Mines,
+                           QBPlayerInfoObserver::Healths}) {
+            player->setStock(stock, count);
+        }
+        const std::pair<eng::Label*, QBButton*> counts[] = {
+            {gui()->meteorsCount(), gui()->meteorsButton()},
+            {gui()->minesCount(), gui()->minesButton()},
+            {gui()->healthsCount(), gui()->healthButton()}};
+        for (const auto& [label, button] : counts) {
+            ASSERT_TRUE(label && label->parent());
+            EXPECT_EQ(label->string(), std::to_string(count));
+            const eng::Rect badge = label->parent()->worldBoundingBox();
+            EXPECT_TRUE(inside(button->worldBoundingBox(), badge))
+                << button->caption() << "'s count " << spans(badge) << " off its button "
+                << spans(button->worldBoundingBox());
+            EXPECT_TRUE(inside(badge, inkBox(label))) << button->caption();
+        }
+    }
+
     eng::Label* timer = gui()->addTimer();
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->string(), "00:00");
@@ -458,10 +635,123 @@ TEST_P(HudLayoutTest, NoControlCoversASlotOrTheTurretStandingOnIt) {
     }
 }
 
+// The turret window at its widest: every type at every level the last level lets it grow
+// from, with gold for the upgrade, so that each figure reads "now -> next".
+TEST_P(HudLayoutTest, TheTurretWindowWithEveryUpgradeOnSaleKeepsItsFiguresClearOfItsButtons) {
+    start(1, 9);
+    QBPlayerInfo::instance()->setMoney(100000);
+    for (int type = 0; type < 3; ++type) {
+        for (int lvl = 1; lvl < level->maxTurretLevelAvailable(type); ++lvl) {
+            level->addTurretToSlot(type, 0, lvl);
+            ASSERT_FALSE(level->turrets().empty());
+            gui()->showTurretMenu(level->turrets().back().get());
+            ASSERT_TRUE(dynamic_cast<QBTurretInfoWindow*>(gui()->currentWindow()));
+            checkScreen("turret " + std::to_string(type) + " at " + std::to_string(lvl));
+            close();
+            level->removeTurret(level->turrets().back().get());
+            frames(1);
+        }
+    }
+}
+
+TEST_P(HudLayoutTest, EveryWindowOfTheLevelLiesInsideItsPanelApartAndCentred) {
+    start(0, 0);
+    QBPlayerInfo* player = QBPlayerInfo::instance();
+    player->setMoney(5000);
+    for (auto stock : {QBPlayerInfoObserver::Meteors, QBPlayerInfoObserver::Mines,
+                       QBPlayerInfoObserver::Healths}) {
+        player->setStock(stock, 99);
+    }
+    gui()->updateMoney(player->moneyTotal());
+    while (gui()->currentWindow()) {
+        close();  // the tutorial's first page and the notices after it
+    }
+    checkScreen("between waves");
+
+    for (int page = QBTutorialWindow::kFirstPage; page <= QBTutorialWindow::kLastPage; ++page) {
+        gui()->openWindow(QBTutorialWindow::createPage(page));
+        checkScreen("tutorial page " + std::to_string(page));
+    }
+    close();
+    gui()->openWindow(gui()->GetPauseWindow());
+    checkScreen("pause");
+    close();
+    gui()->showShop();
+    checkScreen("shop");
+    close();
+    gui()->openWindow(QBSlotBuyConfirmWindow::create(level->slotPrice()));
+    checkScreen("slot purchase");
+    close();
+    gui()->openWindow(QBNewTurretsWindow::create(2, 2));
+    checkScreen("new turret", windowLabel(QBNewTurretsWindow::kTitle));
+    close();
+    gui()->openWindow(QBResumeWindow::create(
+        QBResumeWindow::levelName(false, 0, 3), QBResumeWindow::progress(2, 64), [] {}, [] {}));
+    checkScreen("resume");
+    close();
+
+    // A turret's window, then its move, with the start-wave button beside them.
+    level->addTurretToSlot(1, 1, 1);
+    ASSERT_EQ(level->turrets().size(), 1u);
+    QBTurret* turret = level->turrets().front().get();
+    gui()->showTurretMenu(turret);
+    ASSERT_TRUE(dynamic_cast<QBTurretInfoWindow*>(gui()->currentWindow()));
+    checkScreen("turret info");
+    gui()->closeWindow(gui()->currentWindow(), false);
+    gui()->showMoveTurret();
+    ASSERT_TRUE(dynamic_cast<QBTurretMoveWindow*>(gui()->currentWindow()));
+    checkScreen("turret move", windowLabel(QBTurretMoveWindow::kText));
+    close();
+    pressStartWave();
+    checkScreen("during a wave");
+
+    const struct {
+        const char* name;
+        QBLevelInfo::LevelStatus status;
+        QBEarnedStocks earned;
+    } wins[] = {{"one star", QBLevelInfo::OneStar, {{0, 2, 0}}},
+                {"two stars", QBLevelInfo::TwoStars, {}},
+                {"three stars", QBLevelInfo::ThreeStars, {{1, 2, 1}}},
+                {"perfect", QBLevelInfo::Perfect, {{1, 2, 1}}},
+                {"perfect again", QBLevelInfo::Perfect, {}}};
+    for (const auto& win : wins) {
+        gui()->showLevelFinalScreen({win.status, 100, 100, 9999, 10199}, win.earned);
+        const QBWindow* window = gui()->currentWindow();
+        ASSERT_TRUE(dynamic_cast<const QBLevelCompleteWindow*>(window));
+        const eng::Node* title = nullptr;
+        for (const eng::Node* child : window->children()) {
+            const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
+            // The perfect title is the one picture hung from its top centre.
+            if (sprite && win.status == QBLevelInfo::Perfect &&
+                sprite->anchorPoint() == eng::Vec2(0.5f, 1.f)) {
+                title = sprite;
+            }
+        }
+        EXPECT_EQ(title != nullptr, win.status == QBLevelInfo::Perfect) << win.name;
+        checkScreen(std::string("level complete, ") + win.name, title);
+        close();
+    }
+
+    const ox::AdsRewardHandlers video(true);
+    for (int seconds : {0, 12}) {
+        const std::string kind = seconds ? "survival defeat" : "defeat";
+        gui()->showLevelLoseWindow(seconds);
+        auto* lose = dynamic_cast<QBLevelLoseWindow*>(gui()->currentWindow());
+        ASSERT_TRUE(lose);
+        ASSERT_TRUE(lose->freeHealthButton()) << "the widest repair row";
+        checkScreen(kind + ", counting down", lose->title());
+        this->seconds(QBLevelLoseWindow::kCountdownSeconds + 0.1);
+        ASSERT_TRUE(lose->button(QBLevelLoseWindow::TagRestart));
+        checkScreen(kind + ", its ways out", lose->title());
+        close();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
                          ::testing::Values(Screen{{800, 480}}, Screen{{960, 540}},
                                            Screen{{1280, 720}}, Screen{{1920, 1080}},
-                                           Screen{{2340, 1080}}, Screen{{1024, 768}}));
+                                           Screen{{2340, 1080}}, Screen{{1024, 768}},
+                                           Screen{{844, 390}}));
 
 }  // namespace
 }  // namespace battle_test

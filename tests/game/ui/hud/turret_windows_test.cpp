@@ -13,24 +13,30 @@
 #include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBTurret.h"
 #include "game/battle/QBTurretSlot.h"
+#include "game/catalog/QBEnemyCatalog.h"
+#include "game/catalog/QBTurretMatchup.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/drivers/StateDump.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/Helper.h"
 #include "game/services/ox/HelperDialogHandlers.h"
+#include "game/ui/QBFigureText.h"
 #include "game/ui/QBIconButtonWithPrice.h"
 #include "game/ui/QBPrice.h"
 #include "game/ui/QBSellButton.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBTurretParameterScale.h"
+#include "game/ui/hud/QBFieldMarks.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBLevelPauseWindow.h"
 #include "game/ui/hud/QBNewTurretsWindow.h"
+#include "game/ui/hud/QBShopTypeCard.h"
 #include "game/ui/hud/QBShopWindow.h"
 #include "game/ui/hud/QBSlotBuyConfirmWindow.h"
 #include "game/ui/hud/QBTurretInfoWindow.h"
 #include "game/ui/hud/QBTurretMoveWindow.h"
 #include "game/ui/hud/QBTurretPicture.h"
+#include "game/ui/hud/QBTurretWindowLayout.h"
 
 namespace battle_test {
 namespace {
@@ -46,6 +52,22 @@ constexpr int kPlatformH = 20;  // the level fixture's platform
 constexpr int kRiseFrames = 60;
 // A moved turret sinks and rises again at its new slot in about 1.8 s.
 constexpr int kMoveFrames = 120;
+
+bool inside(const eng::Rect& outer, const eng::Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
+           inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
+    const float left = std::min(a.minX(), b.minX());
+    const float bottom = std::min(a.minY(), b.minY());
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left,
+            std::max(a.maxY(), b.maxY()) - bottom};
+}
 
 class TurretWindowsTest : public BattleTest {
 protected:
@@ -166,7 +188,7 @@ TEST_F(TurretWindowsTest, ShopButtonsArePadlockedForTypesTheLevelForbidsAndRedWh
     EXPECT_EQ(gold(), 55);
 }
 
-TEST_F(TurretWindowsTest, TheShopsRowIsCentredWithTwentyUnitsBetweenButtons) {
+TEST_F(TurretWindowsTest, TheShopsRowIsCentredWithRoomForEachTypesColumn) {
     tap(slotButton(0));
     QBShopWindow* shop = open<QBShopWindow>();
     ASSERT_TRUE(shop);
@@ -177,10 +199,86 @@ TEST_F(TurretWindowsTest, TheShopsRowIsCentredWithTwentyUnitsBetweenButtons) {
         EXPECT_FLOAT_EQ(box.size.width, 50.f * shop->scale());
     }
     const float s = shop->scale();
-    EXPECT_FLOAT_EQ(boxes[1].minX() - boxes[0].maxX(), 20.f * s);
-    EXPECT_FLOAT_EQ(boxes[2].minX() - boxes[1].maxX(), 20.f * s);
+    const float gap = QBTurretWindowLayout::kShopGap;
+    EXPECT_FLOAT_EQ(boxes[1].minX() - boxes[0].maxX(), gap * s);
+    EXPECT_FLOAT_EQ(boxes[2].minX() - boxes[1].maxX(), gap * s);
     EXPECT_FLOAT_EQ((boxes[0].minX() + boxes[2].maxX()) / 2.f, 400.f);
-    EXPECT_FLOAT_EQ(boxes[1].midY(), 240.f);
+    EXPECT_FLOAT_EQ(boxes[1].midY(), 240.f + QBTurretWindowLayout::kShopRowRise * s);
+}
+
+TEST_F(TurretWindowsTest, TheShopSaysWhatEachTypeDoesInsideItsOwnColumn) {
+    // Level 0:0 allows lasers and plasma, never rockets.
+    tap(slotButton(0));
+    QBShopWindow* shop = open<QBShopWindow>();
+    ASSERT_TRUE(shop);
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    const eng::Rect panel = shop->panel()->worldBoundingBox();
+    const std::vector<std::string> labels = StateDump::visibleLabels();
+    const auto shown = [&](const std::string& text) {
+        return std::find(labels.begin(), labels.end(), text) != labels.end();
+    };
+    std::vector<eng::Rect> columns;
+    for (int type : {TurretLaser, TurretPlasma, TurretRocket}) {
+        SCOPED_TRACE(QBShopWindow::caption(type));
+        const QBTurretTypeInfo& row = db->getTurretInfo(type, 1);
+        const float dps =
+            row.damage * static_cast<float>(row.shots * row.cannons) / db->salvoCycle(type, 1);
+        EXPECT_TRUE(shown(QBShopWindow::caption(type))) << "its name";
+        EXPECT_TRUE(shown("DPS " + QBFigureText::number(dps)));
+        EXPECT_TRUE(shown("Range " + QBFigureText::number(row.range * 100.f)));
+
+        const eng::Rect button = shop->button(type)->worldBoundingBox();
+        QBShopTypeCard* card = shop->card(type);
+        ASSERT_TRUE(card);
+        eng::Rect column = button;
+        for (const eng::Node* part : card->children()) {
+            const eng::Rect box = part->worldBoundingBox();
+            EXPECT_TRUE(inside(panel, box));
+            EXPECT_LT(box.maxY(), button.minY()) << "under the button";
+            column = unite(column, box);
+        }
+        EXPECT_LE(column.size.width, QBShopTypeCard::kWidth * shop->scale());
+        columns.push_back(column);
+
+        // One picture a ship it is strong against: the top band of the ship's sheet, none
+        // over another.
+        const std::vector<int>& ships = card->ships();
+        EXPECT_EQ(ships, QBTurretMatchup::strongAgainst(type));
+        ASSERT_EQ(card->pictures().size(), ships.size());
+        for (size_t i = 0; i < ships.size(); ++i) {
+            const eng::Sprite* picture = card->pictures()[i].get();
+            const QBEnemyRecord* ship = QBEnemyCatalog::record(ships[i]);
+            const eng::Texture* texture =
+                eng::TextureCache::instance().textureForKey(ship->spriteFile);
+            ASSERT_TRUE(texture) << ship->spriteFile;
+            const eng::Size sheet = texture->pixelSize();
+            EXPECT_EQ(picture->textureRect(), eng::Rect(0, 0, sheet.width, sheet.height / 3.f))
+                << ships[i];
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(
+                    overlap(picture->worldBoundingBox(), card->pictures()[j]->worldBoundingBox()))
+                    << ships[i] << " over " << ships[j];
+            }
+        }
+
+        // A type the level does not allow says so where its price would hang.
+        eng::Label* notice = shop->notAllowedNotice(type);
+        EXPECT_EQ(notice != nullptr, type == TurretRocket);
+        if (notice) {
+            EXPECT_EQ(notice->string(), QBShopWindow::kNotAllowed);
+            const eng::Rect box = notice->worldBoundingBox();
+            EXPECT_FLOAT_EQ(box.midX(), button.midX());
+            EXPECT_FLOAT_EQ(box.midY(), button.minY() - QBIconButton::kPriceDrop * shop->scale());
+            EXPECT_TRUE(inside(panel, box));
+        } else {
+            const auto* priced = dynamic_cast<QBIconButtonWithPrice*>(shop->button(type));
+            ASSERT_TRUE(priced && priced->priceNode());
+            EXPECT_EQ(priced->price(), row.price);
+        }
+    }
+    for (size_t i = 1; i < columns.size(); ++i) {
+        EXPECT_GT(columns[i].minX(), columns[i - 1].maxX()) << "columns " << i - 1 << ", " << i;
+    }
 }
 
 // ------------------------------------------------------------------------------- buying a slot
@@ -257,18 +355,37 @@ TEST_F(TurretWindowsTest, InfoWindowButtonsFollowTheTurretsLevelAndTheLevelsCap)
         const eng::Rect panel = info->panel()->boundingBox();
         const float px = panel.minX();
         const float py = panel.minY();
-        EXPECT_EQ(panel.size, eng::Size(200, 130));
+        EXPECT_EQ(panel.size, QBTurretWindowLayout::kInfoPanel);
+        // The offsets the buttons had on a panel 200 wide, kept from the panel's middle.
+        const float mid = px + panel.size.width / 2.f;
         QBIconButton* upgrade = info->upgradeButton();
         const std::string kind = !upgrade ? "" : upgrade->padlock() ? "locked" : "priced";
         EXPECT_EQ(kind, c.upgrade);
         if (upgrade) {
-            EXPECT_EQ(upgrade->position(), eng::Vec2(px + 42, py));
+            EXPECT_EQ(upgrade->position(), eng::Vec2(mid - 58, py));
             EXPECT_EQ(upgrade->isEnabled(), kind == "priced");
-            EXPECT_EQ(info->sellButton()->position(), eng::Vec2(px + 100, py));
-            EXPECT_EQ(info->moveButton()->position(), eng::Vec2(px + 159, py));
+            EXPECT_EQ(info->sellButton()->position(), eng::Vec2(mid, py));
+            EXPECT_EQ(info->moveButton()->position(), eng::Vec2(mid + 59, py));
         } else {
-            EXPECT_EQ(info->sellButton()->position(), eng::Vec2(px + 70, py));
-            EXPECT_EQ(info->moveButton()->position(), eng::Vec2(px + 135, py));
+            EXPECT_EQ(info->sellButton()->position(), eng::Vec2(mid - 30, py));
+            EXPECT_EQ(info->moveButton()->position(), eng::Vec2(mid + 35, py));
+        }
+        // Each button's title stands over it, inside the panel, clear of the range bar.
+        const eng::Rect panelOnScreen = info->panel()->worldBoundingBox();
+        const eng::Rect rangeBar = info->parameter(2)->bar()->worldBoundingBox();
+        for (QBIconButton* button :
+             {upgrade, info->moveButton(), static_cast<QBIconButton*>(info->sellButton())}) {
+            if (!button) {
+                continue;
+            }
+            ASSERT_TRUE(button->title());
+            EXPECT_EQ(button->title()->string(), button->caption());
+            const eng::Rect title = button->title()->worldBoundingBox();
+            const eng::Rect box = button->worldBoundingBox();
+            EXPECT_GT(title.minY(), box.maxY()) << button->caption();
+            EXPECT_FLOAT_EQ(title.midX(), box.midX()) << button->caption();
+            EXPECT_TRUE(inside(panelOnScreen, title)) << button->caption();
+            EXPECT_LT(title.maxY(), rangeBar.minY()) << button->caption();
         }
         EXPECT_EQ(info->sellPrice(), c.sell);
         EXPECT_EQ(info->sellButton()->price(), c.sell);
@@ -327,7 +444,8 @@ TEST_F(TurretWindowsTest, TheSpotlightsHoleIsTheTurretsDrawnBox) {
                                   {0, 0, 800, 40},
                                   {0, 40, left, h},
                                   {left + w, 40, 800 - left - w, h}};
-    ASSERT_EQ(spotlight->children().size(), 4u);
+    // The four covers, then the range strip over them.
+    ASSERT_EQ(spotlight->children().size(), 5u);
     for (size_t i = 0; i < 4; ++i) {
         const eng::Node* cover = spotlight->children()[i];
         EXPECT_EQ(cover->worldBoundingBox(), expected[i]) << i;
@@ -336,6 +454,110 @@ TEST_F(TurretWindowsTest, TheSpotlightsHoleIsTheTurretsDrawnBox) {
     // Asking again for the selected turret changes nothing.
     gui()->showTurretMenu(turret.get());
     EXPECT_EQ(gui()->currentOverlay(), spotlight);
+}
+
+TEST_F(TurretWindowsTest, TheInfoWindowDrawsTheStripTheTurretsSensorCoversWhileItIsOpen) {
+    const float unit = level->base()->speedUnit();
+    ASSERT_GT(unit, 0.f);
+    // The sensor is sized at placement: a rocket upgraded to level 3 keeps the strip of level
+    // 2 (the catalogue's 0.7, not 0.8), one placed at level 3 has the wider one.
+    struct Case {
+        int type, placedAt, upgrades;
+    };
+    const Case cases[] = {
+        {TurretLaser, 1, 0}, {TurretPlasma, 4, 0}, {TurretRocket, 3, 0}, {TurretRocket, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " placed at " << c.placedAt);
+        const eng::RefPtr<QBTurret> turret(build(c.type, 2, c.placedAt));
+        frames(kRiseFrames);
+        for (int i = 0; i < c.upgrades; ++i) {
+            level->upgradeTurret(turret.get());
+            seconds(3.5);
+        }
+        ASSERT_EQ(turret->level(), c.placedAt + c.upgrades);
+        const float width = QBTurretsDB::instance()->getTurretInfo(c.type, c.placedAt).range * unit;
+        EXPECT_FLOAT_EQ(turret->rangeWidth(), width);
+
+        gui()->showTurretMenu(turret.get());
+        ASSERT_TRUE(open<QBTurretInfoWindow>());
+        const eng::RefPtr<eng::Node> spotlight(gui()->currentOverlay());
+        ASSERT_TRUE(spotlight);
+        ASSERT_EQ(spotlight->children().size(), 5u);
+        const eng::Node* strip = spotlight->children()[4];
+        ASSERT_EQ(strip->children().size(), 3u) << "the fill and its two edges";
+        const float top = QBFieldMarks::turretBox(*turret).maxY();
+        const eng::Rect fill = strip->children()[0]->worldBoundingBox();
+        EXPECT_FLOAT_EQ(fill.midX(), turret->position().x);
+        EXPECT_FLOAT_EQ(fill.size.width, width);
+        EXPECT_FLOAT_EQ(fill.minY(), top);
+        EXPECT_FLOAT_EQ(fill.maxY(), level->laneTop());
+        const float edge = static_cast<float>(level->levelScale());
+        EXPECT_FLOAT_EQ(strip->children()[1]->worldBoundingBox().minX(), fill.minX());
+        EXPECT_FLOAT_EQ(strip->children()[2]->worldBoundingBox().maxX(), fill.maxX());
+        EXPECT_FLOAT_EQ(strip->children()[1]->worldBoundingBox().size.width, edge);
+
+        gui()->closeWindow(window(), true);
+        EXPECT_FALSE(spotlight->parent()) << "gone with the window";
+        EXPECT_FALSE(gui()->currentOverlay());
+        gui()->getSlot(2)->put(nullptr);
+    }
+}
+
+TEST_F(TurretWindowsTest, InfoWindowFiguresAreTheCataloguesAndShowTheNextLevelWhenItCanBeBought) {
+    // Level 1:5 caps lasers at 5, plasma and rockets at 4.
+    start(1, 5);
+    gui()->closeWindow(window(), true);  // the new-turret notice
+    const QBTurretsDB* db = QBTurretsDB::instance();
+    struct Case {
+        int type, level;
+        bool growing;
+    };
+    const Case cases[] = {
+        {TurretLaser, 1, true},    // damage falls, fire speed rises
+        {TurretRocket, 2, true},   // the next row's range is wider, but upgrades keep the strip
+        {TurretPlasma, 4, false},  // the level's cap: a padlock, no next figures
+        {TurretLaser, 5, false},   // the type's top level
+        {TurretPlasma, 3, true},   // the next level never pauses between shots
+    };
+    player()->setMoney(0);  // the next level's figures show even when the gold is short
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.level);
+        const eng::RefPtr<QBTurret> turret(build(c.type, 0, c.level));
+        frames(kRiseFrames);
+        tapAt({turret->position().x, turret->position().y + 5});
+        QBTurretInfoWindow* info = open<QBTurretInfoWindow>();
+        ASSERT_TRUE(info);
+        ASSERT_EQ(info->turret(), turret.get());
+        const auto figures = [&](int lvl) {
+            const QBTurretTypeInfo& row = db->getTurretInfo(c.type, lvl);
+            return std::vector<float>{row.damage, db->shotsPerSecond(c.type, lvl),
+                                      row.range * 100.f};
+        };
+        const std::vector<float> now = figures(c.level);
+        std::vector<float> next = c.growing ? figures(c.level + 1) : now;
+        // The sensor is sized at placement and an upgrade keeps it: the range stays.
+        next[2] = now[2];
+        const eng::Rect panel = info->panel()->worldBoundingBox();
+        const std::vector<std::string> labels = StateDump::visibleLabels();
+        for (int row = 0; row < 3; ++row) {
+            QBTurretParameterScale* scale = info->parameter(row);
+            ASSERT_TRUE(scale && scale->figure());
+            const std::string text = c.growing ? QBFigureText::change(now[row], next[row])
+                                               : QBFigureText::number(now[row]);
+            EXPECT_EQ(scale->figure()->string(), text) << row;
+            EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << row;
+            // Right of its bar, on the bar's line, inside the panel.
+            const eng::Rect figure = scale->figure()->worldBoundingBox();
+            const eng::Rect bar = scale->bar()->worldBoundingBox();
+            EXPECT_GT(figure.minX(), bar.maxX()) << row;
+            EXPECT_FLOAT_EQ(figure.midY(), bar.midY()) << row;
+            EXPECT_TRUE(inside(panel, figure)) << row << ": " << text;
+        }
+        gui()->closeWindow(info, true);
+        // Off the field, so that the next case's tap finds the next turret.
+        level->removeTurret(turret.get());
+        frames(1);
+    }
 }
 
 // ------------------------------------------------------------------------------- selling
@@ -456,6 +678,66 @@ TEST_F(TurretWindowsTest, AMoveGoesToAnEmptySlotSwapsWithATurretAndIgnoresItsOwn
     EXPECT_EQ(gui()->getSlot(0)->state(), QBTurretSlot::ForSale);
 }
 
+TEST_F(TurretWindowsTest, MoveModeMarksTheTurretAndEveryPlaceItCanGoToUntilTheMoveEnds) {
+    QBTurret* laser = build(TurretLaser, 0, 1);
+    QBTurret* plasma = build(TurretPlasma, 1, 1);
+    frames(kRiseFrames);
+    // The glows of one ink and opacity under `node`, as drawn on the screen.
+    const auto glows = [](const eng::Node* node, eng::Color3B ink, uint8_t opacity) {
+        std::vector<eng::Rect> boxes;
+        for (const eng::Node* child : node->children()) {
+            if (child->color() == ink && child->opacity() == opacity) {
+                boxes.push_back(child->worldBoundingBox());
+            }
+        }
+        return boxes;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "ended on a slot" : "ended by the close button");
+        gui()->showTurretMenu(laser);
+        QBTurretInfoWindow* info = open<QBTurretInfoWindow>();
+        ASSERT_TRUE(info);
+        tap(info->moveButton());
+        ASSERT_TRUE(open<QBTurretMoveWindow>());
+        const eng::RefPtr<eng::Node> overlay(gui()->currentOverlay());
+        ASSERT_TRUE(overlay);
+        ASSERT_EQ(overlay->children().size(), 1u);
+        const eng::Node* marks = overlay->children()[0];
+
+        const std::vector<eng::Rect> moving =
+            glows(marks, QBFieldMarks::kMovingInk, QBFieldMarks::kMovingOpacity);
+        ASSERT_EQ(moving.size(), 1u);
+        EXPECT_EQ(moving[0], QBFieldMarks::turretBox(*laser));
+        // The plasma turret it would swap with, and every empty slot's move-target button.
+        std::vector<eng::Rect> expected{QBFieldMarks::turretBox(*plasma)};
+        for (int tag = 0; tag < QBLevelGui::kSlotsCount; ++tag) {
+            if (!gui()->getSlot(tag)->turret()) {
+                ASSERT_EQ(gui()->getSlot(tag)->state(), QBTurretSlot::MoveTarget) << tag;
+                expected.push_back(slotButton(tag)->worldBoundingBox());
+            }
+        }
+        EXPECT_EQ(expected.size(), 4u) << "every slot but its own";
+        const std::vector<eng::Rect> targets =
+            glows(marks, QBFieldMarks::kTargetInk, QBFieldMarks::kTargetOpacity);
+        ASSERT_EQ(targets.size(), expected.size());
+        for (const eng::Rect& box : expected) {
+            EXPECT_NE(std::find(targets.begin(), targets.end(), box), targets.end())
+                << box.minX() << ", " << box.minY();
+        }
+        // Nothing the marks draw takes a tap: the move still goes to the slot under them.
+        if (round == 0) {
+            const int to = laser->slot() == gui()->getSlot(0) ? 3 : 0;
+            tap(slotButton(to));
+            EXPECT_EQ(laser->slot(), gui()->getSlot(to));
+            frames(kMoveFrames);
+        } else {
+            gui()->closeWindow(window(), true);
+        }
+        EXPECT_FALSE(window());
+        EXPECT_FALSE(overlay->parent()) << "the marks go with the move";
+    }
+}
+
 // ------------------------------------------------------------------------------- windows in turn
 
 TEST_F(TurretWindowsTest, PauseOverTheShopClosesTheShopAndItsDimmerFirst) {
@@ -519,8 +801,9 @@ TEST_F(TurretWindowsTest, TheNoticesPictureIsBuiltFromTheCatalogueRow) {
         ASSERT_TRUE(notice);
         QBTurretPicture* picture = notice->picture();
         ASSERT_TRUE(picture);
-        EXPECT_FLOAT_EQ(picture->position().x, -100 + 200 * 0.33f);
-        EXPECT_FLOAT_EQ(picture->position().y, -50 + 100 / 5.5f);
+        const eng::Size panel = QBTurretWindowLayout::kNewTurretPanel;
+        EXPECT_FLOAT_EQ(picture->position().x, -panel.width / 2 + panel.width * 0.33f);
+        EXPECT_FLOAT_EQ(picture->position().y, -panel.height / 2 + panel.height / 5.5f);
         EXPECT_EQ(picture->head()->contentSize(), eng::Size(kHeadFrameW, kHeadH));
         EXPECT_FLOAT_EQ(picture->head()->parent()->position().y, kPlatformH * 2.f / 3.f);
         if (c.cannons == 0) {

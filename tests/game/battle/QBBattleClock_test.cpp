@@ -1,0 +1,83 @@
+// The battle clock: what it makes of game seconds at each speed, and who hears its pauses.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actions/DelayTime.h"
+#include "engine/base/Ref.h"
+#include "game/battle/QBBattleClock.h"
+
+namespace {
+
+TEST(QBBattleClockTest, GameSecondsBecomeScheduledTimeAtTheSpeedOfTheMoment) {
+    struct Case {
+        float speed;
+        float expectedSpeed;  // what the clock keeps
+        float duration;       // of 0.5 game seconds
+        float scaled;         // of a 1/60 s frame, in game seconds
+    };
+    const Case cases[] = {
+        {1, 1, 0.5f, 1.f / 60},
+        {2, 2, 0.25f, 2.f / 60},
+        {0, 1, 0.5f, 1.f / 60},  // no speed is normal speed, never a division by zero
+        {-2, 1, 0.5f, 1.f / 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        QBBattleClock clock;
+        clock.setSpeed(c.speed);
+        EXPECT_FLOAT_EQ(clock.speed(), c.expectedSpeed);
+        EXPECT_FLOAT_EQ(clock.duration(0.5f), c.duration);
+        EXPECT_FLOAT_EQ(clock.scaled(1.f / 60), c.scaled);
+        const eng::RefPtr<eng::DelayTime> delay(clock.delay(0.5f));
+        eng::AutoreleasePool::instance().drain();  // held here alone
+        EXPECT_FLOAT_EQ(static_cast<float>(delay->duration()), c.duration);
+    }
+}
+
+TEST(QBBattleClockTest, MembersHearEveryPauseInTheOrderTheyJoinedAndLateOnesArePausedAtOnce) {
+    QBBattleClock clock;
+    std::vector<std::string> heard;
+    QBBattleClock::Member waves, turret, late;
+    waves.join(clock, [&](bool p) { heard.push_back(p ? "waves paused" : "waves resumed"); });
+    turret.join(clock, [&](bool p) { heard.push_back(p ? "turret paused" : "turret resumed"); });
+    clock.setPaused(true);
+    // Built under a window: it must not run on while the battle stands still.
+    late.join(clock, [&](bool p) { heard.push_back(p ? "late paused" : "late resumed"); });
+    clock.setPaused(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"waves paused", "turret paused", "late paused",
+                                               "waves resumed", "turret resumed", "late resumed"}));
+    EXPECT_EQ(clock.members(), 3u);
+}
+
+TEST(QBBattleClockTest, AMemberLeavesWhenItGoesAndOutlivesTheClockSafely) {
+    int told = 0;
+    auto clock = std::make_unique<QBBattleClock>();
+    {
+        QBBattleClock::Member gone;
+        gone.join(*clock, [&](bool) { ++told; });
+    }
+    EXPECT_EQ(clock->members(), 0u);
+    clock->setPaused(true);
+    EXPECT_EQ(told, 0);
+
+    // A level's nodes outlive its clock: their members are let go, and leaving does nothing.
+    QBBattleClock::Member survivor;
+    survivor.join(*clock, [&](bool) { ++told; });
+    EXPECT_EQ(told, 1);  // joined a paused clock
+    clock.reset();
+    EXPECT_FALSE(survivor.joined());
+    survivor.leave();
+
+    // Joining another clock leaves the first.
+    QBBattleClock first, second;
+    survivor.join(first, [&](bool) { ++told; });
+    survivor.join(second, [&](bool) { ++told; });
+    EXPECT_EQ(first.members(), 0u);
+    EXPECT_EQ(second.members(), 1u);
+}
+
+}  // namespace
