@@ -7,20 +7,13 @@
 #include "game/battle/QBEnemy.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBLevelWorld.h"
-#include "game/shell/QBAppSettings.h"
 #include "game/shell/QBSoundManager.h"
-#include "game/ui/QBProgressBar.h"
-#include "game/ui/QBUiArt.h"
+#include "game/ui/hud/QBLevelGui.h"
 
 namespace {
 
 constexpr eng::Vec2 kTopLeft{0.f, 1.f};
 constexpr eng::Vec2 kBottomLeft{0.f, 0.f};
-// Health-bar markers: two icons at the two-star threshold, three at the three-star one.
-constexpr eng::Rect kMarkerIcon{242, 0, 10, 10};
-constexpr float kTwoStarsMark = QBLevelInfo::kTwoStarsHealth;
-constexpr float kThreeStarsMark = QBLevelInfo::kThreeStarsHealth;
-
 eng::Size sizeOf(const char* file) {
     eng::Texture* texture = eng::TextureCache::instance().addImage(file);
     return texture ? texture->pixelSize() : eng::Size{};
@@ -40,24 +33,6 @@ eng::Sprite* makePiece(const char* file, const eng::Rect* rect, eng::Vec2 anchor
     return sprite;
 }
 
-// A row of `count` marker icons side by side, as one node.
-eng::Node* markerIcons(int count) {
-    eng::Node* node = eng::Node::create();
-    float x = 0.f;
-    for (int i = 0; i < count; ++i) {
-        eng::Sprite* icon = eng::Sprite::create(QBUiArt::kIcons, kMarkerIcon);
-        if (!icon) {
-            break;
-        }
-        icon->setAnchorPoint({0.f, 0.5f});
-        icon->setPosition(x, kMarkerIcon.size.height / 2.f);
-        node->addChild(icon);
-        x += icon->contentSize().width;
-    }
-    node->setContentSize({x, kMarkerIcon.size.height});
-    return node;
-}
-
 }  // namespace
 
 QBBaseArt QBBase::loadArtSizes() {
@@ -68,7 +43,6 @@ QBBaseArt QBBase::loadArtSizes() {
 QBBase::QBBase(QBLevel& level, QBLevelWorld& world, eng::Node* baseNode, eng::Size visible)
     : m_level(level), m_layout(computeBaseLayout(visible, loadArtSizes())) {
     addSprites(baseNode);
-    addHealthBar(baseNode);
 
     // A ship reaches the base when its box crosses into the left half of the building.
     m_body = world.createBox(b2_staticBody, {0.f, 0.5f * visible.height},
@@ -104,35 +78,10 @@ void QBBase::addSprites(eng::Node* baseNode) {
     }
 }
 
-void QBBase::addHealthBar(eng::Node* baseNode) {
-    const float ls = static_cast<float>(m_layout.levelScale);
-    m_healthBar = QBProgressBar::create(m_layout.healthBarSize.width, m_layout.healthBarSize.height,
-                                        QBProgressBar::BorderThick);
-    if (!m_healthBar) {
-        return;
-    }
-    m_healthBar->setScale(ls);
-    m_healthBar->setValueBarColor(
-        QBProgressBar::healthColour(QBAppSettings::instance()->colourAid()));
-    m_healthBar->setAnchorPoint(kTopLeft);
-    m_healthBar->setPosition(m_layout.healthBarTopLeft);
-    m_healthBar->addMarker(kTwoStarsMark, {255, 255, 255}, 1.f, markerIcons(2));
-    m_healthBar->addMarker(kThreeStarsMark, {255, 255, 255}, 1.f, markerIcons(3));
-    baseNode->addChild(m_healthBar);
-}
-
-void QBBase::showAid(bool shown) {
-    if (m_healthBar) {
-        m_healthBar->setValueBarColor(QBProgressBar::healthColour(shown));
-    }
-}
-
 void QBBase::setDamage(float d) {
     const bool wasStanding = m_health > 0.f;
     m_health = std::max(0.f, m_health - d);
-    if (m_healthBar) {
-        m_healthBar->setValue(m_health / kMaxHealth);
-    }
+    healthChanged();
     m_level.shakeLevel(d / kMaxHealth);
     // Only the hit that brings the base down loses the level: further hits in the same physics
     // step would otherwise report the defeat again.
@@ -162,8 +111,14 @@ void QBBase::showDamageFromEnemy(QBEnemy* enemy) {
 
 void QBBase::restore() {
     m_health = kMaxHealth;
-    if (m_healthBar) {
-        m_healthBar->animateValue(1.f);
+    healthChanged();
+}
+
+void QBBase::healthChanged() {
+    // The interface comes after the base while the level is built, and shows the full health
+    // it starts with itself.
+    if (QBLevelGui* gui = m_level.gui()) {
+        gui->baseHealthChanged(m_health, kMaxHealth);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base the player defends: the building at the left, the strip along the bottom carrying
-// the five turret mounts, the bottom row under it, the health bar and the base's sensor.
+// the five turret mounts, the bottom row under it and the base's sensor. Its health bar is the
+// interface's (QBBaseGauge), which the base tells of every change.
 //
 // Building it fixes the battlefield's geometry (QBBaseLayout): the pixel scale, the lane, the
 // speed unit and the mounts. Health runs from 50 down to 0; a hit that empties it makes the
@@ -16,7 +17,6 @@
 class QBEnemy;
 class QBLevel;
 class QBLevelWorld;
-class QBProgressBar;
 
 class QBBase {
 public:
@@ -52,18 +52,14 @@ public:
     float speedUnit() const { return m_layout.speedUnit; }
     b2Body* body() const { return m_body; }
     eng::Sprite* mainSprite() const { return m_mainSprite.get(); }
-    QBProgressBar* healthBar() const { return m_healthBar.get(); }
-    // The health bar's colours with the colour-blind aid shown or not.
-    void showAid(bool shown);
 
 private:
     void addSprites(eng::Node* baseNode);
-    void addHealthBar(eng::Node* baseNode);
+    void healthChanged();
 
     QBLevel& m_level;
     QBBaseLayout m_layout;
     float m_health = kMaxHealth;
     b2Body* m_body = nullptr;  // belongs to the level's world
     eng::RefPtr<eng::Sprite> m_mainSprite;
-    eng::RefPtr<QBProgressBar> m_healthBar;
 };

@@ -105,10 +105,9 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
     m_freeSlots = m_info->freeSlots();
 
     m_field = std::make_unique<QBLevelField>(*this, m_clock);
-    QBLevelView::addBackground(*this);
     addLayers();
     addBase();
-    m_view = std::make_unique<QBLevelView>(*this, *m_actorsNode, m_levelScale);
+    m_view = std::make_unique<QBLevelView>(*m_fieldNode, *m_actorsNode, m_levelScale);
 
     m_gui = QBLevelGui::create(*this, m_interfaceNode);
     if (!m_gui) {
@@ -137,7 +136,6 @@ bool QBLevel::init(int pack, int levelIndex, bool freeMode) {
         addTurretToSlot(t.type, t.slot, t.level);
     }
     m_gui->showNextWaveButton();
-    m_view->addBlackAreasOutBorders();
     if (!freeMode) {
         m_gui->openStartWindows();
     }
@@ -175,9 +173,13 @@ QBLevel::~QBLevel() {
 }
 
 void QBLevel::addLayers() {
+    // The battlefield, which shakes: the background under every layer, then the layers.
+    m_fieldNode = eng::Node::create();
+    addChild(m_fieldNode);
+    QBLevelView::addBackground(*m_fieldNode);
     for (eng::Node** layer : {&m_actorsNode, &m_turretsNode, &m_interfaceNode, &m_baseNode}) {
         *layer = eng::Node::create();
-        addChild(*layer);
+        m_fieldNode->addChild(*layer);
     }
     m_field->setLayers(m_actorsNode, m_turretsNode);
 }
@@ -233,6 +235,10 @@ void QBLevel::onEnemyBeginDestroy(QBEnemy* e) {
     if (e->isDestroyed()) {
         ++m_killed;
         m_rules.payBounty(*e);
+        // Where the ship is now: a kill in this step comes before its node follows its body.
+        const eng::Vec2 at =
+            e->body() ? QBLevelWorld::toPoints(e->body()->GetPosition()) : e->position();
+        m_view->showBounty(at, e->reward());
         checkTurretsForUpgradesAvailable();
     }
     if (m_base->health() > 0.f) {
@@ -341,7 +347,7 @@ void QBLevel::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     if (touches.empty() || m_turretsTouchDisabled) {
         return;
     }
-    if (QBTurret* t = m_field->turretAt(touches.front()->location(), position().y)) {
+    if (QBTurret* t = m_field->turretAt(touches.front()->location(), m_fieldNode->position().y)) {
         selectTurret(t);
     }
 }
@@ -389,8 +395,5 @@ void QBLevel::showAid(bool shown) {
     }
     for (const eng::RefPtr<QBTurret>& turret : turrets()) {
         turret->showAid(shown);
-    }
-    if (m_base) {
-        m_base->showAid(shown);
     }
 }

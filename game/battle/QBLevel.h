@@ -128,7 +128,8 @@ public:
 
     // ---- pausing, banners, restarting
     // Stops (or starts again) the world step, the wave manager or survival director and every
-    // turret; the level layer's own actions (meteor launches, shakes) go on.
+    // turret; the level layer's own actions (meteor launches) and the battlefield's shakes go
+    // on.
     void pauseLevel() { setPaused(true); }
     void resumeLevel() { setPaused(false); }
     void showLevelInfoOnStart() { m_view->showLevelInfoOnStart(m_levelIndex); }
@@ -192,6 +193,9 @@ public:
     QBFreeModeManager* freeModeManager() const { return m_freeModeManager; }
     const QBLevelInfo* levelInfo() const { return m_info; }
     QBLevelWorld& world() { return m_field->world(); }
+    // The battlefield (background, actors, turrets, slots, base): what a shake moves. The
+    // interface over it stays put.
+    eng::Node* fieldNode() const { return m_fieldNode; }
     eng::Node* actorsNode() const { return m_actorsNode; }
     eng::Node* turretsNode() const { return m_turretsNode; }
     eng::Node* interfaceNode() const { return m_interfaceNode; }
@@ -250,7 +254,8 @@ private:
     QBLevelRecordKeeper m_recordKeeper;
     ObserverList<QBLevelObserver> m_observers;
 
-    eng::Node* m_actorsNode = nullptr;  // children of the level
+    eng::Node* m_fieldNode = nullptr;   // a child of the level
+    eng::Node* m_actorsNode = nullptr;  // children of the battlefield
     eng::Node* m_turretsNode = nullptr;
     eng::Node* m_interfaceNode = nullptr;
     eng::Node* m_baseNode = nullptr;

@@ -72,6 +72,11 @@ Json projectilesJson(QBLevel& level) {
     return projectiles;
 }
 
+Json nextWaveIcons(const QBLevelGui* gui) {
+    const QBWaveBoard* board = gui ? gui->waveBoard() : nullptr;
+    return board ? Json(board->iconTypes()) : Json::array();
+}
+
 }  // namespace
 
 Json QBLevelDump::capture(Detail detail) {
@@ -110,6 +115,8 @@ Json QBLevelDump::describe(QBLevel& level, Detail detail) {
         {"slotPrice", level.slotPrice()},
         {"minesOnField", level.minesOnField()},
         {"hudState", level.gui() ? Json(static_cast<int>(level.gui()->state())) : Json(nullptr)},
+        // The kinds of ship pictured beside the start-wave button, as the player sees them.
+        {"nextWaveIcons", nextWaveIcons(level.gui())},
         {"secondsSurvived", director ? Json(director->secondsSurvived()) : Json(nullptr)},
         {"difficulty", director ? num(director->difficulty()) : Json(nullptr)},
         {"slots", slotsJson(level.gui())},

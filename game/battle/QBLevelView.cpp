@@ -11,9 +11,11 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/battle/QBBaseDamageExplosion.h"
+#include "game/battle/QBBountyFigure.h"
 #include "game/battle/QBRandomDraw.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBSoundManager.h"
@@ -28,34 +30,16 @@ constexpr float kCalmBannerFade = 0.15f;
 constexpr float kCalmBannerHold = 1.f;
 constexpr float kShakeStep = 0.1f;
 const char* const kBackgroundImage = "background_up.png";
-const char* const kRectImage = "rect.png";
-
-eng::Sprite* blackStrip(eng::Size size, eng::Vec2 anchor, eng::Vec2 at) {
-    eng::Sprite* strip = eng::Sprite::create(kRectImage);
-    if (!strip) {
-        return nullptr;
-    }
-    const eng::Size tex = strip->contentSize();
-    strip->setColor({0, 0, 0});
-    strip->setAnchorPoint(anchor);
-    strip->setPosition(at);
-    strip->setScaleX(tex.width > 0.f ? size.width / tex.width : 0.f);
-    strip->setScaleY(tex.height > 0.f ? size.height / tex.height : 0.f);
-    return strip;
-}
 
 }  // namespace
 
-QBLevelView::QBLevelView(eng::Node& level, eng::Node& actors, int levelScale)
-    : m_level(level), m_actors(actors), m_levelScale(levelScale) {}
+QBLevelView::QBLevelView(eng::Node& field, eng::Node& actors, int levelScale)
+    : m_field(field), m_actors(actors), m_levelScale(levelScale) {}
 
-void QBLevelView::addBackground(eng::Node& level) {
-    eng::Sprite* bg = eng::Sprite::create(kBackgroundImage);
-    if (!bg) {
-        return;
-    }
+void QBLevelView::addBackground(eng::Node& field) {
     const eng::Size win = eng::Director::instance().visibleSize();
-    const eng::Size tex = bg->contentSize();
+    eng::Texture* texture = eng::TextureCache::instance().addImage(kBackgroundImage);
+    const eng::Size tex = texture ? texture->pixelSize() : eng::Size{};
     if (tex.width <= 0.f || tex.height <= 0.f) {
         return;
     }
@@ -65,27 +49,28 @@ void QBLevelView::addBackground(eng::Node& level) {
     while (e * tex.width < win.width || e * tex.height < win.height) {
         ++e;
     }
-    bg->setScale(static_cast<float>(e));
-    bg->setAnchorPoint({0.5f, 0.5f});
-    bg->setPosition(win.width / 2.f, win.height / 2.f);
-    level.addChild(bg);
-}
-
-void QBLevelView::addBlackAreasOutBorders() {
-    const eng::Size v = eng::Director::instance().visibleSize();
-    const float W = v.width;
-    const float H = v.height;
-    const float M = getMaxShakeOffset();
-    eng::Sprite* strips[] = {
-        blackStrip({W + 2.f * M, M}, {0.5f, 0.f}, {W / 2.f, H}),
-        blackStrip({W + 2.f * M, M}, {0.5f, 1.f}, {W / 2.f, 0.f}),
-        blackStrip({M, H}, {1.f, 0.5f}, {0.f, H / 2.f}),
-        blackStrip({M, H}, {0.f, 0.5f}, {W, H / 2.f}),
-    };
-    for (eng::Sprite* strip : strips) {
-        if (strip) {
-            m_level.addChild(strip);
+    const float scale = static_cast<float>(e);
+    const eng::Size drawn{tex.width * scale, tex.height * scale};
+    const eng::Vec2 centre{win.width / 2.f, win.height / 2.f};
+    // The picture itself, then its mirror images to the left, below, and below-left: each meets
+    // the picture at an edge that matches it pixel for pixel, and one whole picture is wider
+    // and higher than the window, so more than any shake.
+    const struct {
+        bool flipX;
+        bool flipY;
+    } copies[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& copy : copies) {
+        eng::Sprite* bg = eng::Sprite::create(kBackgroundImage);
+        if (!bg) {
+            return;
         }
+        bg->setScale(scale);
+        bg->setAnchorPoint({0.5f, 0.5f});
+        bg->setFlippedX(copy.flipX);
+        bg->setFlippedY(copy.flipY);
+        bg->setPosition(centre.x - (copy.flipX ? drawn.width : 0.f),
+                        centre.y - (copy.flipY ? drawn.height : 0.f));
+        field.addChild(bg);
     }
 }
 
@@ -134,12 +119,24 @@ void QBLevelView::showWaveInfo(int wavesStarted) {
                static_cast<float>(m_levelScale));
 }
 
+void QBLevelView::showBounty(eng::Vec2 position, int amount) {
+    if (QBBountyFigure* figure = QBBountyFigure::create(amount, QBAppSettings::guiScale())) {
+        figure->setPosition(position);
+        // Over every layer of the field, so the wreck's explosions do not hide it; the layers
+        // share one space, so the actors' position holds there too.
+        m_field.addChild(figure);
+    }
+}
+
 float QBLevelView::getMaxShakeOffset() const {
     return 0.1f * eng::Director::instance().visibleSize().width;
 }
 
 void QBLevelView::shakeLevel(float k) {
     const float M = getMaxShakeOffset();
+    // A hit worth more than the whole base shakes no harder than one worth all of it: the
+    // background reaches M beyond the edges, no further.
+    k = std::clamp(k, 0.f, 1.f);
     const int range = std::max(1, static_cast<int>(M));
     // The offsets are drawn even with calm motion: the battle's choices share the generator,
     // and a setting of the view must leave them as they are.
@@ -151,18 +148,18 @@ void QBLevelView::shakeLevel(float k) {
     }
     offsets.push_back({0.f, 0.f});
     if (m_shakeActions) {
-        m_level.stopAction(m_shakeActions);
+        m_field.stopAction(m_shakeActions);
         m_shakeActions = nullptr;
     }
     if (QBAppSettings::instance()->calmMotion()) {
-        m_level.setPosition(0.f, 0.f);
+        m_field.setPosition(0.f, 0.f);
         return;
     }
     std::vector<eng::FiniteTimeAction*> steps;
     for (const eng::Vec2& at : offsets) {
         steps.push_back(eng::MoveTo::create(kShakeStep, at));
     }
-    m_shakeActions = m_level.runAction(eng::Sequence::create(steps));
+    m_shakeActions = m_field.runAction(eng::Sequence::create(steps));
 }
 
 void QBLevelView::showExplosion(eng::Vec2 position, float scale) {

@@ -32,6 +32,11 @@ int QBWaveManager::wavesTotal() const {
     return m_waves ? static_cast<int>(m_waves->size()) : 0;
 }
 
+const QBEnemyWave* QBWaveManager::wave(int index) const {
+    return index >= 0 && index < wavesTotal() ? (*m_waves)[static_cast<size_t>(index)].get()
+                                              : nullptr;
+}
+
 void QBWaveManager::startNextWave() {
     if (!m_started || !hasWavesLeft()) {
         return;

@@ -34,6 +34,8 @@ public:
     int wavesTotal() const;
     bool hasWavesLeft() const { return m_wavesStarted < wavesTotal(); }
     QBEnemyWave* currentWave() const { return m_currentWave; }
+    // Wave `index` of the level (0 is the first), or null past the last.
+    const QBEnemyWave* wave(int index) const;
 
     // Ships still to come in the current wave (0 before the first); tested against 0.
     int nEnemiesInQueue() const;

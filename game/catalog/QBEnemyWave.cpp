@@ -1,5 +1,7 @@
 #include "game/catalog/QBEnemyWave.h"
 
+#include <algorithm>
+
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -83,6 +85,18 @@ int QBEnemyWave::nEnemiesInQueue() const {
         ++queued;
     }
     return queued;
+}
+
+std::vector<int> QBEnemyWave::shipTypes() const {
+    std::vector<int> types;
+    for (const auto& subwave : m_subwaves) {
+        for (const int type : subwave->enemyTypes()) {
+            if (std::find(types.begin(), types.end(), type) == types.end()) {
+                types.push_back(type);
+            }
+        }
+    }
+    return types;
 }
 
 int QBEnemyWave::enemiesTotal() const {

@@ -40,6 +40,8 @@ public:
     // has nothing left to do.
     int nEnemiesInQueue() const;
     int enemiesTotal() const;
+    // The kinds of ship the wave sends, each once, in the order they first come.
+    std::vector<int> shipTypes() const;
     int subwaveIndex() const { return m_subwaveIndex; }
     QBEnemySubwave* currentSubwave() const { return m_currentSubwave; }
 

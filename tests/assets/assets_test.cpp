@@ -132,6 +132,7 @@ const std::vector<std::string> kPreloaded = {"background_down.png",
 
 // Loaded the first time a screen needs them.
 const std::vector<std::string> kLoadedLater = {"bg_blue.jpg",
+                                               "gui/base_icon.png",
                                                "gui/bestiary.png",
                                                "gui/level_select.png",
                                                "gui/perfect.png",
@@ -239,7 +240,7 @@ TEST(AssetList, ManifestNamesExactlyTheGamesImages) {
     ASSERT_TRUE(manifest().contains("images")) << "assets/manifest.json missing or empty";
     std::set<std::string> expected(kPreloaded.begin(), kPreloaded.end());
     expected.insert(kLoadedLater.begin(), kLoadedLater.end());
-    ASSERT_EQ(expected.size(), 122u);
+    ASSERT_EQ(expected.size(), 123u);
     std::set<std::string> listed;
     for (auto& e : manifest()["images"])
         listed.insert(e["path"].get<std::string>());

@@ -98,13 +98,22 @@ void QBHudWeapons::addSuperWeapon(SuperWeapon& weapon, const WeaponKind& kind,
     weapon.button->setPosition(bottomRight);
     m_gui.addChild(weapon.button);
     const eng::Rect box = weapon.button->boundingBox();
-    // Anchored at its bottom, so that the cooldown's growing crop fills it from below.
-    weapon.icon = QBUiArt::sprite({kind.iconFile, {0.f, 0.f, kIconSize.width, kIconSize.height}});
-    if (weapon.icon) {
-        weapon.icon->setScale(s);
-        weapon.icon->setAnchorPoint({0.5f, 0.f});
-        weapon.icon->setPosition(box.midX(), box.midY() - kIconSize.height * s / 2.f);
-        m_gui.addChild(weapon.icon);
+    // Anchored at their bottom, so that the cooldown's growing crop fills the icon from below,
+    // over its whole dimmed copy.
+    const QBUiArt::Region frame{kind.iconFile, {0.f, 0.f, kIconSize.width, kIconSize.height}};
+    for (eng::RefPtr<eng::Sprite>* sprite : {&weapon.dimmed, &weapon.icon}) {
+        *sprite = QBUiArt::sprite(frame);
+        if (*sprite) {
+            (*sprite)->setScale(s);
+            (*sprite)->setAnchorPoint({0.5f, 0.f});
+            (*sprite)->setPosition(box.midX(), box.midY() - kIconSize.height * s / 2.f);
+            m_gui.addChild(*sprite);
+        }
+    }
+    if (weapon.dimmed) {
+        weapon.dimmed->setColor(kDimmedInk);
+        weapon.dimmed->setOpacity(kDimmedOpacity);
+        weapon.dimmed->setVisible(false);
     }
     weapon.count = addCounter(box);
 }
@@ -163,6 +172,10 @@ void QBHudWeapons::startCooldown(SuperWeapon& weapon) {
         button->setOpacity(255);
         return;
     }
+    eng::Sprite* dimmed = weapon.dimmed.get();
+    if (dimmed) {
+        dimmed->setVisible(true);
+    }
     const float width = kIconSize.width;
     const float height = kIconSize.height;
     // The visible part is the bottom `shown` pixels of the frame.
@@ -178,8 +191,11 @@ void QBHudWeapons::startCooldown(SuperWeapon& weapon) {
     }
     // Held by the action: the HUD outlives its own sprites' actions.
     QBLevelGui* gui = &m_gui;
-    steps.push_back(eng::CallFunc::create([gui, button] {
+    steps.push_back(eng::CallFunc::create([gui, button, dimmed] {
         button->setOpacity(255);
+        if (dimmed) {
+            dimmed->setVisible(false);
+        }
         // A window open now keeps every HUD button off until it closes.
         button->setEnabled(!gui->currentWindow());
     }));

@@ -1,9 +1,10 @@
 #pragma once
 // The HUD's bottom row: the meteor-strike and minefield buttons, each with its icon (which
-// refills from below during the cooldown) and stock count, and the base-repair button with its
-// count. A press asks the level's rules for one from the stock, then starts the cooldown. Each
-// count is a badge in its button's top-right corner, on the button (above it, the counts were
-// lost over the battlefield and the repair count over the base's hazard stripe).
+// refills from below during the cooldown, over a dimmed copy of itself, so the button never looks
+// empty) and stock count, and the base-repair button with its count. A press asks the level's
+// rules for one from the stock, then starts the cooldown. Each count is a badge in its button's
+// top-right corner, on the button (above it, the counts were lost over the battlefield and the
+// repair count over the base's hazard stripe).
 //
 // Cooldowns and their steps run on real time, on the icons' own actions, so they go on while
 // the battle is paused under a window.
@@ -30,6 +31,9 @@ public:
     static constexpr uint8_t kCoolingOpacity = 128;  // of a button while it cools down
     // From a button's top and right edges to its count's badge, in the level's pixel units.
     static constexpr float kBadgeInset = 2;
+    // The icon's dimmed copy under the refill: darkened and half seen through.
+    static constexpr eng::Color3B kDimmedInk{96, 100, 128};
+    static constexpr uint8_t kDimmedOpacity = 160;
 
     // Builds the row into `gui` at the level's pixel scale `scale`.
     QBHudWeapons(QBLevelGui& gui, float scale);
@@ -47,6 +51,9 @@ public:
     QBIconButton* healthButton() const { return m_healthButton.get(); }
     eng::Sprite* meteorIcon() const { return m_meteors.icon.get(); }
     eng::Sprite* mineIcon() const { return m_mines.icon.get(); }
+    // The dimmed copies, shown only while their weapon cools down.
+    eng::Sprite* dimmedMeteorIcon() const { return m_meteors.dimmed.get(); }
+    eng::Sprite* dimmedMineIcon() const { return m_mines.dimmed.get(); }
     eng::Label* meteorsCount() const { return labelOf(m_meteors.count.get()); }
     eng::Label* minesCount() const { return labelOf(m_mines.count.get()); }
     eng::Label* healthsCount() const { return labelOf(m_healthsCount.get()); }
@@ -59,10 +66,11 @@ private:
     // What tells the super weapons apart (caption, icon, stock, analytics names).
     struct WeaponKind;
     // One super weapon's button, the icon drawn on it (a separate sprite, so the cooldown can
-    // crop it) and its stock count.
+    // crop it) over its dimmed copy, and its stock count.
     struct SuperWeapon {
         const WeaponKind* kind = nullptr;
         eng::RefPtr<QBIconButton> button;
+        eng::RefPtr<eng::Sprite> dimmed;
         eng::RefPtr<eng::Sprite> icon;
         eng::RefPtr<QBCountBadge> count;
     };

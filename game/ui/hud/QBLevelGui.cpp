@@ -14,6 +14,7 @@
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBSoundManager.h"
 #include "game/ui/QBIconButton.h"
+#include "game/ui/QBProgressBar.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBUiArt.h"
@@ -77,6 +78,9 @@ bool QBLevelGui::init(QBLevel& level, eng::Node* slotLayer) {
     addTopRow();
     m_waveControls = std::make_unique<QBWaveControls>(*this, m_scale);
     m_weapons = std::make_unique<QBHudWeapons>(*this, m_scale);
+    // After the counters, which tools read from the dump in the order they come.
+    addBaseGauge();
+    addWaveBoard();
     GetPauseWindow();
     QBPlayerInfo* player = QBPlayerInfo::instance();
     updateMoney(player->moneyTotal());
@@ -98,6 +102,27 @@ void QBLevelGui::addSlots(eng::Node* slotLayer) {
         slot->put(nullptr);
         m_turretSlots.emplace_back(slot);
         slotLayer->addChild(slot);
+    }
+}
+
+void QBLevelGui::addBaseGauge() {
+    const QBBase* base = m_level->base();
+    m_baseGauge = QBBaseGauge::create(base->layout(), m_guiScale, !m_level->freeMode());
+    if (m_baseGauge) {
+        m_baseGauge->show(base->health(), base->maxHealth());
+        addChild(m_baseGauge);
+    }
+}
+
+void QBLevelGui::addWaveBoard() {
+    if (m_level->freeMode()) {
+        return;
+    }
+    const eng::Rect bar =
+        m_baseGauge && m_baseGauge->bar() ? m_baseGauge->bar()->boundingBox() : eng::Rect{};
+    m_waveBoard = QBWaveBoard::create(*this, bar, m_scale, m_guiScale);
+    if (m_waveBoard) {
+        addChild(m_waveBoard);
     }
 }
 
@@ -160,6 +185,12 @@ void QBLevelGui::updateFreeSlots(int slots) {
     }
 }
 
+void QBLevelGui::baseHealthChanged(float health, float maxHealth) {
+    if (m_baseGauge) {
+        m_baseGauge->show(health, maxHealth);
+    }
+}
+
 void QBLevelGui::updateStock(QBPlayerInfoObserver::Stock stock) {
     if (m_weapons) {
         m_weapons->updateStock(stock);
@@ -195,6 +226,9 @@ QBTurretSlot* QBLevelGui::getSlot(int tag) const {
 
 void QBLevelGui::showNextWaveButton() {
     m_waveControls->showNextWaveButton();
+    if (m_waveBoard) {
+        m_waveBoard->refresh();
+    }
 }
 
 void QBLevelGui::hideNextWaveButton() {
@@ -227,8 +261,12 @@ void QBLevelGui::windowClosed() {
     m_slots.windowClosed();
     enableActiveElements();
     // The settings window may have switched the aid while the level stood still.
+    const bool aid = QBAppSettings::instance()->colourAid();
     if (m_level) {
-        m_level->showAid(QBAppSettings::instance()->colourAid());
+        m_level->showAid(aid);
+    }
+    if (m_baseGauge) {
+        m_baseGauge->showAid(aid);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The interface over a running level: the five turret slots, the counters (gold, meteors,
-// mines, base repairs), the pause, start-wave and double-speed buttons, the super-weapon
-// buttons with their cooldowns, and the one slot for a modal window (opening a window pauses
-// the level, closing it resumes it).
+// The interface over a running level: the five turret slots, the base's health, the counters
+// (gold, meteors, mines, base repairs), the pause, start-wave and double-speed buttons, the
+// super-weapon buttons with their cooldowns, and the one slot for a modal window (opening a window
+// pauses the level, closing it resumes it).
 //
 // The HUD is the face; behind it the window stack holds the window slot, the slot interaction
 // turns taps on slots and turrets into the shop, buying a place and moving a turret, and the
@@ -23,8 +23,10 @@
 #include "game/progress/QBStockRewards.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindowHost.h"
+#include "game/ui/hud/QBBaseGauge.h"
 #include "game/ui/hud/QBHudWeapons.h"
 #include "game/ui/hud/QBSlotInteraction.h"
+#include "game/ui/hud/QBWaveBoard.h"
 #include "game/ui/hud/QBWaveControls.h"
 #include "game/ui/hud/QBWindowStack.h"
 
@@ -72,6 +74,8 @@ public:
     void updateMines() { updateStock(QBPlayerInfoObserver::Mines); }
     void updateHealths() { updateStock(QBPlayerInfoObserver::Healths); }
     void updateStock(QBPlayerInfoObserver::Stock stock);
+    // The base's health changed (a hit, a repair).
+    void baseHealthChanged(float health, float maxHealth);
 
     // ---- slots
     // Every slot not occupied gets `state`; 0 asks for Free or ForSale by the level's free
@@ -161,11 +165,15 @@ public:
     QBIconButton* healthButton() const { return m_weapons->healthButton(); }
     eng::Sprite* meteorIcon() const { return m_weapons->meteorIcon(); }
     eng::Sprite* mineIcon() const { return m_weapons->mineIcon(); }
+    const QBHudWeapons& weapons() const { return *m_weapons; }
     eng::Label* moneyLabel() const { return m_moneyLabel.get(); }
     eng::Label* meteorsCount() const { return m_weapons->meteorsCount(); }
     eng::Label* minesCount() const { return m_weapons->minesCount(); }
     eng::Label* healthsCount() const { return m_weapons->healthsCount(); }
     eng::Label* freeSlotsCount() const { return m_freeSlotsCount.get(); }
+    QBBaseGauge* baseGauge() const { return m_baseGauge.get(); }
+    // The wave counter and the coming wave's ships; null in survival.
+    QBWaveBoard* waveBoard() const { return m_waveBoard.get(); }
 
 protected:
     QBLevelGui();
@@ -174,6 +182,8 @@ protected:
 
 private:
     void addSlots(eng::Node* slotLayer);
+    void addBaseGauge();
+    void addWaveBoard();
     void addTopRow();
     void setAreasTouchEnabled(bool enabled);
     void setButtonsEnabled(bool enabled);
@@ -187,6 +197,8 @@ private:
     bool m_firstWavePageShown = false;
 
     std::vector<eng::RefPtr<QBTurretSlot>> m_turretSlots;
+    eng::RefPtr<QBBaseGauge> m_baseGauge;
+    eng::RefPtr<QBWaveBoard> m_waveBoard;
     eng::RefPtr<QBIconButton> m_pauseButton;
     eng::RefPtr<eng::Sprite> m_coin;
     eng::RefPtr<eng::Label> m_moneyLabel;

@@ -273,6 +273,25 @@ Canvas slotCells() {
 
 }  // namespace
 
+Canvas baseIcon() {
+    // The base in small, as the HUD's health figure shows it: the tower with its deck and the
+    // dome beside it on a piece of the strip, lit like the building.
+    Shaper s(14, 12);
+    s.rect(2, 3, 3, 6, ramp::Metal);
+    s.rect(1, 1, 5, 2, ramp::Metal);
+    s.ellipse(9.5f, 8.5f, 3.5f, 4.5f, ramp::Metal);
+    s.rect(1, 8, 12, 3, ramp::DarkMetal);
+    Canvas c = s.shade();
+    c.outline(P::Night);
+    for (int y : {4, 6})
+        c.set(3, y, P::Cyan);
+    c.set(3, 2, P::Cyan);
+    c.set(9, 6, P::Cyan);
+    c.set(10, 6, P::Cyan);
+    c.rect(2, 9, 10, 1, P::Sky);
+    return c;
+}
+
 void buildBase(AssetSet& set) {
     set.add("base/base_part_1.png", building()).note = "the base building, stands on the strip";
     auto& s = set.add("base/base_part_2_1.png", strip(), Layout::Atlas);
@@ -287,6 +306,9 @@ void buildBase(AssetSet& set) {
     set.add("base/base_part_2_2.png", gapFiller()).note = "gap filler, identical columns";
     set.add("base/base_part_3_1.png", groundRow(64, true)).note = "bottom row start";
     set.add("base/base_part_3_2.png", groundRow(32, false)).note = "bottom row tile";
+    auto& icon = set.add("gui/base_icon.png", baseIcon());
+    icon.preload = false;
+    icon.note = "the base beside its health figure in the HUD";
     auto& cells = set.add("turret_area_2.png", slotCells(), Layout::Atlas);
     const char* names[3] = {"free", "for sale", "move target"};
     for (int row = 0; row < 3; ++row) {

@@ -8,6 +8,7 @@
 
 #include "game/battle/QBBase.h"
 #include "game/battle/QBBaseDamageExplosion.h"
+#include "game/battle/QBBountyFigure.h"
 #include "game/battle/QBProjectile.h"
 #include "game/battle/QBTurretSlot.h"
 #include "game/battle/QBTurretSlotArea.h"
@@ -108,16 +109,58 @@ TEST_F(LevelTest, AShipReachingTheBaseTakesItsDamageShakesTheLevelAndPaysNothing
 
     EXPECT_FLOAT_EQ(level->base()->health(), 50 - QBEnemyCatalog::record(0)->baseDamage);
     frames(3);
-    EXPECT_NE(level->position(), eng::Vec2(0, 0));
-    EXPECT_GT(level->position().x, 0);
-    EXPECT_GT(level->position().y, 0);
+    // The battlefield shakes towards the right and up; the interface over it stays put.
+    const eng::Vec2 shaken = level->fieldNode()->position();
+    EXPECT_GT(shaken.x, 0);
+    EXPECT_GT(shaken.y, 0);
+    EXPECT_EQ(level->position(), eng::Vec2(0, 0));
+    EXPECT_EQ(gui()->position(), eng::Vec2(0, 0));
     EXPECT_EQ(QBPlayerInfo::instance()->moneyTotal(), gold);
     EXPECT_EQ(level->killed(), 0);
     // The ship has left the field, and the shake has settled.
     frames(40);
-    EXPECT_EQ(level->position(), eng::Vec2(0, 0));
+    EXPECT_EQ(level->fieldNode()->position(), eng::Vec2(0, 0));
     for (const auto& e : level->enemies()) {
         EXPECT_GT(e->position().x, level->base()->layout().bodyHalfWidth);
+    }
+}
+
+TEST_F(LevelTest, AShakeNeverUncoversTheEdgeOfTheBackground) {
+    start(0, 0);
+    const float M = level->getMaxShakeOffset();
+    eng::Node* field = level->fieldNode();
+    // A hit worth three bases shakes no harder than one worth the whole base.
+    level->shakeLevel(3.f);
+    eng::Vec2 most;
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        const eng::Vec2 at = field->position();
+        EXPECT_GE(at.x, 0);
+        EXPECT_GE(at.y, 0);
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+    }
+    EXPECT_GT(most.x, 0);
+    EXPECT_LE(most.x, M);
+    EXPECT_LE(most.y, M);
+    EXPECT_EQ(field->position(), eng::Vec2(0, 0));
+
+    // Whatever a shake of up to M uncovers, right of and above the field's own corner, lies on
+    // the background.
+    std::vector<eng::Rect> background;
+    for (eng::Node* child : field->children()) {
+        if (dynamic_cast<eng::Sprite*>(child)) {
+            background.push_back(child->boundingBox());
+        }
+    }
+    ASSERT_FALSE(background.empty());
+    for (float x = -M; x <= kW; x += 5) {
+        for (float y = -M; y <= 480; y += 5) {
+            const bool covered =
+                std::any_of(background.begin(), background.end(), [&](const eng::Rect& r) {
+                    return r.contains({x, y});
+                });
+            ASSERT_TRUE(covered) << x << ", " << y;
+        }
     }
 }
 
@@ -228,6 +271,52 @@ TEST_F(TwoHitsTest, AKillPaysItsRewardOnceWhenTwoShotsArriveInOneStep) {
     frames(60);
     EXPECT_TRUE(level->enemies().empty());
     EXPECT_EQ(QBPlayerInfo::instance()->money(), gold + QBEnemyCatalog::record(0)->reward);
+}
+
+TEST_F(TwoHitsTest, AKillShowsItsGoldRisingFromTheWreckUntilItFadesOut) {
+    QBEnemy* ship = shipUnderTwoShots(100);
+    const int reward = QBEnemyCatalog::record(0)->reward;
+    const auto figures = [&] {
+        std::vector<eng::RefPtr<QBBountyFigure>> found;
+        for (eng::Node* child : level->fieldNode()->children()) {
+            if (auto* figure = dynamic_cast<QBBountyFigure*>(child)) {
+                found.emplace_back(figure);
+            }
+        }
+        return found;
+    };
+    frames(1);
+    ASSERT_TRUE(ship->isDestroyed());
+
+    // One figure for the one kill, although two shots arrived, where the ship was, reading
+    // what it paid.
+    const auto shown = figures();
+    ASSERT_EQ(shown.size(), 1u);
+    const eng::RefPtr<QBBountyFigure> figure = shown.front();
+    const std::string text = QBBountyFigure::text(reward);
+    EXPECT_EQ(text.front(), '+');
+    EXPECT_EQ(text.substr(1), std::to_string(reward));
+    EXPECT_EQ(figure->label()->string(), text);
+    EXPECT_NEAR(figure->position().x, 500, 1);
+    EXPECT_NEAR(figure->position().y, 300, 1);
+    const auto labels = StateDump::visibleLabels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), text), 1);
+    // Drawn over every layer of the field, the wreck's explosions included.
+    const auto& drawn = level->fieldNode()->children();
+    for (const eng::Node* layer : {level->actorsNode(), level->turretsNode(), level->baseNode()}) {
+        EXPECT_LT(std::find(drawn.begin(), drawn.end(), layer),
+                  std::find(drawn.begin(), drawn.end(), figure.get()));
+    }
+
+    // Half a second on it has risen and is fading; before the wreck's two explosions are over
+    // (0.9 s), the figure has gone.
+    frames(30);
+    EXPECT_GT(figure->position().y, 301);
+    EXPECT_GT(figure->opacity(), 0);
+    EXPECT_LT(figure->opacity(), 255);
+    frames(20);
+    EXPECT_FALSE(figure->parent());
+    EXPECT_TRUE(figures().empty());
 }
 
 TEST_F(TwoHitsTest, TwoShotsOnALivingShipInOneStepBothHitAndBothGo) {

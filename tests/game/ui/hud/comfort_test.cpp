@@ -68,7 +68,8 @@ TEST_F(ComfortTest, CalmMotionKeepsTheFieldStillWhereAHitWouldShakeIt) {
         bool moved = false;
         for (int i = 0; i < 30; ++i) {
             frames(1);
-            moved = moved || level->position() != eng::Vec2(0, 0);
+            moved = moved || level->fieldNode()->position() != eng::Vec2(0, 0) ||
+                    level->position() != eng::Vec2(0, 0);
         }
         EXPECT_EQ(moved, !calm);
     }
@@ -192,7 +193,7 @@ TEST_F(ComfortTest, TheAidMarksTurretsShopButtonsAndTheShipsThatTakeAWholeBase) 
             }
         }
         EXPECT_GT(dangerous, 0);
-        const eng::Color3B fill = level->base()->healthBar()->valueBarColor();
+        const eng::Color3B fill = gui()->baseGauge()->bar()->valueBarColor();
         EXPECT_EQ(fill, QBProgressBar::healthColour(aid));
     }
 }
@@ -219,7 +220,7 @@ TEST_F(ComfortTest, TheAidSwitchedDuringALevelMarksWhatIsAlreadyOnTheField) {
     EXPECT_FALSE(gui()->currentWindow());
     EXPECT_TRUE(turret->glyph()->isVisible());
     EXPECT_TRUE(ship->dangerMark()->isVisible());
-    EXPECT_EQ(level->base()->healthBar()->valueBarColor(), QBProgressBar::kAidHealthColour);
+    EXPECT_EQ(gui()->baseGauge()->bar()->valueBarColor(), QBProgressBar::kAidHealthColour);
 }
 
 }  // namespace
