@@ -18,6 +18,12 @@
 // refilled to its counts: a ship for each one destroyed, a shot for each one that hit or left.
 // Its bare world follows the battle's bodies frame by frame (BareMirror), and one iteration is
 // one step of it from where the battle's next frame starts.
+//
+// The displayed frame: the firing field played at a speed (the argument: 1, 2 or 4), one
+// iteration being what the game loop does for a frame it shows: as many ticks as the battle's
+// clock asks for (a faster speed plays more ticks of the same step, never a longer one) and one
+// draw (the draw list built and handed to the backend, which keeps it). At x4 it must stay well
+// under the 16.7 ms of a 60 Hz display on one core.
 
 #include <benchmark/benchmark.h>
 
@@ -207,6 +213,7 @@ public:
         // The launcher stands off the slots, out of the level's turret list: it never aims or
         // fires on its own.
         m_launcher = QBTurret::create(TurretRocket, kHomingLevel);
+        m_launcher->joinBattle(level->battle());
         m_launcher->setScale(static_cast<float>(level->levelScale()));
         m_launcher->setPosition(level->turrets()[2]->position());
         level->turretsNode()->addChild(m_launcher);
@@ -303,16 +310,17 @@ private:
 };
 
 // The firing field frame after frame: refilled after each, set up again after kFramesPerRound
-// of them so that no ship reaches the base (a lost level pauses itself).
+// ticks so that no ship reaches the base (a lost level pauses itself).
 class FiringRun {
 public:
     FiringRun() : m_field(std::make_unique<FiringField>()) {}
 
     FiringField& field() { return *m_field; }
     QBLevel& level() { return *m_field->level; }
-    // What follows a frame; returns the ships and shots added.
-    int settle() {
-        if (++m_frame < kFramesPerRound) {
+    // What follows a frame of `ticks` ticks; returns the ships and shots added.
+    int settle(int ticks = 1) {
+        m_frame += ticks;
+        if (m_frame < kFramesPerRound) {
             return m_field->refill();
         }
         m_field.reset();
@@ -362,6 +370,34 @@ void BM_FiringFrame(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(run.level().world().bodyCount());
 }
 BENCHMARK(BM_FiringFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FiringDisplayedFrame(benchmark::State& state) {
+    if (!g_backend) {
+        state.SkipWithError("no headless backend");
+        return;
+    }
+    const auto speed = static_cast<float>(state.range(0));
+    FiringRun run;
+    run.level().setGameSpeed(speed);
+    double ticks = 0;
+    double ships = 0;
+    for (auto _ : state) {
+        const int due = run.level().clock().ticksPerFrame();
+        for (int i = 0; i < due; ++i) {
+            FiringField::frame();
+        }
+        eng::Director::instance().drawFrame();
+        state.PauseTiming();
+        ticks += due;
+        ships += run.field().liveShipCount();
+        run.settle(due);
+        run.level().setGameSpeed(speed);  // a field set up again starts at normal speed
+        state.ResumeTiming();
+    }
+    state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+    state.counters["ships"] = benchmark::Counter(ships, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FiringDisplayedFrame)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4);
 
 // ---- the bare worlds
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Writes docs/balance.md: the built-in player's campaign for seeds 1 to 5 at both speeds, one
-# table a speed (won, stars, score, base health left, game time for each level and seed) and
-# one of the plays each level needed and the stocks held at its start, the rule of the stocks
-# earned, then the summary of each run and of five more seeds. Builds first unless BUILD=0;
-# runs up to JOBS campaigns at once.
+# Writes docs/balance.md: the built-in player's campaign for seeds 1 to 5 at x1, x2 and x4, one
+# table a seed with the three speeds side by side (won, stars, score, base health left, game
+# time for each level) and one of the plays each level needed and the stocks held at its start,
+# the rule of the stocks earned, then the summary of each run and of five more seeds. Builds
+# first unless BUILD=0; runs up to JOBS campaigns at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ "${BUILD:-1}" == 0 ]] || ./scripts/build.sh >/dev/null
@@ -11,7 +11,7 @@ bin=build/orbit-warden
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-for speed in 1 2; do
+for speed in 1 2 4; do
   for seed in 1 2 3 4 5 11 23 42 77 1000; do
     echo "$seed $speed"
   done
@@ -22,7 +22,7 @@ python3 - "$out" >docs/balance.md <<'PY'
 import json, os, sys
 
 out = sys.argv[1]
-SEEDS, SPEEDS = tuple(range(1, 6)), (1, 2)
+SEEDS, SPEEDS = tuple(range(1, 6)), (1, 2, 4)
 MORE_SEEDS = (11, 23, 42, 77, 1000)
 STARS = {2: "1 star", 3: "2 stars", 4: "3 stars", 5: "perfect"}
 
@@ -55,11 +55,12 @@ runs = {(seed, speed): run(seed, speed) for seed in SEEDS + MORE_SEEDS for speed
 print("# Balance: the built-in player's campaign")
 print()
 print("Written by `scripts/balance.sh` (do not edit by hand): `build/orbit-warden --headless "
-      "--autoplay campaign --seed N --speed S` for seeds 1 to 5 at both speeds, each run on a "
+      "--autoplay campaign --seed N --speed S` for seeds 1 to 5 at x1, x2 and x4 (the player "
+      "presses the speed button at every wave start until it reaches the speed), each run on a "
       "fresh store carried from level to level. A cell is the level's last play: won or lost, "
-      "the rating, the score, the base health left and the game time (60 frames a second; at "
-      "x2 the battle runs twice as fast in that time), and which play won it when the first "
-      "did not. A lost level is played again, up to 40 plays, each following a variation of "
+      "the rating, the score, the base health left and the game time (60 ticks a second at "
+      "every speed: a faster speed plays more ticks a displayed frame, never longer ones), and "
+      "which play won it when the first did not. A lost level is played again, up to 40 plays, each following a variation of "
       "the build orders that got furthest before (what the gold went to, in order), then the "
       "campaign goes on to the next level. Stocks start as a new player's (one meteor strike, "
       "two minefields, one repair) and grow by the rewards below, as for any player: a level's "
@@ -103,28 +104,39 @@ print("Changes from the design: the stocks earned (the design gives a player one
       "across the right edge, so there it is laid at the edge); the free-repair video "
       "(network 11) restores the base whatever amount it reports, the gold bounds applying "
       "to gold only. No level row, wave table, price, sell value or ship changed.")
-for speed in SPEEDS:
+print()
+print("Where the speeds differ it is the player, not the game: every tick is the same battle "
+      "time at every speed and the same inputs on the same ticks play the same level (a test "
+      "holds the game to it), but the presses of the speed button at each wave start take "
+      "ticks of their own, so every later tap, and every random draw after it, comes a few "
+      "ticks later at x2 and later again at x4.")
+levels = []
+for play in runs[(1, 1)][0]:
+    if play["level"] not in levels:
+        levels.append(play["level"])
+for seed in SEEDS:
     print()
-    print("## Speed %s" % ("x1" if speed == 1 else "x2 (pressed at every wave)"))
+    print("## Seed %d" % seed)
     print()
-    print("| level | " + " | ".join("seed %d" % s for s in SEEDS) + " |")
-    print("|---|" + "---|" * len(SEEDS))
-    levels = []
-    for play in runs[(1, speed)][0]:
-        if play["level"] not in levels:
-            levels.append(play["level"])
+    print("| level | " + " | ".join("x%d" % v for v in SPEEDS) + " |")
+    print("|---|" + "---|" * len(SPEEDS))
     for level in levels:
-        cells = [cell([p for p in runs[(s, speed)][0] if p["level"] == level]) for s in SEEDS]
+        cells = []
+        for speed in SPEEDS:
+            plays = [p for p in runs[(seed, speed)][0] if p["level"] == level]
+            cells.append(cell(plays) if plays else "not reached")
         print("| %s | %s |" % (level, " | ".join(cells)))
     print()
-    print("Plays each level needed (stocks held at its start: meteor strikes/minefields/repairs)"
-          ", %s:" % ("x1" if speed == 1 else "x2"))
+    print("Plays each level needed (stocks held at its start: meteor strikes/minefields/"
+          "repairs), seed %d:" % seed)
     print()
-    print("| level | " + " | ".join("seed %d" % s for s in SEEDS) + " |")
-    print("|---|" + "---|" * len(SEEDS))
+    print("| level | " + " | ".join("x%d" % v for v in SPEEDS) + " |")
+    print("|---|" + "---|" * len(SPEEDS))
     for level in levels:
-        cells = [plays_cell([p for p in runs[(s, speed)][0] if p["level"] == level])
-                 for s in SEEDS]
+        cells = []
+        for speed in SPEEDS:
+            plays = [p for p in runs[(seed, speed)][0] if p["level"] == level]
+            cells.append(plays_cell(plays) if plays else "not reached")
         print("| %s | %s |" % (level, " | ".join(cells)))
 print()
 print("## Runs")

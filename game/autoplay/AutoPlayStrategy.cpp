@@ -458,7 +458,10 @@ AutoPlayMove AutoPlayStrategy::next(const AutoPlayView& view) {
         }
         return AutoPlayTaps::press(view, kStartWave);
     }
-    return AutoPlayMove::wait(AutoPlayTaps::thinkFrames(level));
+    // A tick is the same battle time at every speed (a faster speed plays more of them a
+    // displayed frame), so the player thinks as often in battle time at all of them and the
+    // speeds compare the game, not its reflexes.
+    return AutoPlayMove::wait(AutoPlayTaps::kThinkFrames);
 }
 
 float AutoPlayStrategy::firepower(int type, int level, float homingAccuracy) {

@@ -1,8 +1,8 @@
 #pragma once
 // The autoplayer's way of fighting a battle, decided from what it sees (AutoPlayView) one move
 // at a time: what to build on which slot, what to upgrade, when to buy a slot, when the base is
-// in enough danger to spend a meteor strike or mines, when to start the next wave and whether to
-// play it at double speed. This is the spending policy; the firepower model (AutoPlayFirepower),
+// in enough danger to spend a meteor strike or mines, when to start the next wave and at which
+// speed to play it. This is the spending policy; the firepower model (AutoPlayFirepower),
 // what was learnt about the level (AutoPlayKnowledge), the stocks' policy (AutoPlayStockPolicy)
 // and the taps that carry a move out (AutoPlayTaps) are classes of their own.
 //
@@ -55,7 +55,8 @@
 
 class AutoPlayStrategy {
 public:
-    // `speed` 2 presses x2 whenever a wave runs at normal speed. `spendStocksFreely` strikes
+    // A `speed` above 1 presses the speed button whenever a wave runs below it (beyond x2
+    // the button cycles with the faster speeds set). `spendStocksFreely` strikes
     // with meteors and mines whenever they are in stock and ships are on the field, rather than
     // keeping them for emergencies (a soak run exercises them that way).
     explicit AutoPlayStrategy(int speed, bool spendStocksFreely = false);
@@ -94,7 +95,7 @@ public:
     AutoPlayMove next(const AutoPlayView& view);
 
     // Firepower of a turret type at a level against ships that do not resist it, in damage a
-    // battle second (the same at both speeds), a homing turret's counted at `homingAccuracy`.
+    // battle second (the same at every speed), a homing turret's counted at `homingAccuracy`.
     static float firepower(int type, int level,
                            float homingAccuracy = AutoPlayStyle{}.homingAccuracy);
     // The share of a turret type's damage that the ships met in this level take, over their

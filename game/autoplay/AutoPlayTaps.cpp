@@ -8,8 +8,3 @@ AutoPlayMove AutoPlayTaps::press(const AutoPlayView& view, const char* caption) 
     }
     return AutoPlayMove::wait(kThinkFrames);
 }
-
-int AutoPlayTaps::thinkFrames(const AutoPlayView::Level& level) {
-    return level.gameSpeed > 1.f ? std::max(1, static_cast<int>(kThinkFrames / level.gameSpeed))
-                                 : kThinkFrames;
-}

@@ -18,7 +18,4 @@ public:
     static AutoPlayMove onTurret(const AutoPlayView::Turret& turret) {
         return AutoPlayMove::tap({turret.position.x, turret.position.y + kTurretTapLift});
     }
-    // kThinkFrames of battle time while a battle runs (half as many frames at x2), so the
-    // player reacts as fast at both speeds and the two compare the game, not its reflexes.
-    static int thinkFrames(const AutoPlayView::Level& level);
 };

@@ -16,6 +16,8 @@
 #include "game/drivers/GameLoop.h"
 #include "game/drivers/PlatformRecorder.h"
 #include "game/drivers/StateDump.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/ui/hud/QBLevelLoseWindow.h"
 
 namespace {
 
@@ -30,7 +32,6 @@ constexpr const char* kCompleteWindow = "QBLevelCompleteWindow";
 constexpr const char* kDefeatWindow = "QBLevelLoseWindow";
 constexpr const char* kNewTurretsWindow = "QBNewTurretsWindow";
 constexpr const char* kScoreLabel = "Total score: ";
-constexpr const char* kSurvivalScorePrefix = "You score: ";
 constexpr const char* kWonEvent = "Level Won";
 constexpr const char* kStatusParam = "level status";
 
@@ -90,7 +91,12 @@ AutoPlayer::AutoPlayer(GameLoop& loop, PlatformRecorder* recorder, const Autopla
       m_recorder(recorder),
       m_target(target),
       m_strategy(speed, target.kind == AutoplayTarget::Kind::Soak),
-      m_report(out) {}
+      m_report(out) {
+    // Beyond x2 the speed button cycles only with the setting on, as a player would set it.
+    if (speed > 2) {
+        QBAppSettings::instance()->fasterSpeeds(true);
+    }
+}
 
 double AutoPlayer::wallSince(Clock::time_point start) const {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -299,7 +305,7 @@ void AutoPlayer::reportSurvival(const AutoPlayView& view, bool timedOut) {
     const AutoPlayView::Level& level = *view.level;
     AutoPlayReport::SurvivalPlay line;
     line.secondsSurvived = level.secondsSurvived;
-    const std::string prefix = kSurvivalScorePrefix;
+    const std::string prefix = QBLevelLoseWindow::kScorePrefix;
     line.score = numberAfter(view.labelStartingWith(prefix), prefix.size());
     line.killed = level.killed;
     line.frames = view.frame - m_play->startFrame;

@@ -14,6 +14,10 @@ namespace {
 
 constexpr eng::Vec2 kTopLeft{0.f, 1.f};
 constexpr eng::Vec2 kBottomLeft{0.f, 0.f};
+// The building's tint standing and fallen (burnt).
+constexpr eng::Color3B kStanding{255, 255, 255};
+constexpr eng::Color3B kScorched{140, 128, 128};
+
 eng::Size sizeOf(const char* file) {
     eng::Texture* texture = eng::TextureCache::instance().addImage(file);
     return texture ? texture->pixelSize() : eng::Size{};
@@ -86,8 +90,26 @@ void QBBase::setDamage(float d) {
     // Only the hit that brings the base down loses the level: further hits in the same physics
     // step would otherwise report the defeat again.
     if (m_health == 0.f && wasStanding) {
+        showWrecked();
         m_level.onBaseDestroyed();
     }
+}
+
+void QBBase::showWrecked() {
+    if (!m_mainSprite || m_wreck) {
+        return;
+    }
+    m_wreck = QBBaseWreck::create(m_mainSprite->contentSize());
+    if (!m_wreck) {
+        return;
+    }
+    // Over the building and its strip, beside the building rather than its child: the
+    // building is darkened, and a child would be darkened with it.
+    const eng::Rect building = m_mainSprite->boundingBox();
+    m_wreck->setScale(m_mainSprite->scale());
+    m_wreck->setPosition(building.origin);
+    m_mainSprite->parent()->addChild(m_wreck);
+    m_mainSprite->setColor(kScorched);
 }
 
 void QBBase::showDamageFromEnemy(QBEnemy* enemy) {
@@ -111,6 +133,11 @@ void QBBase::showDamageFromEnemy(QBEnemy* enemy) {
 
 void QBBase::restore() {
     m_health = kMaxHealth;
+    if (m_wreck) {
+        m_wreck->removeFromParent(true);
+        m_wreck = nullptr;
+        m_mainSprite->setColor(kStanding);
+    }
     healthChanged();
 }
 

@@ -5,13 +5,14 @@
 //
 // Building it fixes the battlefield's geometry (QBBaseLayout): the pixel scale, the lane, the
 // speed unit and the mounts. Health runs from 50 down to 0; a hit that empties it makes the
-// level lose.
+// level lose, and the building burns and smokes (QBBaseWreck) until a repair restores it.
 
 #include <box2d/box2d.h>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/QBBaseLayout.h"
+#include "game/battle/QBBaseWreck.h"
 #include "game/catalog/QBLevelInfo.h"
 
 class QBEnemy;
@@ -41,10 +42,13 @@ public:
     float health() const { return m_health; }
     float maxHealth() const { return kMaxHealth; }
     // Takes d off the health (never below 0) and shakes the level by d / maxHealth; the hit
-    // that brings the health to 0 makes the level lose.
+    // that brings the health to 0 wrecks the base and makes the level lose.
     void setDamage(float d);
     void showDamageFromEnemy(QBEnemy* enemy);
+    // Full health again, and the wreck cleared away.
     void restore();
+    // The smoke and fire over a fallen base, or nullptr while it stands.
+    QBBaseWreck* wreck() const { return m_wreck.get(); }
     QBLevelInfo::LevelStatus getLevelStatus() const;
 
     const QBBaseLayout& layout() const { return m_layout; }
@@ -56,10 +60,12 @@ public:
 private:
     void addSprites(eng::Node* baseNode);
     void healthChanged();
+    void showWrecked();
 
     QBLevel& m_level;
     QBBaseLayout m_layout;
     float m_health = kMaxHealth;
     b2Body* m_body = nullptr;  // belongs to the level's world
     eng::RefPtr<eng::Sprite> m_mainSprite;
+    eng::RefPtr<QBBaseWreck> m_wreck;
 };

@@ -1,6 +1,7 @@
 #include "game/battle/QBBattleClock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/DelayTime.h"
 
@@ -31,6 +32,10 @@ QBBattleClock::~QBBattleClock() {
 const QBBattleClock& QBBattleClock::standalone() {
     static const QBBattleClock clock;
     return clock;
+}
+
+void QBBattleClock::setSpeed(float speed) {
+    m_speed = std::clamp(static_cast<int>(std::lround(speed)), 1, kMaxSpeed);
 }
 
 eng::DelayTime* QBBattleClock::delay(float gameSeconds) const {

@@ -2,11 +2,14 @@
 // The battle's time: whether the level is paused and how fast it plays. It is the one place
 // where game seconds become scheduled time, and the one switch that pauses the battle.
 //
-// Timing rules it keeps: a duration is turned into scheduled time when it is scheduled, so a
-// speed change affects only what is scheduled after it (a delay already running keeps its
-// length); a pause freezes what joined the clock (wave schedules, the survival director,
-// turrets) where it stands, and nothing else: the level layer's own actions (meteor launches,
-// shakes) and the interface's countdowns run on.
+// Speed is whole ticks: at speed n the game loop runs n ticks of the same fixed 1/60 s step
+// for each displayed frame (ticksPerFrame), never a longer step, so every tick is the same
+// game time at every speed and a level given the same inputs on the same ticks plays the same
+// at x1, x2, x3 and x4. Scheduled time is therefore game time (duration, delay and scaled
+// change nothing), and a speed change cannot alter what is already running. A pause freezes
+// what joined the clock (wave schedules, the survival director, turrets) where it stands, and
+// nothing else: the level layer's own actions (meteor launches, shakes) and the interface's
+// countdowns run on, one tick a frame, in real time.
 //
 // A part joins through a Member it holds, which leaves the clock when the part goes; a member
 // that joins while the clock is paused is paused at once, so a part built under a window
@@ -49,16 +52,22 @@ public:
     // A clock of nothing: speed 1, never paused, for parts made outside a battle.
     static const QBBattleClock& standalone();
 
-    // ---- speed: 1, or 2 at double speed
-    float speed() const { return m_speed; }
-    void setSpeed(float speed) { m_speed = speed > 0.f ? speed : 1.f; }
-    // What `gameSeconds` of the battle take when scheduled now.
-    float duration(float gameSeconds) const { return gameSeconds / m_speed; }
+    static constexpr int kMaxSpeed = 4;
+
+    // ---- speed: 1 to kMaxSpeed, whole
+    float speed() const { return static_cast<float>(m_speed); }
+    // Rounded to a whole speed from 1 to kMaxSpeed.
+    void setSpeed(float speed);
+    // Ticks the game loop runs for one displayed frame: the speed while the battle plays, one
+    // while it is paused (the windows over it count down in real time).
+    int ticksPerFrame() const { return m_paused ? 1 : m_speed; }
+    // What `gameSeconds` of the battle take when scheduled: the same at every speed.
+    float duration(float gameSeconds) const { return gameSeconds; }
     // A delay of `gameSeconds`, for a sequence scheduled now.
     eng::DelayTime* delay(float gameSeconds) const;
-    // The battle's share of a frame-bound amount: the game time of a frame of `dt` seconds,
-    // or how far a per-frame turn or fill goes in one frame.
-    float scaled(float perFrame) const { return perFrame * m_speed; }
+    // The battle's share of a tick-bound amount (a tick's time, a turn or fill per tick): the
+    // same at every speed.
+    float scaled(float perTick) const { return perTick; }
 
     // ---- pause
     bool isPaused() const { return m_paused; }
@@ -68,7 +77,7 @@ public:
     size_t members() const { return m_members.size(); }
 
 private:
-    float m_speed = 1.f;
+    int m_speed = 1;
     bool m_paused = false;
     std::vector<Member*> m_members;
 };

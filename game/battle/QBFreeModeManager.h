@@ -6,9 +6,9 @@
 // score().
 //
 // The director is a node, a child of the level, but it is not scheduled by the engine: the
-// level calls update() once a frame while it is not paused, with the frame's game time (the
-// real frame time times the game speed). So a paused level stops the clock and the spawns,
-// and double speed runs both twice as fast.
+// level calls update() once a tick while it is not paused, with the tick's game time (a faster
+// speed plays more ticks, so it runs the clock and the spawns faster in real time only). So a
+// paused level stops the clock and the spawns.
 //
 // Each frame counts at most one second and spawns at most one ship, whatever the frame's
 // length: the game time a long frame brings beyond a second stays on the clock's account and

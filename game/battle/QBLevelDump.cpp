@@ -10,6 +10,7 @@
 #include "game/battle/QBWaveManager.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/ui/QBWindow.h"
+#include "game/ui/hud/QBLevelCompleteWindow.h"
 #include "game/ui/hud/QBLevelGui.h"
 
 namespace {
@@ -77,6 +78,19 @@ Json nextWaveIcons(const QBLevelGui* gui) {
     return board ? Json(board->iconTypes()) : Json::array();
 }
 
+// A win's rating while its window is open: the stars earned and those filled so far (they
+// fill one after another); null otherwise.
+Json ratingJson(const QBLevelGui* gui) {
+    const auto* won =
+        gui ? dynamic_cast<const QBLevelCompleteWindow*>(gui->currentWindow()) : nullptr;
+    if (!won) {
+        return nullptr;
+    }
+    return {{"perfect", won->isPerfect()},
+            {"stars", won->starsShown()},
+            {"starsFilled", won->starsFilled()}};
+}
+
 }  // namespace
 
 Json QBLevelDump::capture(Detail detail) {
@@ -127,6 +141,7 @@ Json QBLevelDump::describe(QBLevel& level, Detail detail) {
         {"meteors", player->meteors()},
         {"mines", player->mines()},
         {"healths", player->healths()},
+        {"rating", ratingJson(level.gui())},
     };
 }
 

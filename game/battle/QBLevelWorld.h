@@ -56,8 +56,8 @@ public:
     void createWalls(eng::Size visible, float clearBelowTop = 0.f);
     void destroyBody(b2Body* body);
 
-    // dt seconds of game time in equal steps of at most kMaxStep (two at double speed, more
-    // after a long frame), so that a fast shot cannot jump over a ship between two steps.
+    // dt seconds of game time in equal steps of at most kMaxStep (more than one only after a
+    // long frame), so that a fast shot cannot jump over a ship between two steps.
     // Forces applied before the call push over the whole of dt and are cleared after it.
     // Returns the number of steps taken (one for a dt of 0 or less, which moves nothing but
     // still updates the contacts).

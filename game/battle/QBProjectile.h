@@ -67,11 +67,11 @@ public:
     // to the projectile's level and stay where they were dropped.
     void startSmokeTracing();
     // Homing guidance for a frame that covered `ticks` sixtieths of a second of game time (the
-    // world's steps: two at double speed), for the level to call on each homing projectile
-    // after the world's step. The climb and the turn of the nose go by game time, so a rocket
-    // flies the same path at either speed. Without a target the projectile flies on along its
-    // nose and arms its self-destruction; a target that has lost its body makes it ask its
-    // level to remove it.
+    // world's steps: more than one only after a long frame), for the level to call on each
+    // homing projectile after the world's step. The climb and the turn of the nose go by game
+    // time, so a rocket flies the same path however its time is cut. Without a target the
+    // projectile flies on along its nose and arms its self-destruction; a target that has lost its
+    // body makes it ask its level to remove it.
     void steer(int ticks = 1);
     // A homing projectile that lost its target arms this every frame: the first call picks a
     // height, and the projectile blows itself up once it has climbed to it.

@@ -223,9 +223,8 @@ void QBTurret::rotateAndFire(float aim) {
     const float c = m_battery->rotation();
     const float step = m_battery->turnStep();
     if (c != aim) {
-        // Within one step the battery snaps onto the aim. At double speed it turns two steps a
-        // frame but still snaps only within one, so it may pass the aim once before it lands;
-        // the gap of exactly one step snaps too, or it would swing across the aim forever.
+        // Within one step the battery snaps onto the aim; the gap of exactly one step snaps
+        // too, or it would swing across the aim forever.
         if (std::fabs(c - aim) <= step) {
             m_battery->setRotation(aim);
         } else {

@@ -21,7 +21,7 @@ public:
         MoveTarget = 4,
     };
     static constexpr const char* kPlatformImage = "turrets/platform_1.png";
-    // Platform moves, in real seconds (the level's double speed does not hurry them).
+    // Platform moves, in seconds of ticks (a faster speed hurries them with the battle).
     static constexpr float kPlatformMoveTime = 0.5f;
 
     // A slot of `level`'s base: the level tells it whether a building place is free, what one

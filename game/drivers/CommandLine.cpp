@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/battle/QBBattleClock.h"
 #include "game/drivers/TextParsing.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr int kMaxSoakHours = 100;
 
 // The game speeds the autoplayer may choose.
 constexpr int kMinSpeed = 1;
-constexpr int kMaxSpeed = 2;
+constexpr int kMaxSpeed = QBBattleClock::kMaxSpeed;
 
 const OptionSpec* findOption(std::string_view name) {
     for (const OptionSpec& spec : kOptions) {
@@ -119,7 +120,7 @@ std::string apply(LaunchOptions& o, std::string_view name, const std::string& va
     } else if (name == "--speed") {
         const auto speed = textparsing::integer(value, kMinSpeed, kMaxSpeed);
         if (!speed) {
-            return "--speed wants 1 or 2 (got '" + value + "')";
+            return "--speed wants 1, 2, 3 or 4 (got '" + value + "')";
         }
         o.speed = static_cast<int>(*speed);
     }

@@ -1,6 +1,7 @@
 #include "game/drivers/GameLoop.h"
 
 #include "engine/scene/Director.h"
+#include "game/battle/QBLevel.h"
 #include "game/services/ox/PlatformEvents.h"
 
 GameLoop::GameLoop(eng::Backend& backend, Hook waitForNextFrame, Hook waitForDisplay)
@@ -28,6 +29,12 @@ bool GameLoop::tick() {
         m_afterTick();
     }
     return ticked;
+}
+
+int GameLoop::ticksPerWallTick() {
+    // The running level only: one built for a restart has not started to play yet.
+    const QBLevel* level = QBLevel::m_instance;
+    return level && level->isRunning() ? level->clock().ticksPerFrame() : 1;
 }
 
 void GameLoop::step() {
@@ -61,7 +68,12 @@ void GameLoop::displayFrame() {
     const int due = m_clock.advance(now);
     for (int i = 0; i < due && !director.isEnding(); ++i) {
         m_tickTime = m_clock.lastTickTime() - (due - 1 - i) * FixedStepClock::kTick;
-        tick();
+        // Asked again for every tick the wall clock pays: a press of the speed button, or a
+        // window opening, changes it from the next one on.
+        const int ticks = ticksPerWallTick();
+        for (int k = 0; k < ticks && !director.isEnding(); ++k) {
+            tick();
+        }
     }
     director.drawFrame();
 }

@@ -3,6 +3,12 @@
 // wall clock out in whole ticks (FixedStepClock) and draws once a displayed frame, so the game
 // played does not depend on the display's rate; scripts run counted ticks, which on the
 // desktop are still paced so that a watcher sees them.
+//
+// A battle at a faster speed (x2 to x4) plays more ticks, never longer ones: each tick the
+// wall clock pays runs as many ticks as the running level's clock asks for (ticksPerFrame),
+// the input of its time going to the first of them. Scripted and headless ticks are single
+// ticks at every speed, so a script, a recording and the autoplayer see the same game tick by
+// tick whatever the speed; only the pace a watcher sees changes.
 // Each frame starts by delivering the platform's answers reported since the previous one
 // (ox::PlatformEvents), so rewards and dialog answers land between frames.
 
@@ -50,6 +56,8 @@ public:
 private:
     // One tick of 1/60 s; false when the game is stopped in the background.
     bool tick();
+    // Ticks a tick of the wall clock stands for: the running battle's speed, else 1.
+    static int ticksPerWallTick();
     // The director's input goes back to the backend, if this loop had taken it.
     void stopDisplaying();
 

@@ -125,6 +125,7 @@ Json StateDump::capture(PlatformRecorder* recorder, Detail detail) {
         {"previousSceneType", static_cast<int>(settings->previousSceneType())},
         {"soundEnabled", settings->soundEnabled()},
         {"musicEnabled", settings->musicEnabled()},
+        {"fasterSpeeds", settings->fasterSpeeds()},
         {"calmMotion", settings->calmMotion()},
         {"colourAid", settings->colourAid()},
         {"largeTouch", settings->largeTouch()},

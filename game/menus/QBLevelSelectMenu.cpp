@@ -34,7 +34,7 @@ constexpr float kRatePleaScale = 2;  // times the GUI scale
 
 constexpr QBUiArt::Region kLevelOpen{"gui/level_select.png", {0, 0, 51, 28}};
 constexpr QBUiArt::Region kLevelLocked{"gui/level_select.png", {54, 0, 51, 28}};
-constexpr eng::Color3B kStarGreyed{78, 82, 113};
+constexpr eng::Color3B kStarGreyed = QBUiArt::kUnearnedStar;
 constexpr const char* kPerfectBadge = "gui/perfect.png";
 constexpr eng::Vec2 kPerfectBadgeAnchor{0.5f, 0.3f};
 

@@ -31,8 +31,8 @@ public:
     static constexpr const char* kShownEvent = "Main_Menu";
 
     // Where the buttons go on a screen of `visible` points at GUI scale `g`: every button is
-    // drawn at `buttonScale` (g, or 0.65 g on a screen exactly 480 high, where g x 1 would not
-    // leave room for the title).
+    // drawn at `buttonScale` (g, or 0.65 g taken to a whole scale on a screen exactly 480 high,
+    // where g x 1 would not leave room for the title).
     struct Layout {
         float buttonScale;
         eng::Vec2 play, moreGames, sound, music, bestiary, settings;

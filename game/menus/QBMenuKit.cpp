@@ -6,7 +6,9 @@
 #include "game/shell/QBAppSettings.h"
 
 float QBMenuKit::buttonScale(eng::Size visible, float g) {
-    return visible.height == kSmallScreenHeight ? g * kSmallScreenFactor : g;
+    return visible.height == kSmallScreenHeight
+               ? static_cast<float>(wholeScale(g * kSmallScreenFactor))
+               : g;
 }
 
 QBTextButton* QBMenuKit::textButton(const std::string& caption, eng::Size size, float captionScale,

@@ -21,7 +21,8 @@ public:
     static constexpr float kLargeTouch = QBTouchTargets::kLargeTouch;
     static float minTouch() { return QBTouchTargets::minTouch(); }
 
-    // GUI scale `g`, times 0.65 on a screen exactly 480 high.
+    // GUI scale `g`; on a screen exactly 480 high, g times 0.65 taken to a whole scale (the
+    // buttons carry pixel art, whose columns go uneven at 1.3).
     static float buttonScale(eng::Size visible, float g);
     // The whole scale nearest to `scale`, at least 1: pixel art keeps even pixel columns.
     static int wholeScale(float scale);

@@ -19,7 +19,7 @@ constexpr float kPanelWidthExtra = 60;
 constexpr float kPanelHeightExtra = 15;
 
 constexpr const char* kBadgeImage = "gui/new.png";
-constexpr float kTryNowScale = 1.5f;
+constexpr float kTryNowScale = 1;       // whole, as for all pixel art (the design's 1.5 is not)
 constexpr float kTryNowRotation = -15;  // degrees clockwise: rising to the right
 constexpr eng::Color3B kTryNowShadow{255, 0, 0};
 constexpr eng::Color3B kTryNowInk{255, 255, 0};

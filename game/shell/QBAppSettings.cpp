@@ -13,6 +13,7 @@
 namespace {
 constexpr const char* kSoundKey = "soundEnabled";
 constexpr const char* kMusicKey = "musicEnabled";
+constexpr const char* kFasterSpeedsKey = "fasterSpeeds";
 constexpr const char* kCalmMotionKey = "calmMotion";
 constexpr const char* kColourAidKey = "colourAid";
 constexpr const char* kLargeTouchKey = "largeTouch";
@@ -29,6 +30,7 @@ QBAppSettings::QBAppSettings(Key) {
 
 void QBAppSettings::reloadComfort() {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    m_fasterSpeeds = store.getBool(kFasterSpeedsKey, false);
     m_calmMotion = store.getBool(kCalmMotionKey, false);
     m_colourAid = store.getBool(kColourAidKey, false);
     m_largeTouch = store.getBool(kLargeTouchKey, false);
@@ -77,6 +79,11 @@ void QBAppSettings::soundEnabled(bool enabled) {
     if (!enabled) {
         eng::Audio::instance().stopAllEffects();
     }
+}
+
+void QBAppSettings::fasterSpeeds(bool enabled) {
+    m_fasterSpeeds = enabled;
+    eng::KeyValueStore::instance().setBool(kFasterSpeedsKey, enabled);
 }
 
 void QBAppSettings::musicEnabled(bool enabled) {

@@ -52,6 +52,10 @@ public:
     // now; turning music on starts the music of the scene on screen.
     void soundEnabled(bool enabled);
     void musicEnabled(bool enabled);
+    // What the level's speed button does: off (the default), x1 <-> x2; on, x1 -> x2 -> x3 ->
+    // x4 -> x1. Stored without flushing, like the switches above.
+    bool fasterSpeeds() const { return m_fasterSpeeds; }
+    void fasterSpeeds(bool enabled);
 
     // Calm motion: no screen shake, no white hit flashes (a smaller steady mark instead),
     // shorter banners.
@@ -65,7 +69,8 @@ public:
     void calmMotion(bool enabled);
     void colourAid(bool enabled);
     void largeTouch(bool enabled);
-    // Reads the comfort switches from the store again (after the store was swapped).
+    // Reads the faster speeds and the comfort switches from the store again (after the store
+    // was swapped).
     void reloadComfort();
 
     SceneType currentSceneType() const { return m_currentSceneType; }
@@ -78,6 +83,7 @@ public:
 private:
     bool m_soundEnabled = true;
     bool m_musicEnabled = true;
+    bool m_fasterSpeeds = false;
     bool m_calmMotion = false;
     bool m_colourAid = false;
     bool m_largeTouch = false;

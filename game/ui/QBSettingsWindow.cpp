@@ -25,6 +25,7 @@ const std::vector<QBSettingsWindow::Switch>& QBSettingsWindow::switches() {
         {"Calm motion", &QBAppSettings::calmMotion, &QBAppSettings::calmMotion},
         {"Colour aid", &QBAppSettings::colourAid, &QBAppSettings::colourAid},
         {"Large touch", &QBAppSettings::largeTouch, &QBAppSettings::largeTouch},
+        {"Faster speeds", &QBAppSettings::fasterSpeeds, &QBAppSettings::fasterSpeeds},
     };
     return all;
 }

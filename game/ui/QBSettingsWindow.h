@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings on one panel: the sound and music switches (the same icons as on the
 // main menu and in the pause window, pushed meaning off) and under them the comfort switches
-// in rows of two, each a text button that names its setting and says "on" or "off".
+// and the faster speeds one in rows of two, each a text button that names its setting and says
+// "on" or "off".
 //
 // Every press flips the setting in QBAppSettings at once and redraws the button's state; a
 // scene built afterwards follows the new value, and what reads a setting while it plays

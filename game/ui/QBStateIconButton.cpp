@@ -9,6 +9,7 @@ QBStateIconButton* QBStateIconButton::create(eng::Sprite* icon, eng::Sprite* hig
 }
 
 void QBStateIconButton::setPushed(bool pushed) {
+    m_setMeanwhile = true;
     eng::Control::setPushed(pushed);
     setHighlighted(pushed);
     // A disabled toggle keeps its look through setHighlighted; the state must still show.
@@ -43,8 +44,11 @@ void QBStateIconButton::onTouchEnded(eng::Touch* touch) {
             setPushed(false);
         }
     } else if (inside) {
+        m_setMeanwhile = false;
         sendActions(ControlEventTouchUpInside);
-        setPushed(false);
+        if (!m_setMeanwhile) {
+            setPushed(false);
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 //
 // The handlers run while the flag still reads pushed in both directions (it is set before the
 // handlers when switching on and cleared after them when switching off), so a handler should
-// keep its own copy of the state rather than read isPushed().
+// keep its own copy of the state rather than read isPushed(). A handler that sets the state
+// itself (setPushed) has the last word: a toggle of more than two states stays pushed.
 
 #include "game/ui/QBIconButton.h"
 
@@ -31,4 +32,5 @@ public:
 private:
     static constexpr int kNoTouch = -1;
     int m_touchId = kNoTouch;
+    bool m_setMeanwhile = false;  // the state was set while the handlers ran
 };

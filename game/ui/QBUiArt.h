@@ -48,6 +48,8 @@ public:
     static constexpr Region kMusicOn{kIcons, {106, 206, 38, 38}};
     static constexpr Region kMusicOff{kIcons, {156, 206, 38, 38}};
     static constexpr Region kStar{kIcons, {226, 0, 16, 16}};
+    // A star not earned (or not filled yet) is the star tinted this grey-blue.
+    static constexpr eng::Color3B kUnearnedStar{78, 82, 113};
     // The pictures of the three stocks, as their HUD buttons show them.
     static constexpr Region kMeteorIcon{"asteroids/asteroid_5.png", {0, 0, 21, 20}};
     static constexpr Region kMineIcon{"mines_icon.png", {0, 0, 21, 20}};

@@ -66,8 +66,9 @@ public:
     void setOverlay(eng::Node* overlay) { m_overlay = overlay; }
 
     // The close button's action: the nearest host ancestor closes the window and clears the
-    // selection. Nothing happens when the window sits in no host.
-    void closeBtn_onPress(eng::Ref* sender, int controlEvent);
+    // selection. Nothing happens when the window sits in no host. A window whose closing does
+    // more (a tutorial page ends its lesson) overrides it.
+    virtual void closeBtn_onPress(eng::Ref* sender, int controlEvent);
     // The nearest ancestor that hosts windows, or nullptr.
     QBWindowHost* host() const;
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The built-in player: level 0:0 and level 0:6 won at both speeds, the lines of a run repeated
+# The built-in player: level 0:0 and level 0:6 won at x1, x2 and x4, the lines of a run repeated
 # byte for byte apart from the wall-clock figures, a won first play spending no stock and
 # earning what a first win earns, a replay with another build order winning what the first play
 # lost, a first play nearly won saved by the repair, the meteor strikes and mines kept from a
@@ -11,7 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 
 for target in level:0:0 level:0:6; do
-  for speed in 1 2; do
+  for speed in 1 2 4; do
     name="${target//:/_}_x$speed"
     "$bin" --headless --seed 1 --save-dir "$work/$name" --autoplay "$target" --speed "$speed" \
       >"$work/$name.jsonl" 2>"$work/$name.log"
@@ -66,7 +66,7 @@ def without_wall(value):
 
 
 for level, target in (("level_0_0", "level_0_0"), ("level_0_6", "level_0_6")):
-    for speed in (1, 2):
+    for speed in (1, 2, 4):
         name = "%s_x%d" % (target, speed)
         *plays, summary = lines(name)
         assert [p["level"] for p in plays] == [level], (name, plays)
@@ -124,8 +124,12 @@ assert (lost + [won])[1]["stocks"] == [1, 2, 1], lost + [won]
 first = lines("sold")[0]
 assert first["sold"] >= 1 and first["killed"] >= 80, first
 
-# Double speed plays the same level in fewer frames.
-assert lines("level_0_6_x2")[0]["frames"] < lines("level_0_6_x1")[0]["frames"]
+# A faster speed plays more ticks a displayed frame, never longer ones: each tick is the same
+# battle time, so the level takes about as many ticks at every speed (the player's presses of
+# the speed button shift its later taps by a few ticks, and with them the game).
+for speed in (2, 4):
+    fast, normal = lines("level_0_6_x%d" % speed)[0], lines("level_0_6_x1")[0]
+    assert abs(fast["frames"] - normal["frames"]) < 0.05 * normal["frames"], (fast, normal)
 assert [without_wall(l) for l in lines("again")] == [without_wall(l) for l in lines("level_0_6_x2")]
 # Without --save-dir the run plays on a store of its own and leaves none behind.
 assert lines("fresh")[0]["won"]
@@ -142,6 +146,7 @@ refused --headless --autoplay level:9:0
 refused --headless --autoplay level:0:10
 refused --headless --autoplay menu
 refused --autoplay campaign
-refused --headless --autoplay campaign --speed 3
+refused --headless --autoplay campaign --speed 5
+refused --headless --autoplay campaign --speed 0
 refused --headless --speed 2
 echo ok

@@ -13,7 +13,8 @@ import json, os, sys
 from driver import Game, past_tutorial, read_store, window
 
 binary, work = sys.argv[1:]
-SWITCHES = {"Calm motion": "calmMotion", "Colour aid": "colourAid", "Large touch": "largeTouch"}
+SWITCHES = {"Calm motion": "calmMotion", "Colour aid": "colourAid", "Large touch": "largeTouch",
+            "Faster speeds": "fasterSpeeds"}
 
 
 def boxes(dump):

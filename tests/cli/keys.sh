@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop's keys press the buttons they stand for: a run driven by keys prints the same
 # dumps (sounds and analytics included) as the run that taps those buttons, and a key whose
-# button is not on screen does nothing.
+# button is not on screen does nothing. Esc closes whatever window is open, a tutorial page
+# included.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -61,6 +62,20 @@ key esc
 key esc
 press Bestiary
 key esc'
+# Esc closes a tutorial page as it closes any window: the second page, rather than turning
+# back to the first, ends the lesson there.
+both tutorial level:0:0 \
+'press Next
+press close' \
+'press Next
+key esc'
+python3 - "$work/tutorial-keys.out" <<'PY'
+import json, sys
+dumps = [json.loads(line) for line in open(sys.argv[1])]
+assert dumps[0]["window"]["class"] == "QBTutorialWindow2", dumps[0]["window"]
+assert dumps[1]["window"] is None and dumps[1]["level"]["paused"] is False, dumps[1]["window"]
+PY
+
 grep -q '"scene": "QBMainMenu"' "$work/menus-keys.out"
 grep -q '"scene": "QBBestiaryMenu"' "$work/menus-keys.out"
 # The battle's keys did act: x2 went on, the pause window opened, a stock was spent.

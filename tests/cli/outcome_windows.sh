@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The windows that end a level, as a script plays them: a won level's score table adds up to the
-# best score stored and Next level plays the next one; a lost level offers its repairs for five
-# seconds and then its ways out; the health button and a free video's reward each restore the
-# base and let the level go on; Restart plays the level again.
+# The windows that end a level, as a script plays them: a won level fills the stars it earned
+# one after another, its score table adds up to the best score stored and Next level plays the
+# next one; a lost level offers its repairs for five seconds and then its ways out, or those at
+# once when it has no repair to offer; the health button and a free video's reward each restore
+# the base and let the level go on; Restart plays the level again.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
 
 python3 - "$bin" "$work" <<'PY'
-import os, sys
+import json, os, sys
 from driver import captions, Game, past_tutorial, play_to_outcome, read_store, tutorial_page, window
 
 binary, work = sys.argv[1:]
@@ -44,6 +45,12 @@ gold = after_label(d, "Money saved: %d" % d["level"]["gold"])
 assert int(kills) + int(health) + int(gold) == total, d["labels"]
 assert [c for c in captions(d) if c in ("Levels", "Restart", "Next\nlevel")] == \
     ["Levels", "Restart", "Next\nlevel"], captions(d)
+# The stars the base's health earns, filled one after another within a second or so.
+fraction = d["level"]["baseHealth"] / d["level"]["baseMaxHealth"]
+stars = 1 + (fraction > 0.55) + (fraction > 0.85)
+assert d["level"]["rating"] == {"perfect": False, "stars": stars, "starsFilled": 0}, d["level"]
+game.send("seconds 1.5")
+assert game.dump()["level"]["rating"]["starsFilled"] == stars
 game.send("press Next\\nlevel", "frames 2")
 d = game.dump()
 assert (d["level"]["pack"], d["level"]["index"]) == (0, 1), d["level"]
@@ -80,6 +87,21 @@ d = game.dump()
 assert d["window"] is None and d["level"]["paused"] is False, d
 assert d["level"]["baseHealth"] == d["level"]["baseMaxHealth"], d["level"]
 assert read_store(save)["healths"] == 0
+assert game.quit() == 0
+
+# ---- no repair in stock and no video: nothing to wait for, the ways out show at once
+save = os.path.join(work, "nothing-to-offer")
+os.makedirs(save)
+with open(os.path.join(save, "store.json"), "w") as f:
+    json.dump({"freeMeteorsGained": True, "freeMinesGained": True, "freeHealthsGained": True,
+               "healths": 0}, f)
+game = Game(binary, save, "--start", "level:0:0", "--seed", "1")
+d = play_to_outcome(game, {})
+assert d["window"] == LOSE, d["window"]
+assert [c for c in captions(d) if c in WAYS_OUT] == WAYS_OUT, captions(d)
+assert "restore" not in captions(d, False) and "00:05" not in d["labels"], d
+game.send("press Levels", "frames 2")
+assert game.dump()["scene"] == "QBLevelSelectMenu"
 assert game.quit() == 0
 
 # ---- a free video: the window waits for its reward, which restores the base

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --record and replays: a recorded run replayed with --headless --script alone ends on the same
 # dump, for a plain run and one with x2, a pause and a dialog answer; a recording that is cut
-# short, edited, run with another seed or from a level that does not exist is refused.
+# short, edited, run with another seed or from a level that does not exist is refused; a
+# recording from a build that showed less of the battle still replays.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -115,3 +116,9 @@ printf 'frames 1\nseed 3\n' >"$work/late-header.txt"
 expect 2 "script line 2: 'seed 3': a recording's header line belongs before" \
     "$work/late-header.txt"
 expect 2 "cannot write the recording" "$work/plain.txt" --record "$work/no/such/dir/x"
+
+# A recording made by a build whose dump had no wave board: what the interface pictures of the
+# battle is not in the fingerprint, so it replays through its check.
+"$bin" --headless --save-dir "$work/older-build" \
+    --script "$(dirname "$0")/scripts/tutorial_recorded_before_the_wave_board.replay" >/dev/null 2>"$work/older.err" ||
+    { echo "an older build's recording no longer replays"; cat "$work/older.err"; exit 1; }

@@ -2,8 +2,8 @@
 # A survival run played to its end with a fixed seed and no turret: the start-wave press sends
 # the first ship, the next follows after the opening gap, the clock on the HUD counts the
 # seconds from the press, and when the ships have worn the base down the lose window opens,
-# the clock stops and the record becomes 7 points a second, unless the stored record is
-# higher. The same seed plays the same run twice.
+# the clock stops, the window shows the score beside it and the record becomes 7 points a
+# second, unless the stored record is higher. The same seed plays the same run twice.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -41,7 +41,7 @@ def play(name, stored_record=None):
         # Frame by frame while the first ships come, then in steps.
         game.send("frames %d" % (1 if len(trace) < 400 else 15))
         trace.append(game.dump())
-    game.send("seconds 3")
+    game.send("seconds 6")  # past the repair's countdown, if it has one
     after = game.dump()
     status = game.quit()
     assert status == 0, (status, game.log())
@@ -72,8 +72,12 @@ def check_run(trace, after):
     assert end["window"] == {"class": "QBLevelLoseWindow", "tag": WINDOW_LOSE}, end["window"]
     assert end["level"]["baseHealth"] == 0 and end["level"]["paused"], end["level"]
     # The lose window holds the run: the clock no longer moves.
-    assert after["level"]["secondsSurvived"] == end["level"]["secondsSurvived"], after["level"]
-    return end["level"]["secondsSurvived"]
+    survived = end["level"]["secondsSurvived"]
+    assert after["level"]["secondsSurvived"] == survived, after["level"]
+    # Then the score, with the clock it comes from still in sight.
+    assert "Your score: %d" % (POINTS_PER_SECOND * survived) in after["labels"], after["labels"]
+    assert clock(survived) in after["labels"], after["labels"]
+    return survived
 
 
 trace, after, store = play("fresh")

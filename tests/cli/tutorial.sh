@@ -2,8 +2,9 @@
 # The tutorial as a script meets it: level 0:0 opens on its first page, the pages turn back and
 # forth by their buttons with the level paused and the HUD off throughout, "To battle" shows the
 # level's banner once and lets the level run; the fourth page opens when the first wave has been
-# cleared, and only then. Level 0:1 opens on the fifth page, whose "Ok" shows its banner; other
-# levels show their banner and new-turret notices at once.
+# cleared, and only then. Level 0:1 opens on the fifth page, whose "Ok" shows its banner; every
+# page's close button ends the lesson (the first one's goes to battle); other levels show their
+# banner and new-turret notices at once.
 set -euo pipefail
 # shellcheck source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -40,13 +41,13 @@ def banners_over(game, seconds, text):
 
 game = Game(binary, os.path.join(work, "first"), "--start", "level:0:0", "--seed", "4")
 d = game.dump()
-expect_page(d, "QBTutorialWindow1", ["Next"])
+expect_page(d, "QBTutorialWindow1", ["Next", "close"])
 assert "Level 1" not in d["labels"], "the banner waits for the tutorial"
 for press, name, buttons in [
-    ("Next", "QBTutorialWindow2", ["Back", "Next"]),
-    ("Back", "QBTutorialWindow1", ["Next"]),
-    ("Next", "QBTutorialWindow2", ["Back", "Next"]),
-    ("Next", "QBTutorialWindow3", ["To battle"]),
+    ("Next", "QBTutorialWindow2", ["Back", "Next", "close"]),
+    ("Back", "QBTutorialWindow1", ["Next", "close"]),
+    ("Next", "QBTutorialWindow2", ["Back", "Next", "close"]),
+    ("Next", "QBTutorialWindow3", ["To battle", "close"]),
 ]:
     game.send("press " + press, "frames 1")
     d = game.dump()
@@ -65,7 +66,7 @@ while page(d) is None:
     assert d["frame"] < 6000, "the first wave never ended"
     game.send("frames 30")
     d = game.dump()
-expect_page(d, "QBTutorialWindow4", ["Ok"])
+expect_page(d, "QBTutorialWindow4", ["Ok", "close"])
 assert d["level"]["wavesStarted"] == 1 and d["level"]["enemies"] == [], d["level"]
 game.send("press Ok", "frames 1")
 d = game.dump()
@@ -83,11 +84,20 @@ assert game.quit() == 0
 
 game = Game(binary, os.path.join(work, "second"), "--start", "level:0:1", "--seed", "4")
 d = game.dump()
-expect_page(d, "QBTutorialWindow5", ["Ok"])
+expect_page(d, "QBTutorialWindow5", ["Ok", "close"])
 game.send("press Ok")
 assert banners_over(game, 3, "Level 2") == 1
 d = game.dump()
 assert d["window"] is None and d["level"]["paused"] is False, d["window"]
+assert game.quit() == 0
+
+# Closing a page of the first lesson skips the rest of it: to battle, with the banner.
+game = Game(binary, os.path.join(work, "skipped"), "--start", "level:0:0", "--seed", "4")
+game.send("press Next", "frames 1", "press close")
+assert banners_over(game, 3, "Level 1") == 1
+d = game.dump()
+assert d["window"] is None and d["level"]["paused"] is False, d["window"]
+assert START_WAVE in captions(d), captions(d)
 assert game.quit() == 0
 
 # Other levels have no pages: level 0:2 shows its banner at once and its new-turret notice.

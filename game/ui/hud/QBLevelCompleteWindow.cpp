@@ -1,10 +1,15 @@
 #include "game/ui/hud/QBLevelCompleteWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <utility>
 #include <vector>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/TintTo.h"
 #include "game/battle/QBLevel.h"
 #include "game/catalog/QBLevelsHelper.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -141,19 +146,45 @@ void QBLevelCompleteWindow::addResult(const Placement& layout) {
         victory->setPosition(at.victory);
         addChild(victory);
     }
-    std::vector<eng::Sprite*> stars;
-    for (int i = 0; i < m_stars; ++i) {
+    for (int i = 0; i < kStarPlaces; ++i) {
         if (eng::Sprite* star = QBUiArt::sprite(kStar)) {
-            stars.push_back(star);
+            star->setColor(QBUiArt::kUnearnedStar);
+            m_starPlaces.emplace_back(star);
         }
     }
     const std::vector<float> lefts = QBTurretWindowLayout::rowLefts(
-        std::vector<float>(stars.size(), kStar.rect.size.width), at.starGap);
-    for (size_t i = 0; i < stars.size(); ++i) {
-        stars[i]->setAnchorPoint({0.f, 0.5f});
-        stars[i]->setPosition(at.stars.x + lefts[i], at.stars.y);
-        addChild(stars[i]);
+        std::vector<float>(m_starPlaces.size(), kStar.rect.size.width), at.starGap);
+    for (size_t i = 0; i < m_starPlaces.size(); ++i) {
+        m_starPlaces[i]->setAnchorPoint({0.f, 0.5f});
+        m_starPlaces[i]->setPosition(at.stars.x + lefts[i], at.stars.y);
+        addChild(m_starPlaces[i]);
     }
+    fillStars();
+}
+
+void QBLevelCompleteWindow::fillStars() {
+    const int earned = std::min(m_stars, static_cast<int>(m_starPlaces.size()));
+    if (earned == 0) {
+        return;
+    }
+    std::vector<eng::FiniteTimeAction*> steps{eng::DelayTime::create(kFirstFill)};
+    for (int i = 0; i < earned; ++i) {
+        if (i > 0) {
+            steps.push_back(eng::DelayTime::create(kFillStep));
+        }
+        steps.push_back(eng::CallFunc::create([this] { fillNextStar(); }));
+    }
+    runAction(eng::Sequence::create(steps));
+}
+
+void QBLevelCompleteWindow::fillNextStar() {
+    if (m_filled >= static_cast<int>(m_starPlaces.size())) {
+        return;
+    }
+    const eng::Color3B full = QBLevelGui::kWhite;
+    m_starPlaces[static_cast<size_t>(m_filled)]->runAction(
+        eng::TintTo::create(kFillTime, full.r, full.g, full.b));
+    ++m_filled;
 }
 
 void QBLevelCompleteWindow::addShareIcons(const Placement& layout) {

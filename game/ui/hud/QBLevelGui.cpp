@@ -36,6 +36,8 @@ constexpr QBUiArt::Region kCoinIcon{QBUiArt::kIcons, {210, 0, 16, 16}};
 constexpr QBUiArt::Region kFreeSlotIcon{"turret_area_2.png", {0, 0, 40, 40}};
 constexpr float kMoneyWidth = 50;
 constexpr int kFundsFlashTag = 1;
+// Over the dimmer and the window, which are added after the clock.
+constexpr int kOverWindowsZ = 1;
 
 const char* const kCaptionPause = "pause";
 
@@ -252,6 +254,9 @@ void QBLevelGui::windowClosing(const QBWindow& window, bool clearSelection) {
     if (window.tag() == QBWindow::WindowTurretMove) {
         updateSlots(0);
     }
+    if (window.tag() == QBWindow::WindowLevelLose) {
+        lowerTimer();  // a repair: the run goes on
+    }
     if (clearSelection) {
         m_slots.clearSelection();
     }
@@ -319,6 +324,28 @@ void QBLevelGui::showLevelFinalScreen(const QBLevelOutcome& outcome, const QBEar
 void QBLevelGui::showLevelLoseWindow(int secondsSurvived) {
     m_windows->openOutcome(QBLevelLoseWindow::create(secondsSurvived),
                            QBOutcomeWindowLayout::kLosePanel);
+    if (QBWindow* window = currentWindow(); window && window->tag() == QBWindow::WindowLevelLose) {
+        raiseTimerOver(*window);
+    }
+}
+
+void QBLevelGui::raiseTimerOver(const QBWindow& window) {
+    if (!m_timer) {
+        return;
+    }
+    // The panel is centred on the window's origin.
+    const float panelTop = QBOutcomeWindowLayout::kLosePanel.height / 2.f;
+    const float windowTop = window.convertToWorldSpace({0.f, panelTop}).y;
+    m_timer->setPosition(m_visible.width / 2.f, (windowTop + m_visible.height) / 2.f);
+    m_timer->setZOrder(kOverWindowsZ);
+}
+
+void QBLevelGui::lowerTimer() {
+    if (!m_timer) {
+        return;
+    }
+    m_timer->setPosition(m_visible.width / 2.f, m_visible.height * 3.f / 4.f);
+    m_timer->setZOrder(0);
 }
 
 // ------------------------------------------------------------------------------- the rest
@@ -338,14 +365,14 @@ void QBLevelGui::showInsufficientFunds() {
 }
 
 eng::Label* QBLevelGui::addTimer() {
-    eng::Label* timer = whiteLabel("00:00", 0.f, eng::TextAlignment::Center);
-    if (timer) {
-        timer->setScale(2.f * m_guiScale);
-        timer->setAnchorPoint({0.5f, 0.5f});
-        timer->setPosition(m_visible.width / 2.f, m_visible.height * 3.f / 4.f);
-        addChild(timer);
+    m_timer = whiteLabel("00:00", 0.f, eng::TextAlignment::Center);
+    if (m_timer) {
+        m_timer->setScale(2.f * m_guiScale);
+        m_timer->setAnchorPoint({0.5f, 0.5f});
+        addChild(m_timer);
+        lowerTimer();
     }
-    return timer;
+    return m_timer.get();
 }
 
 void QBLevelGui::setButtonsEnabled(bool enabled) {

@@ -152,13 +152,17 @@ public:
     // ---- the rest
     void showInsufficientFunds();
     // A "00:00" label for the survival clock, added to the interface; the caller owns its text.
+    // While the lose window is open the clock stands over it, above the panel, so the time
+    // the run lasted stays in sight beside its score.
     eng::Label* addTimer();
+    eng::Label* timer() const { return m_timer.get(); }
     void disableActiveElements(bool slots, bool turrets);
     void enableActiveElements();
 
     // ---- parts, for the level, tools and tests
     QBTextButton* nextWaveButton() const { return m_waveControls->nextWaveButton(); }
     QBStateIconButton* speedButton() const { return m_waveControls->speedButton(); }
+    const QBWaveControls& waveControls() const { return *m_waveControls; }
     QBIconButton* pauseButton() const { return m_pauseButton.get(); }
     QBIconButton* meteorsButton() const { return m_weapons->meteorsButton(); }
     QBIconButton* minesButton() const { return m_weapons->minesButton(); }
@@ -186,6 +190,9 @@ private:
     void addWaveBoard();
     void addTopRow();
     void setAreasTouchEnabled(bool enabled);
+    // The clock over `window` (above its top edge and drawn over it), or back in its place.
+    void raiseTimerOver(const QBWindow& window);
+    void lowerTimer();
     void setButtonsEnabled(bool enabled);
 
     void pauseBtn_onPress(eng::Ref* sender, int controlEvent);
@@ -204,6 +211,7 @@ private:
     eng::RefPtr<eng::Label> m_moneyLabel;
     eng::RefPtr<eng::Sprite> m_freeSlotIcon;
     eng::RefPtr<eng::Label> m_freeSlotsCount;
+    eng::RefPtr<eng::Label> m_timer;  // survival only
     std::unique_ptr<QBWaveControls> m_waveControls;
     std::unique_ptr<QBHudWeapons> m_weapons;
     std::unique_ptr<QBWindowStack> m_windows;

@@ -87,13 +87,21 @@ bool QBLevelLoseWindow::init(int secondsSurvived) {
         m_timer->setPosition(at.timer);
         addChild(m_timer);
     }
-    addRestoreRow(at.restoreRowTop);
+    ox::Ads* ads = ox::Ads::shared();
+    const bool video = ads->isRewardedVideoAvailable(QBPlatformServices::kFreeHealthVideo);
+    ads->putFlurryParam(kFreeHealthParam, video ? "Yes" : "No");
+    if (!video && QBPlayerInfo::instance()->healths() == 0) {
+        m_state = State::Ended;
+        showButtons();
+        return true;
+    }
+    addRestoreRow(at.restoreRowTop, video);
     QBPlatformServices::addVideoRewardObserver(this);
     startCountdown();
     return true;
 }
 
-void QBLevelLoseWindow::addRestoreRow(float top) {
+void QBLevelLoseWindow::addRestoreRow(float top, bool video) {
     m_restoreRow = eng::Node::create();
     m_healthButton = QBIconButton::create(
         QBUiArt::sprite(kHealthNormal), QBUiArt::sprite(kHealthHighlighted), 0, 0,
@@ -103,9 +111,6 @@ void QBLevelLoseWindow::addRestoreRow(float top) {
     }
     m_healthButton->setCaption(kCaptionRestore);
     const eng::Size health = m_healthButton->contentSize();
-    const bool video =
-        ox::Ads::shared()->isRewardedVideoAvailable(QBPlatformServices::kFreeHealthVideo);
-    ox::Ads::shared()->putFlurryParam(kFreeHealthParam, video ? "Yes" : "No");
     if (video) {
         m_freeHealthButton =
             Kit::textButton(kCaptionFreeHealth, {0, kFreeHealthHeight}, TagFreeHealth,
@@ -183,7 +188,7 @@ void QBLevelLoseWindow::showButtons() {
     m_freeHealthButton = nullptr;
 
     if (m_secondsSurvived != 0 && m_title) {
-        m_title->setString("You score: " + std::to_string(m_secondsSurvived * kScorePerSecond));
+        m_title->setString(kScorePrefix + std::to_string(m_secondsSurvived * kScorePerSecond));
     }
     if (eng::Sprite* defeat = QBUiArt::sprite(kDefeatPicture)) {
         defeat->setAnchorPoint(Layout::kDefeatAnchor);

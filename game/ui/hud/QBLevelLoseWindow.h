@@ -3,7 +3,8 @@
 // stop them) it offers to restore the base: the health button spends a repair from the stock,
 // and, while the network has a video, "free health !" plays one. Then, or as soon as a video
 // starts, it shows the ways out (Restart, Levels, Main menu, the bestiary) and, in survival
-// mode, the score.
+// mode, the score. With no repair in stock and no video ready there is nothing to offer, so
+// the ways out show at once, with no countdown to wait through.
 //
 // The free repair: pressing the video button stops the countdown and shows the ways out, and
 // the window stays open with the level paused while the video plays. Only the video's reward
@@ -44,6 +45,8 @@ public:
     static constexpr const char* kCaptionRestore = "restore";
     static constexpr const char* kCaptionFreeHealth = "free health !";
     static constexpr const char* kCaptionBestiary = "bestiary";
+    // Survival's title once the ways out show: this and the score.
+    static constexpr const char* kScorePrefix = "Your score: ";
 
     // `secondsSurvived` is the survival run's length, 0 in the campaign.
     static QBLevelLoseWindow* create(int secondsSurvived);
@@ -70,7 +73,7 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
-    void addRestoreRow(float top);
+    void addRestoreRow(float top, bool video);
     void startCountdown();
     void updateTimer();
     // Stops the countdown, takes the repairs away and shows the ways out (once).

@@ -1,5 +1,6 @@
 #include "game/ui/hud/QBTutorialWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,7 +29,8 @@ struct ButtonRow {
 struct PageRow {
     const char* picture;
     std::vector<ButtonRow> buttons;  // left to right
-    bool showsBanner;                // closing it ends the level's start sequence
+    bool showsBanner;                // closing it ends the level's start sequence (which
+                                     // its close button may do before the last page)
 };
 
 constexpr eng::Size kSmallButton{50, 30};
@@ -43,11 +45,11 @@ constexpr Placement kRightInset{0.5f, -0.5f, -15.f};
 const PageRow& pageRow(int page) {
     using W = QBTutorialWindow;
     static const std::array<PageRow, W::kLastPage> kPages = {{
-        {"tutorial_1.png", {{W::kCaptionNext, kSmallButton, kRight, Action::Next}}, false},
+        {"tutorial_1.png", {{W::kCaptionNext, kSmallButton, kRight, Action::Next}}, true},
         {"tutorial_2.png",
          {{W::kCaptionBack, kSmallButton, kLeft, Action::Back},
           {W::kCaptionNext, kSmallButton, kRight, Action::Next}},
-         false},
+         true},
         {"tutorial_3.png", {{W::kCaptionToBattle, kAutomatic, kRightInset, Action::Close}}, true},
         {"tutorial_4.png", {{W::kCaptionOk, kSmallButton, kMiddle, Action::Close}}, false},
         {"tutorial_5.png", {{W::kCaptionOk, kSmallButton, kMiddle, Action::Close}}, true},
@@ -147,7 +149,13 @@ bool QBTutorialWindow::initPage(int page) {
         addChild(button);
         m_buttons.emplace_back(button);
     }
+    // In the picture's top-right corner, as on every window.
+    m_closeButton = addCloseButton(m_picture.get());
     return true;
+}
+
+void QBTutorialWindow::closeBtn_onPress(eng::Ref*, int) {
+    close(pageRow(m_page).showsBanner);
 }
 
 void QBTutorialWindow::nextBtnCallback(eng::Ref*, int) {

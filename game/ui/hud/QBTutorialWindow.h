@@ -9,6 +9,11 @@
 // new-turret notice) slips in between them. "To battle" and "Ok" close the page; on the pages
 // that end a start sequence (3 and 5) they then show the level's start banner, once.
 //
+// Every page also has the standard close button (which Esc presses, as for any window): it
+// ends the lesson there, so closing a page of the first level's start sequence goes to battle
+// as "To battle" does. It sits on the picture's top-right corner, pulled in where the screen
+// is too small to hold it there (the page nearly fills 800 x 480).
+//
 // A page whose picture is missing is not made (create gives nullptr): the page would be an
 // empty panel. The level then starts as if it had no tutorial.
 
@@ -17,6 +22,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/ui/QBIconButton.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindow.h"
 
@@ -45,16 +51,17 @@ public:
         float offset;
     };
     static eng::Vec2 buttonCentre(const Placement& placement, eng::Size picture, eng::Size button);
-
     int page() const { return m_page; }
     eng::Sprite* picture() const { return m_picture.get(); }
     // The page's buttons, left to right.
     const std::vector<eng::RefPtr<QBTextButton>>& buttons() const { return m_buttons; }
+    QBIconButton* closeButton() const { return m_closeButton.get(); }
 
     // The buttons' actions (see the header comment).
     void nextBtnCallback(eng::Ref* sender, int controlEvent);
     void backBtnCallback(eng::Ref* sender, int controlEvent);
     void closeBtnCallback(eng::Ref* sender, int controlEvent);
+    void closeBtn_onPress(eng::Ref* sender, int controlEvent) override;
 
 protected:
     QBTutorialWindow() = default;
@@ -70,4 +77,5 @@ private:
     int m_page = 0;
     eng::RefPtr<eng::Sprite> m_picture;
     std::vector<eng::RefPtr<QBTextButton>> m_buttons;
+    eng::RefPtr<QBIconButton> m_closeButton;
 };

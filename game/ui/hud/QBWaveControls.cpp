@@ -1,5 +1,7 @@
 #include "game/ui/hud/QBWaveControls.h"
 
+#include <string>
+
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/battle/QBLevel.h"
@@ -70,6 +72,9 @@ void QBWaveControls::addSpeedButton() {
             caption->setColor(inks[i]);
             caption->setPosition(kSpeedButton.width / 2.f, kSpeedButton.height / 2.f);
             looks[i]->addChild(caption);
+            if (i == 1) {
+                m_pushedCaption = caption;
+            }
         }
     }
     m_speedButton =
@@ -99,6 +104,7 @@ void QBWaveControls::removeSpeedButton() {
         m_speedButton->removeFromParent(true);
         m_speedButton = nullptr;
     }
+    m_pushedCaption = nullptr;
 }
 
 void QBWaveControls::nextWaveBtn_onPress() {
@@ -110,10 +116,26 @@ void QBWaveControls::nextWaveBtn_onPress() {
     }
 }
 
+int QBWaveControls::nextSpeed(int speed, bool fasterSpeeds) {
+    const int top = fasterSpeeds ? QBBattleClock::kMaxSpeed : 2;
+    return speed >= top || speed < 1 ? 1 : speed + 1;
+}
+
 void QBWaveControls::speedBtn_onPress() {
-    if (QBLevel* level = m_gui.level()) {
-        level->setGameSpeed(level->gameSpeed() == 1.f ? 2.f : 1.f);
+    QBLevel* level = m_gui.level();
+    if (!level) {
+        return;
     }
+    const int next =
+        nextSpeed(static_cast<int>(level->gameSpeed()), QBAppSettings::instance()->fasterSpeeds());
+    level->setGameSpeed(static_cast<float>(next));
+    // Pushed at every speed above normal, whichever way the press went, showing that speed.
+    if (next > 1 && m_pushedCaption) {
+        std::string shown = "x";
+        shown += std::to_string(next);
+        m_pushedCaption->setString(shown);
+    }
+    m_speedButton->setPushed(next > 1);
 }
 
 void QBWaveControls::setEnabled(bool enabled) {

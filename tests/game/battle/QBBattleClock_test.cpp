@@ -12,29 +12,31 @@
 
 namespace {
 
-TEST(QBBattleClockTest, GameSecondsBecomeScheduledTimeAtTheSpeedOfTheMoment) {
+TEST(QBBattleClockTest, ASpeedIsWholeTicksAFrameAndATickIsTheSameBattleTimeAtEverySpeed) {
     struct Case {
         float speed;
-        float expectedSpeed;  // what the clock keeps
-        float duration;       // of 0.5 game seconds
-        float scaled;         // of a 1/60 s frame, in game seconds
+        int expected;  // what the clock keeps
     };
     const Case cases[] = {
-        {1, 1, 0.5f, 1.f / 60},
-        {2, 2, 0.25f, 2.f / 60},
-        {0, 1, 0.5f, 1.f / 60},  // no speed is normal speed, never a division by zero
-        {-2, 1, 0.5f, 1.f / 60},
+        {1, 1},    {2, 2},  {3, 3}, {4, 4},
+        {0, 1},    {-2, 1}, {9, 4},  // out of range: the nearest speed there is
+        {2.6f, 3},                   // whole ticks only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         QBBattleClock clock;
         clock.setSpeed(c.speed);
-        EXPECT_FLOAT_EQ(clock.speed(), c.expectedSpeed);
-        EXPECT_FLOAT_EQ(clock.duration(0.5f), c.duration);
-        EXPECT_FLOAT_EQ(clock.scaled(1.f / 60), c.scaled);
+        EXPECT_EQ(clock.speed(), static_cast<float>(c.expected));
+        EXPECT_EQ(clock.ticksPerFrame(), c.expected);
+        // Scheduled time is battle time: never shortened, so no running delay can change.
+        EXPECT_FLOAT_EQ(clock.duration(0.5f), 0.5f);
+        EXPECT_FLOAT_EQ(clock.scaled(1.f / 60), 1.f / 60);
         const eng::RefPtr<eng::DelayTime> delay(clock.delay(0.5f));
         eng::AutoreleasePool::instance().drain();  // held here alone
-        EXPECT_FLOAT_EQ(static_cast<float>(delay->duration()), c.duration);
+        EXPECT_FLOAT_EQ(static_cast<float>(delay->duration()), 0.5f);
+        // Paused, a frame is one tick: the windows over the battle count down in real time.
+        clock.setPaused(true);
+        EXPECT_EQ(clock.ticksPerFrame(), 1);
     }
 }
 

@@ -113,15 +113,17 @@ TEST_F(QBWaveManagerTest, CompletionHookSeesAnEmptyQueueAfterTheLastShipLeftEarl
     EXPECT_TRUE(manager->hasWavesLeft());
 }
 
-TEST_F(QBWaveManagerTest, DoubleSpeedHalvesOnlyDelaysScheduledAfterTheChange) {
+TEST_F(QBWaveManagerTest, ASpeedChangeLeavesTheScheduleOnTheSameTicks) {
+    // A faster speed plays more ticks a displayed frame: a delay takes as many ticks as ever,
+    // whether it was scheduled before the change or after it.
     arm({"0/2: 4x0 ; 4/1: 1"});
     manager->startNextWave();
     runTo(130);
-    level.clock.setSpeed(2.f);  // the interval scheduled at frame 120 keeps its 2 s
-    runTo(600);
-    const Spawns expected = {{0, 0}, {120, 0}, {240, 0}, {300, 0}, {480, 1}};
+    level.clock.setSpeed(4.f);
+    runTo(900);
+    const Spawns expected = {{0, 0}, {120, 0}, {240, 0}, {360, 0}, {720, 1}};
     EXPECT_EQ(level.spawns, expected);
-    EXPECT_EQ(level.completions, (std::vector<uint64_t>{510}));
+    EXPECT_EQ(level.completions, (std::vector<uint64_t>{780}));
 }
 
 TEST_F(QBWaveManagerTest, PauseFreezesDelaysAndSpawnsWhereTheyStand) {

@@ -70,7 +70,7 @@ TEST_F(ProjectileTest, APuffHalvesItsOpacityAndGrowsEveryTenthOfASecondUntilItIs
 }
 
 TEST_F(ProjectileTest, ARocketDropsThirtyPuffsTwentyASecondOfRealTime) {
-    for (const float speed : {1.f, 2.f}) {
+    for (const float speed : {1.f, 4.f}) {
         SCOPED_TRACE(speed);
         if (speed != 1.f) {
             freshLevel();
@@ -144,14 +144,14 @@ TEST_F(ProjectileTest, AHomingRocketClimbsFifteenFramesThenChasesAndGivesUpWhenI
     EXPECT_EQ(level->enemies().size(), 1u) << "the wreck is still on the field";
 }
 
-// Guidance goes by game time: at double speed a frame is two sixtieths of the battle, so a
-// rocket climbs for half as many frames and turns its nose twice as far in each, and flies the
-// path it flies at normal speed, to the same hit.
-TEST_F(ProjectileTest, AHomingRocketFliesTheSamePathAtDoubleSpeed) {
+// Guidance goes by ticks, and a faster speed plays more ticks a displayed frame, never longer
+// ones: the rocket flies the very path it flies at normal speed, to the same hit on the same
+// tick.
+TEST_F(ProjectileTest, AHomingRocketFliesTheSamePathAtEverySpeed) {
     constexpr int kTicks = 300;  // five seconds of the battle
     std::vector<std::vector<eng::Vec2>> paths;
     std::vector<int> hitAt;
-    for (const int speed : {1, 2}) {
+    for (const int speed : {1, 4}) {
         SCOPED_TRACE(speed);
         if (speed != 1) {
             freshLevel();
@@ -164,30 +164,21 @@ TEST_F(ProjectileTest, AHomingRocketFliesTheSamePathAtDoubleSpeed) {
         const float hp = ship->hp();
         std::vector<eng::Vec2> path;
         int hit = -1;
-        for (int tick = 0; tick < kTicks && hit < 0; tick += speed) {
+        for (int tick = 0; tick < kTicks && hit < 0; ++tick) {
             if (rocket->body()) {
                 path.push_back(QBLevelWorld::toPoints(rocket->body()->GetPosition()));
             }
             frames(1);
             if (ship->hp() < hp) {
-                hit = tick + speed;
+                hit = tick + 1;
             }
         }
         paths.push_back(path);
         hitAt.push_back(hit);
     }
     ASSERT_GT(hitAt[0], 0) << "the rocket hits at normal speed";
-    EXPECT_NEAR(hitAt[1], hitAt[0], 2) << "and as soon in the battle's time at double speed";
-    // Every second sample of normal speed against each of double speed, while both fly: the
-    // two drift apart by a few points over the 250 points flown (the force is integrated over
-    // one step or two), where a climb and a turn by frames put them tens of points apart.
-    const size_t n = std::min(paths[1].size(), (paths[0].size() + 1) / 2);
-    ASSERT_GT(n, 10u);
-    for (size_t i = 0; i < n; ++i) {
-        const eng::Vec2 a = paths[0][2 * i];
-        const eng::Vec2 b = paths[1][i];
-        EXPECT_LT(std::hypot(a.x - b.x, a.y - b.y), 8.f) << "sample " << i;
-    }
+    EXPECT_EQ(hitAt[1], hitAt[0]);
+    EXPECT_EQ(paths[1], paths[0]);
 }
 
 TEST_F(ProjectileTest, ALevelFourRocketTurretFiresUnguidedRocketsThatStillSmoke) {

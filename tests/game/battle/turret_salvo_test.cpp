@@ -50,43 +50,22 @@ protected:
     int m_ready = 0;
 };
 
-TEST_F(SalvoTest, ALevelFiveLaserFiresThreeCannonsOfThreeShotsThenReloads) {
-    struct Case {
-        float gameSpeed;
-        std::vector<int> shots;  // frames after fire was opened
-        int ready;               // the frame after which it is no longer reloading
-    };
-    const Case cases[] = {
-        {1, {1, 6, 12, 24, 30, 36, 48, 54, 60}, 120},
-        // Every delay of the salvo, the pause between cannons too, comes twice as fast.
-        {2, {1, 3, 6, 12, 15, 18, 24, 27, 30}, 60},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.gameSpeed);
-        if (&c != cases) {
+TEST_F(SalvoTest,
+       ALevelFiveLaserFiresThreeCannonsOfThreeShotsThenReloadsOnTheSameTicksAtEverySpeed) {
+    // Shots 0.1 s apart, 0.2 s between cannons, a reload of 1 s: in ticks after fire was
+    // opened. A faster speed plays more ticks a displayed frame, never longer ones, so the
+    // ticks are the same at every speed.
+    const std::vector<int> shots = {1, 6, 12, 24, 30, 36, 48, 54, 60};
+    for (const float speed : {1.f, 2.f, 3.f, 4.f}) {
+        SCOPED_TRACE(speed);
+        if (speed > 1.f) {
             freshLevel();
         }
-        EXPECT_EQ(salvo(c.gameSpeed), c.shots);
-        EXPECT_EQ(m_ready, c.ready);
+        EXPECT_EQ(salvo(speed), shots);
+        EXPECT_EQ(m_ready, 120);
         // Ready again, it opens fire at once on the ship still there.
         EXPECT_EQ(m_turret->state(), QBTurret::Firing);
     }
-}
-
-TEST_F(SalvoTest, ASalvoTakesTheSameBattleSecondsAtBothSpeeds) {
-    // Battle seconds run `gameSpeed` times as fast as frames. Each shot's time from the first,
-    // and the whole cycle, agree to within one frame of the faster speed.
-    const std::vector<int> single = salvo(1);
-    const float singleCycle = m_ready / 60.f;
-    freshLevel();
-    const std::vector<int> doubled = salvo(2);
-    ASSERT_EQ(single.size(), doubled.size());
-    for (size_t i = 0; i < single.size(); ++i) {
-        const float atSingle = (single[i] - single[0]) / 60.f;
-        const float atDouble = (doubled[i] - doubled[0]) * 2 / 60.f;
-        EXPECT_NEAR(atSingle, atDouble, 2 / 60.f + 1e-4f) << "shot " << i;
-    }
-    EXPECT_NEAR(singleCycle, m_ready * 2 / 60.f, 2 / 60.f + 1e-4f);
 }
 
 TEST_F(SalvoTest, APausedTurretHoldsItsSalvoAndGoesOnWhereItStopped) {
@@ -99,14 +78,13 @@ TEST_F(SalvoTest, APausedTurretHoldsItsSalvoAndGoesOnWhereItStopped) {
     EXPECT_EQ(shotFrames(60), (std::vector<int>{6, 18, 24, 30, 42, 48, 54}));
 }
 
-TEST_F(SalvoTest, TheBatteryTurnsOneStepAFrameTimesTheGameSpeedAndSnapsWithinOneStep) {
+TEST_F(SalvoTest, TheBatteryTurnsOneStepATickAtEverySpeedAndSnapsWithinOneStep) {
     struct Case {
         float gameSpeed;
         bool passesTheAim;  // its last full step takes it past the aim
     };
-    // The ship is where the aim (about 47.2 degrees) lies 5.2 past the sixth double step and
-    // 1.7 past the thirteenth single one.
-    const Case cases[] = {{1, false}, {2, true}};
+    // The ship is where the aim (about 47.2 degrees) lies 1.7 past the thirteenth step.
+    const Case cases[] = {{1, false}, {4, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameSpeed);
         if (&c != cases) {
@@ -127,7 +105,7 @@ TEST_F(SalvoTest, TheBatteryTurnsOneStepAFrameTimesTheGameSpeedAndSnapsWithinOne
         const float aim = rotations.back();
         ASSERT_GT(rotations.size(), 4u);
         for (size_t i = 1; i + 1 < rotations.size(); ++i) {
-            EXPECT_NEAR(rotations[i] - rotations[i - 1], step * c.gameSpeed, 1e-4) << i;
+            EXPECT_NEAR(rotations[i] - rotations[i - 1], step, 1e-4) << i;
         }
         // The last move lands on the aim from within one step of it.
         const float before = rotations[rotations.size() - 2];

@@ -105,7 +105,7 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--headless", "--autoplay", "soak:"}, "--autoplay"},
         {{"--autoplay", "campaign"}, "--headless"},
         {{"--headless", "--autoplay", "campaign", "--script", "-"}, "--script"},
-        {{"--headless", "--autoplay", "campaign", "--speed", "3"}, "--speed"},
+        {{"--headless", "--autoplay", "campaign", "--speed", "5"}, "--speed"},
         {{"--headless", "--autoplay", "campaign", "--speed", "0"}, "--speed"},
         {{"--headless", "--speed", "2"}, "--autoplay"},
         {{"--services", ""}, "--services"},
@@ -175,11 +175,11 @@ TEST(CommandLine, AutoplayTargetsChooseTheFirstSceneAndAFreshStore) {
         {"soak:4", {Auto::Soak, 0, 0, 4}, {Kind::Survival, 0, 0}},
     };
     for (const Case& c : cases) {
-        const auto r = parse({"--headless", "--autoplay", c.text, "--speed", "2"});
+        const auto r = parse({"--headless", "--autoplay", c.text, "--speed", "4"});
         ASSERT_TRUE(r.ok()) << r.error;
         EXPECT_EQ(r.options.autoplay, c.target) << c.text;
         EXPECT_EQ(r.options.start, c.start) << c.text;
-        EXPECT_EQ(r.options.speed, 2);
+        EXPECT_EQ(r.options.speed, 4);
         // No --save-dir: the player's own store is not the one played on.
         EXPECT_EQ(r.options.saveDir, "") << c.text;
     }

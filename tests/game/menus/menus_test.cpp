@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/render/NineSliceSprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/battle/BattleFixture.h"
@@ -197,7 +199,8 @@ TEST(MenuPlacement, BestiaryCellsAndGrid) {
 TEST(MenuPlacement, LevelButtonsAreDrawnAtWholeScalesWithTheNumberClearOfThePadlock) {
     constexpr eng::Size kPicture{51, 28};
     constexpr eng::Size kPadlock{14, 20};
-    // The button scales of the screens: 390 high (1), 480 high (2 x 0.65), 720 and 1080.
+    // The button scales of the screens: 390 and 480 high (1), 720 and 1080; and the design's
+    // 2 x 0.65 at 480 high, which still lays the cell out at whole scales.
     for (float scale : {1.f, 1.3f, 2.f, 3.f}) {
         SCOPED_TRACE("button scale " + std::to_string(scale));
         const Layout::Cell open = Layout::cell(scale, false, kPicture, kPadlock);
@@ -254,11 +257,11 @@ TEST(MenuPlacement, WindowsAndBestiaryButtonsShrinkByWholeStepsOnlyToFit) {
     // Bestiary buttons 100 wide, one a fifth of the width apart.
     EXPECT_EQ(QBBestiaryMenu::enemyButtonScale({960, 540}, 2), 1) << "200 wide on a 192 pitch";
     EXPECT_EQ(QBBestiaryMenu::enemyButtonScale({1280, 720}, 2), 2);
-    EXPECT_FLOAT_EQ(QBBestiaryMenu::enemyButtonScale({800, 480}, 2), 1.3f);
+    EXPECT_EQ(QBBestiaryMenu::enemyButtonScale({800, 480}, 2), 1);
 }
 
 TEST(MenuPlacement, OnlyAScreenExactly480HighDrawsTheButtonsSmaller) {
-    EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({800, 480}, 2), 1.3f);
+    EXPECT_EQ(QBMenuKit::buttonScale({800, 480}, 2), 1) << "2 x 0.65, whole";
     EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({800, 481}, 2), 2);
     EXPECT_FLOAT_EQ(QBMenuKit::buttonScale({1280, 720}, 2), 2);
     const QBMainMenu::Layout at = QBMainMenu::layout({800, 480}, 2);
@@ -304,7 +307,7 @@ TEST_F(MenuTest, ThePlayWindowTakesTheMenuOverUntilItIsClosed) {
     auto* menu = content<QBMainMenu>();
     ASSERT_TRUE(menu);
     EXPECT_EQ(logged("Main_Menu"), 1);
-    EXPECT_EQ(menu->playButton()->scale(), 1.3f) << "0.65 of the gui scale at 480 high";
+    EXPECT_EQ(menu->playButton()->scale(), 1) << "0.65 of the gui scale at 480 high, whole";
 
     ASSERT_TRUE(press(QBMainMenu::kCaptionPlay, 2));
     ASSERT_TRUE(menu->playWindow().isOpen());
@@ -796,6 +799,92 @@ TEST_P(MenuScreenTest, BiggerTouchAreasStillLieApart) {
     checkEveryMenu();
     QBAppSettings::instance()->largeTouch(false);
 }
+
+// Pixel art keeps its pixels square and even only at whole-number scales: every picture of
+// the menu scenes and their windows, and every text, is drawn at a whole scale on screen (its
+// own scale times its ancestors'). Stretched frames (nine-slices, the solid dimmer) have no
+// pixel columns to keep and are left out.
+class MenuScaleTest : public MenuScreenTest {
+protected:
+    struct Offender {
+        std::string what;
+        float x, y;
+    };
+    static bool whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f && v > 0.5f; }
+    static void collect(const eng::Node* node, float sx, float sy, std::vector<Offender>& out) {
+        if (!node->isVisible()) {
+            return;
+        }
+        sx *= node->scaleX();
+        sy *= node->scaleY();
+        if (dynamic_cast<const eng::NineSliceSprite*>(node)) {
+            return;
+        }
+        std::string what;
+        if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node)) {
+            const eng::Texture* t = sprite->texture();
+            if (t && t == eng::TextureCache::instance().textureForKey(QBUiArt::kRect)) {
+                return;
+            }
+            what = "sprite " + (t ? std::to_string(int(t->pixelSize().width)) + "x" +
+                                        std::to_string(int(t->pixelSize().height))
+                                  : std::string("?"));
+        } else if (const auto* label = dynamic_cast<const eng::Label*>(node)) {
+            what = "label \"" + label->string() + "\"";
+        }
+        if (!what.empty() && !(whole(sx) && whole(sy))) {
+            out.push_back({what, sx, sy});
+        }
+        if (dynamic_cast<const eng::Label*>(node)) {
+            return;  // its glyphs are its own
+        }
+        for (const eng::Node* child : node->children()) {
+            collect(child, sx, sy, out);
+        }
+    }
+    void expectWholeScales(const std::string& where) {
+        SCOPED_TRACE(where);
+        std::vector<Offender> found;
+        collect(eng::Director::instance().runningScene(), 1, 1, found);
+        for (const Offender& o : found) {
+            ADD_FAILURE() << o.what << " at " << o.x << " x " << o.y;
+        }
+    }
+};
+
+TEST_P(MenuScaleTest, MenuArtIsDrawnAtWholeScales) {
+    startedGame();
+    setStatus(0, 0, Status::Perfect);
+    setStatus(0, 1, Status::TwoStars);
+    setStatus(0, 2, Status::Unlocked);
+    QBPlayerInfo::instance()->learnEnemy(QBEnemy::kTypesCount - 1);
+
+    run(QBMainMenu::scene());
+    frames(200);  // the title has risen
+    expectWholeScales("main menu");
+    ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
+    expectWholeScales("play window");
+
+    run(QBLevelSelectMenu::scene());
+    expectWholeScales("level select");
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
+    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
+    expectWholeScales("rating page");
+
+    run(QBBestiaryMenu::scene());
+    expectWholeScales("bestiary");
+    ASSERT_TRUE(press("enemy 1"));
+    expectWholeScales("enemy card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuScaleTest,
+                         ::testing::Values(eng::Size{800, 480}, eng::Size{960, 540},
+                                           eng::Size{1280, 720}, eng::Size{1920, 1080},
+                                           eng::Size{2340, 1080}, eng::Size{1024, 768}),
+                         [](const ::testing::TestParamInfo<eng::Size>& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreenTest,
                          ::testing::Values(eng::Size{800, 480}, eng::Size{960, 540},

@@ -63,16 +63,21 @@ TEST_F(QBAppSettingsTest, SettersPersistWithoutFlushing) {
     const std::filesystem::path saveDir = m_dir / "save";
     eng::KeyValueStore::instance().open(saveDir.string());
     QBAppSettings* settings = QBAppSettings::instance();
+    // A store without the faster speeds' key (every store before them) plays today's x2.
+    EXPECT_FALSE(settings->fasterSpeeds());
     settings->soundEnabled(false);
     settings->musicEnabled(false);
+    settings->fasterSpeeds(true);
     EXPECT_FALSE(eng::KeyValueStore::instance().getBool("soundEnabled", true));
     EXPECT_FALSE(eng::KeyValueStore::instance().getBool("musicEnabled", true));
+    EXPECT_TRUE(eng::KeyValueStore::instance().getBool("fasterSpeeds", false));
     EXPECT_FALSE(std::filesystem::exists(saveDir / "store.json"));
 
     // A new run reads what was stored.
     QBAppSettings::ReleaseInstance();
     EXPECT_FALSE(QBAppSettings::instance()->soundEnabled());
     EXPECT_FALSE(QBAppSettings::instance()->musicEnabled());
+    EXPECT_TRUE(QBAppSettings::instance()->fasterSpeeds());
 }
 
 // Each comfort switch is off on a store that never heard of it, is kept under its own key, is

@@ -209,7 +209,7 @@ Canvas tutorialWave(const AssetSet& set) {
 }
 
 Canvas tutorialTurretMenu(const AssetSet& set) {
-    Page p("UPGRADE, MOVE, SELL");
+    Page p("TURRET MENU");  // short: the close button stands at its right on small screens
     // The turret on its strip at 2x is wider than the little screen: drawn, then cut to it, so
     // nothing runs over the screen's frame.
     const Canvas page = p.c;

@@ -10,6 +10,8 @@
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBWindow.h"
+#include "game/ui/hud/QBLevelLoseWindow.h"
+#include "game/ui/hud/QBOutcomeWindowLayout.h"
 
 namespace level_test {
 namespace {
@@ -65,7 +67,7 @@ TEST_F(SurvivalTest, ThePressSendsTheFirstShipAndStartsTheClock) {
     EXPECT_FALSE(startWaveButton());
 }
 
-TEST_F(SurvivalTest, AWindowStopsTheClockAndDoubleSpeedRunsItTwiceAsFast) {
+TEST_F(SurvivalTest, AWindowStopsTheClockAndEverySpeedCountsItInTicks) {
     startSurvival();
     pressStartWave();
     seconds(2.5f);
@@ -80,10 +82,11 @@ TEST_F(SurvivalTest, AWindowStopsTheClockAndDoubleSpeedRunsItTwiceAsFast) {
     gui()->closeWindow(gui()->currentWindow(), true);
     ASSERT_FALSE(level->isPaused());
 
+    // At double speed a displayed frame plays two ticks; 300 ticks are still 5 s of the run.
     tap(gui()->speedButton());
     ASSERT_EQ(level->gameSpeed(), 2.f);
     seconds(5);
-    EXPECT_EQ(director->secondsSurvived(), 12);
+    EXPECT_EQ(director->secondsSurvived(), 7);
 }
 
 // With no turret the ships wear the base down. The run's score replaces the record only when
@@ -135,6 +138,42 @@ TEST_F(SurvivalTest, TheClockStopsInTheFrameTheBaseFalls) {
         EXPECT_EQ(QBPlayerInfo::instance()->freeModeRecord(), director->score());
         TearDown();
     }
+}
+
+// The lose window stands where the clock is; the clock rises over it, above its panel, so the
+// run's time stays in sight with its score, and goes back to its place when a repair lets the
+// run go on.
+TEST_F(SurvivalTest, TheClockStaysInSightOverTheLoseWindow) {
+    startSurvival();
+    QBPlayerInfo::instance()->healths(1);
+    pressStartWave();
+    seconds(12.5f);
+    eng::Label* clockLabel = director->timerLabel();
+    ASSERT_TRUE(clockLabel);
+    const eng::Rect home = clockLabel->worldBoundingBox();
+    level->base()->setDamage(level->base()->maxHealth());
+    auto* window = dynamic_cast<QBLevelLoseWindow*>(gui()->currentWindow());
+    ASSERT_TRUE(window);
+
+    const float panelTop =
+        window->convertToWorldSpace({0.f, QBOutcomeWindowLayout::kLosePanel.height / 2.f}).y;
+    const eng::Rect raised = clockLabel->worldBoundingBox();
+    EXPECT_GE(raised.minY(), panelTop);
+    EXPECT_LE(raised.maxY(), eng::Director::instance().visibleSize().height);
+    EXPECT_GT(clockLabel->zOrder(), window->zOrder()) << "drawn over the window and its dimmer";
+    EXPECT_EQ(clock(), "00:12");
+    seconds(5.1f);
+    EXPECT_EQ(window->title()->string(), "Your score: 84");
+    EXPECT_EQ(clockLabel->worldBoundingBox(), raised);
+
+    // A repair, and the run goes on: the clock back in its place.
+    gui()->showLevelLoseWindow(director->secondsSurvived());
+    window = dynamic_cast<QBLevelLoseWindow*>(gui()->currentWindow());
+    ASSERT_TRUE(window && window->healthButton());
+    tap(window->healthButton());
+    EXPECT_FALSE(gui()->currentWindow());
+    EXPECT_EQ(clockLabel->worldBoundingBox(), home);
+    EXPECT_EQ(clockLabel->zOrder(), 0);
 }
 
 }  // namespace

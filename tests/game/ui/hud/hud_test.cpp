@@ -30,6 +30,7 @@
 #include "game/drivers/StateDump.h"
 #include "game/progress/QBPlayerInfo.h"
 #include "game/services/ox/AdsRewardHandlers.h"
+#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
@@ -108,6 +109,42 @@ TEST_F(HudTest, StartWaveAndSpeedButtonsTakeTurnsAndEveryNewWaveStartsAtNormalSp
         EXPECT_FALSE(held->parent()) << wave;
         EXPECT_EQ(level->gameSpeed(), 1.f) << wave;
     }
+}
+
+TEST_F(HudTest, WithTheFasterSpeedsTheSpeedButtonCyclesUpToFourfoldAndStaysPushedAboveNormal) {
+    struct Tap {
+        float speed;        // after the tap
+        const char* shown;  // on the pushed look, or null when the button is not pushed
+    };
+    struct Case {
+        bool fasterSpeeds;
+        std::vector<Tap> taps;
+    };
+    const Case cases[] = {
+        {false, {{2, "x2"}, {1, nullptr}, {2, "x2"}, {1, nullptr}}},
+        {true, {{2, "x2"}, {3, "x3"}, {4, "x4"}, {1, nullptr}, {2, "x2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fasterSpeeds);
+        QBAppSettings::instance()->fasterSpeeds(c.fasterSpeeds);
+        pressStartWave();
+        QBStateIconButton* speed = gui()->speedButton();
+        ASSERT_TRUE(speed);
+        for (size_t i = 0; i < c.taps.size(); ++i) {
+            tap(speed);
+            EXPECT_EQ(level->gameSpeed(), c.taps[i].speed) << i;
+            EXPECT_EQ(speed->isPushed(), c.taps[i].shown != nullptr) << i;
+            EXPECT_EQ(speed->caption(), "x2") << i;  // the button keeps its name for taps
+            if (c.taps[i].shown) {
+                const eng::Label* shown = gui()->waveControls().pushedCaption();
+                ASSERT_TRUE(shown);
+                EXPECT_EQ(shown->string(), c.taps[i].shown) << i;
+            }
+        }
+        ASSERT_TRUE(clearWave());
+        EXPECT_EQ(level->gameSpeed(), 1.f);
+    }
+    QBAppSettings::instance()->fasterSpeeds(false);
 }
 
 // Back from the background, a battle without a window gets the pause window; one with a window

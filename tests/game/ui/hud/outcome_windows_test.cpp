@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "game/battle/BattleFixture.h"
+#include "game/battle/QBBaseWreck.h"
 #include "game/battle/QBLevelOutcome.h"
 #include "game/battle/QBWaveManager.h"
 #include "game/progress/QBPlayerInfo.h"
@@ -167,6 +169,62 @@ TEST_F(OutcomeWindowsTest, AFirstPerfectWinShowsEveryStockItEarnedWithItsIconAnd
     EXPECT_EQ(gui()->healthsCount()->string(), std::to_string(healths + 1));
 }
 
+// Three star places, unearned grey; the earned ones fill one after another, on the window's
+// own clock (the level stays paused under it), and the rest stay grey. A perfect win has its
+// own picture and no places.
+TEST_F(OutcomeWindowsTest, AWinFillsItsEarnedStarsOneAfterAnother) {
+    const struct {
+        float health;
+        int stars;
+    } cases[] = {{20.f, 1}, {40.f, 2}, {45.f, 3}, {50.f, 0}};
+    const eng::Color3B full{255, 255, 255};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "health " << c.health);
+        start(0, 0);
+        gui()->showLevelFinalScreen(QBLevelOutcome::compute(10, 10, c.health, kMaxHealth, 0));
+        Complete* window = open<Complete>();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(level->isPaused());
+        ASSERT_EQ(window->starsShown(), c.stars);
+        if (c.stars == 0) {
+            EXPECT_TRUE(window->isPerfect());
+            EXPECT_TRUE(window->starPlaces().empty());
+            continue;
+        }
+        ASSERT_EQ(window->starPlaces().size(), 3u);
+        const auto filled = [&] {
+            std::vector<bool> shown;
+            for (const auto& star : window->starPlaces()) {
+                shown.push_back(star->color() == full);
+            }
+            return shown;
+        };
+        EXPECT_EQ(filled(), std::vector<bool>(3, false)) << "all grey as the window opens";
+        for (const auto& star : window->starPlaces()) {
+            EXPECT_EQ(star->color(), QBUiArt::kUnearnedStar);
+        }
+        seconds(Complete::kFirstFill - 0.05);
+        EXPECT_EQ(window->starsFilled(), 0);
+        // Each star full a little after its turn comes, the next not begun yet.
+        double elapsed = Complete::kFirstFill - 0.05;
+        for (int k = 1; k <= c.stars; ++k) {
+            const double due =
+                Complete::kFirstFill + (k - 1) * Complete::kFillStep + Complete::kFillTime + 0.05;
+            seconds(due - elapsed);
+            elapsed = due;
+            std::vector<bool> expected(3, false);
+            std::fill(expected.begin(), expected.begin() + k, true);
+            EXPECT_EQ(filled(), expected) << "after star " << k;
+            EXPECT_EQ(window->starsFilled(), k);
+        }
+        seconds(2);
+        EXPECT_EQ(window->starsFilled(), c.stars) << "the unearned stay grey";
+        for (size_t i = static_cast<size_t>(c.stars); i < 3; ++i) {
+            EXPECT_EQ(window->starPlaces()[i]->color(), QBUiArt::kUnearnedStar);
+        }
+    }
+}
+
 TEST_F(OutcomeWindowsTest, AWinThatEarnsNothingHasNoRowAndTheDesignsPanel) {
     QBStockRewards::grantForWin(0, 0, QBLevelInfo::Perfect);
     const int mines = player()->mines();
@@ -292,8 +350,80 @@ TEST_F(OutcomeWindowsTest, TheLoseWindowCountsFiveRealSecondsThenShowsTheWaysOut
     EXPECT_EQ(current()->levelIndex(), 0);
 }
 
+// With nothing to restore the base with, the countdown would only be a wait: the ways out show
+// at once and answer the first tap. A repair in stock or a video ready keeps the countdown.
+TEST_F(OutcomeWindowsTest, TheLoseWindowCountsDownOnlyWhenItHasARepairToOffer) {
+    struct Case {
+        int healths;
+        bool video;
+        bool counts;
+    };
+    const Case cases[] = {{0, false, false}, {0, true, true}, {1, false, true}, {2, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.healths << " repairs, video " << c.video);
+        eng::KeyValueStore::instance().clear();
+        log.clear();
+        const ox::AdsRewardHandlers video(c.video);
+        start(0, 0);
+        player()->healths();  // the free repair a new player gets
+        player()->healths(c.healths);
+        Lose* window = loseTheLevel();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->state(), c.counts ? Lose::State::Counting : Lose::State::Ended);
+        EXPECT_EQ(window->timer() != nullptr, c.counts);
+        EXPECT_EQ(window->healthButton() != nullptr, c.counts);
+        EXPECT_EQ(logged(c.video ? "Free Health Available=Yes" : "Free Health Available=No"), 1);
+        if (c.counts) {
+            EXPECT_FALSE(window->button(Lose::TagRestart));
+            continue;
+        }
+        EXPECT_EQ(window->title()->string(), "Your base was\n  destroyed");
+        ASSERT_TRUE(window->button(Lose::TagLevels));
+        tap(window->button(Lose::TagLevels));
+        const eng::Scene* running = eng::Director::instance().runningScene();
+        ASSERT_TRUE(running);
+        EXPECT_STREQ(QBScene::contentOf(running)->className(), "QBLevelSelectMenu");
+    }
+}
+
+// Behind the lose window the fallen base burns: fires over the building that flicker on while
+// the window keeps the level paused, smoke rising from them. A repair puts the fires out.
+TEST_F(OutcomeWindowsTest, BehindTheLoseWindowTheBaseBurnsUntilARepairRestoresIt) {
+    QBBase* base = level->base();
+    EXPECT_FALSE(base->wreck());
+    base->setDamage(kMaxHealth / 2);
+    EXPECT_FALSE(base->wreck()) << "a base still standing does not burn";
+    Lose* window = loseTheLevel();
+    ASSERT_TRUE(window);
+    const eng::RefPtr<QBBaseWreck> wreck(base->wreck());
+    ASSERT_TRUE(wreck);
+    ASSERT_FALSE(wreck->fires().empty());
+    EXPECT_FALSE(wreck->puffs().empty());
+    const eng::Rect building = base->mainSprite()->worldBoundingBox();
+    for (const auto& fire : wreck->fires()) {
+        const eng::Vec2 at = fire->parent()->convertToWorldSpace(fire->position());
+        EXPECT_TRUE(building.contains(at)) << at.x << ", " << at.y;
+    }
+    EXPECT_NE(base->mainSprite()->color(), (eng::Color3B{255, 255, 255})) << "scorched";
+
+    // Burning on through the pause: the first fire shows each of its frames in turn.
+    ASSERT_TRUE(level->isPaused());
+    std::set<const eng::Texture*> shown;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        shown.insert(wreck->fires().front()->texture());
+        frames(1);
+    }
+    EXPECT_EQ(shown.size(), 3u) << "frames 2, 3 and 4 of the small explosion";
+
+    tap(window->healthButton());
+    EXPECT_FALSE(base->wreck());
+    EXPECT_FALSE(wreck->parent());
+    EXPECT_EQ(base->mainSprite()->color(), (eng::Color3B{255, 255, 255}));
+}
+
 TEST_F(OutcomeWindowsTest, TheHealthButtonRestoresTheBaseOnlyWithARepairInStock) {
-    player()->healths();  // the free repair a new player gets
+    const ox::AdsRewardHandlers video(true);  // so that the window counts down without a repair
+    player()->healths();                      // the free repair a new player gets
     player()->healths(0);
     Lose* window = loseTheLevel();
     ASSERT_TRUE(window);
@@ -412,7 +542,15 @@ TEST_F(OutcomeWindowsTest, ASurvivalRunShowsItsScoreOnceTheCountdownIsOver) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title()->string(), "Your base was\n  destroyed");
     seconds(5.1);
-    EXPECT_EQ(window->title()->string(), "You score: 84");
+    EXPECT_EQ(window->title()->string(), "Your score: 84");
+
+    // With nothing to offer, at once.
+    gui()->closeWindow(window, true);
+    player()->healths(0);
+    gui()->showLevelLoseWindow(12);
+    window = open<Lose>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title()->string(), "Your score: 84");
 }
 
 // ------------------------------------------------------------------------------- pausing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBEnemy.h"
@@ -159,6 +160,64 @@ TEST_F(TutorialTest, PagesTurnBackAndForthUnderAPausedLevelAndToBattleShowsTheBa
     EXPECT_TRUE(startWaveButton()->isEnabled());
     level->showLevelInfoOnStart();
     EXPECT_EQ(banners(), 1) << "the banner shows once a level";
+}
+
+// The close button stands inside the picture's top-right corner, like every window's, and is
+// captioned for scripts and for Esc.
+TEST_F(TutorialTest, TheCloseButtonStandsInsideThePicturesCorner) {
+    start(0, 0);
+    ASSERT_TRUE(page() && page()->closeButton());
+    const QBIconButton* close = page()->closeButton();
+    EXPECT_EQ(close->caption(), QBWindow::kCaptionClose);
+    const eng::Rect picture = page()->picture()->worldBoundingBox();
+    const eng::Rect box = close->worldBoundingBox();
+    EXPECT_LE(box.maxX(), picture.maxX());
+    EXPECT_LE(box.maxY(), picture.maxY());
+    EXPECT_GT(box.minX(), picture.midX());
+    EXPECT_GT(box.minY(), picture.midY());
+}
+
+// Closing a page ends the lesson there: a page of the first level's start sequence goes to
+// battle with the start banner (as "To battle" does), the page after the first wave only
+// closes, the second level's page shows its banner.
+TEST_F(TutorialTest, ClosingAPageEndsTheLessonWithTheBannerItsSequenceShows) {
+    const struct {
+        int levelIndex;
+        std::vector<std::string> before;  // presses that lead to the page
+        int page;
+        int banners;
+    } cases[] = {
+        {0, {}, 1, 1},
+        {0, {"Next"}, 2, 1},
+        {0, {"Next", "Next"}, 3, 1},
+        {1, {}, 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        start(0, c.levelIndex);
+        for (const std::string& caption : c.before) {
+            press(caption);
+        }
+        ASSERT_TRUE(page());
+        ASSERT_EQ(page()->page(), c.page);
+        tap(page()->closeButton());
+        EXPECT_FALSE(gui()->currentWindow());
+        EXPECT_FALSE(level->isPaused());
+        EXPECT_EQ(banners(), c.banners);
+        EXPECT_TRUE(startWaveButton() && startWaveButton()->isEnabled());
+    }
+
+    // The fourth page, after the first wave: closed, and the level simply goes on.
+    start(0, 0);
+    tap(page()->closeButton());
+    pressStartWave();
+    ASSERT_TRUE(clearWave());
+    ASSERT_TRUE(page());
+    ASSERT_EQ(page()->page(), 4);
+    tap(page()->closeButton());
+    EXPECT_FALSE(gui()->currentWindow());
+    EXPECT_FALSE(level->isPaused());
+    EXPECT_EQ(level->waveManager()->wavesStarted(), 1);
 }
 
 TEST_F(TutorialTest, TheFourthPageFollowsTheFirstLevelsFirstWaveOnly) {
