@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Screenshots of every menu scene and window and of a battle with its windows, at 800x480,
 # 1280x720, 1920x1080 and 2340x1080 (or the sizes given), into build/screens/WxH/: the menus,
-# the tutorial pages, the shop, a turret's window and its move, buying a place, the pause
-# window, a new turret's notice, wins with one, two and three stars and a perfect one (with and
-# without stocks earned), a defeat before and after its countdown, and a survival defeat.
-# Uses build/orbit-warden (built first if missing); each size plays on stores of its own.
+# the settings window (from the main menu and from the pause window), the tutorial pages, the
+# shop, a turret's window and its move, buying a place, the pause window, a new turret's
+# notice, wins with one, two and three stars and a perfect one (with and without stocks
+# earned), a defeat before and after its countdown, a survival defeat, and a battle with each
+# comfort setting on, the colour-blind aid's also as protanopes, deuteranopes and tritanopes see
+# it (battle_colour_aid-protanopia.png and the two others).
+# Uses build/orbit-warden and build/tools/colourvision/colourvision (built first if missing);
+# each size plays on stores of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/orbit-warden
 [ -x "$bin" ] || ./scripts/build.sh
+vision=build/tools/colourvision/colourvision
+[ -x "$vision" ] || cmake --build build --target colourvision >/dev/null
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(800x480 1280x720 1920x1080 2340x1080)
 out=build/screens
@@ -176,6 +182,11 @@ for size in "${sizes[@]}"; do
     run "$size" "$menus" <<SCRIPT
 frames 200
 screenshot $dir/main_menu.png
+press Settings
+frames 5
+screenshot $dir/settings.png
+press close
+frames 2
 press Play
 frames 30
 screenshot $dir/play_window.png
@@ -239,6 +250,11 @@ screenshot $dir/battle_wave.png
 press pause
 frames 10
 screenshot $dir/pause.png
+press Settings
+frames 5
+screenshot $dir/pause_settings.png
+press close
+frames 2
 press close
 seconds 40
 screenshot $dir/battle_later.png
@@ -251,6 +267,23 @@ press Start\nwave
 seconds 20
 screenshot $dir/survival_wave.png
 SCRIPT
+
+    # A battle with each comfort setting on: the second zone's fourth level, which stands all
+    # three turret types on its slots and sends a ship that takes a whole
+    # base about 45 s in.
+    for setting in calmMotion colourAid largeTouch; do
+        save="$work/$setting-$size"
+        mkdir -p "$save"
+        printf '{"%s": true}\n' "$setting" >"$save/store.json"
+        name=$(printf '%s' "$setting" | sed 's/\([A-Z]\)/_\L\1/g')
+        run "$size" "$save" --start level:1:3 --seed 1 <<SCRIPT
+frames 60
+press Start\nwave
+seconds 52
+screenshot $dir/battle_$name.png
+SCRIPT
+    done
+    "$vision" "$dir/battle_colour_aid.png" "$dir/battle_colour_aid" >/dev/null
     turret_windows "$size" "$dir"
     outcomes "$size" "$dir" "$work/outcomes-$size"
     echo "$dir: $(ls "$dir" | wc -l) screenshots"

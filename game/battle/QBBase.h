@@ -22,6 +22,8 @@ class QBLevelWorld;
 class QBBase {
 public:
     static constexpr float kMaxHealth = 50.f;
+    // Whether one hit of `baseDamage` takes a whole base (the ships marked as dangerous).
+    static constexpr bool wrecksWholeBase(float baseDamage) { return baseDamage >= kMaxHealth; }
     static constexpr const char* kBuildingImage = "base/base_part_1.png";
     static constexpr const char* kStripImage = "base/base_part_2_1.png";
     static constexpr const char* kGapImage = "base/base_part_2_2.png";

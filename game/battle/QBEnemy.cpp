@@ -1,18 +1,24 @@
 #include "game/battle/QBEnemy.h"
 
 #include "engine/actions/Animate.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/battle/QBAssaultEnemies.h"
+#include "game/battle/QBBase.h"
 #include "game/battle/QBBattleContext.h"
 #include "game/battle/QBDeathExplosion1.h"
 #include "game/battle/QBDeathExplosion2.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBSmallExplosion.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/shell/QBAppSettings.h"
+#include "game/ui/QBComfortMarks.h"
 #include "game/ui/QBProgressBar.h"
 
 int QBEnemy::lastId = 0;
@@ -31,6 +37,11 @@ constexpr int kFlameBands[] = {0, 1, 2, 1};
 constexpr int kHitBands[] = {1, 2, 0};
 // Tag of the hull's hit flash, so a new hit restarts it rather than racing it.
 constexpr int kHitActionTag = 1;
+// The calm hit mark stays this long, then goes at once (no fading, no flashing).
+constexpr float kHitMarkSeconds = 0.25f;
+// The danger mark's centre above the middle of the hull's top edge, just clear of the health
+// bar a hit puts along that edge.
+constexpr float kDangerMarkRise = QBEnemy::kHealthBarHeight / 2.f + QBComfortMarks::kCell / 2.f;
 
 template <typename Ship>
 QBEnemy* makeShip(float speedUnit) {
@@ -113,7 +124,30 @@ bool QBEnemy::init() {
     }
     m_effects = eng::Node::create();
     addChild(m_effects);
+    addDangerMark();
     return true;
+}
+
+void QBEnemy::addDangerMark() {
+    if (!QBBase::wrecksWholeBase(m_baseDamage)) {
+        return;
+    }
+    m_dangerMark = QBComfortMarks::dangerMark();
+    if (m_dangerMark) {
+        m_dangerMark->setAnchorPoint({0.5f, 0.5f});
+        m_dangerMark->setPosition(0.f, m_frameSize.height / 2.f + kDangerMarkRise);
+        m_dangerMark->setVisible(QBComfortMarks::aidShown());
+        addChild(m_dangerMark);
+    }
+}
+
+void QBEnemy::showAid(bool shown) {
+    if (m_dangerMark) {
+        m_dangerMark->setVisible(shown);
+    }
+    if (m_healthBar) {
+        m_healthBar->setValueBarColor(QBProgressBar::healthColour(shown));
+    }
 }
 
 eng::Rect QBEnemy::bandRect(eng::Size frame, int band) {
@@ -181,6 +215,7 @@ void QBEnemy::setDamage(float damage, QBProjectile::Type type) {
         m_healthBar =
             QBProgressBar::create(m_frameSize.width, kHealthBarHeight, QBProgressBar::BorderThin);
         if (m_healthBar) {
+            m_healthBar->setValueBarColor(QBProgressBar::healthColour(QBComfortMarks::aidShown()));
             // Along the hull's top edge, centred.
             m_healthBar->setPosition(-m_frameSize.width / 2.f, m_frameSize.height / 2.f);
             addChild(m_healthBar);
@@ -197,17 +232,25 @@ void QBEnemy::setDamage(float damage, QBProjectile::Type type) {
 }
 
 void QBEnemy::showHit() {
+    // With calm motion the explosion still plays unseen: its sparks draw from the battle's
+    // generator, which a setting of the view must leave as it is.
+    const bool calm = QBAppSettings::instance()->calmMotion();
     if (QBSmallExplosion* explosion = QBSmallExplosion::create()) {
         // Somewhere within a quarter of the hull around its centre, in steps of 5 %.
         const int a = eng::Random::next() % 10;
         const int b = eng::Random::next() % 10;
-        explosion->setPosition((a / 10.f * 0.5f - 0.25f) * m_frameSize.width,
-                               (b / 10.f * 0.5f - 0.25f) * m_frameSize.height);
+        const eng::Vec2 at{(a / 10.f * 0.5f - 0.25f) * m_frameSize.width,
+                           (b / 10.f * 0.5f - 0.25f) * m_frameSize.height};
+        explosion->setPosition(at);
         explosion->setScale(kSmallExplosionScale);
+        explosion->setVisible(!calm);
         m_effects->addChild(explosion);
         explosion->play(QBSoundManager::SoundSmallExplosion);
+        if (calm) {
+            showHitMark(at);
+        }
     }
-    if (m_hull) {
+    if (m_hull && !calm) {
         m_hull->stopActionByTag(kHitActionTag);
         eng::Action* flash = eng::Animate::create(hitAnimation());
         flash->setTag(kHitActionTag);
@@ -215,9 +258,25 @@ void QBEnemy::showHit() {
     }
 }
 
+void QBEnemy::showHitMark(eng::Vec2 at) {
+    eng::Sprite* mark = QBComfortMarks::hitMark();
+    if (!mark) {
+        return;
+    }
+    mark->setAnchorPoint({0.5f, 0.5f});
+    mark->setPosition(at);
+    m_effects->addChild(mark);
+    mark->runAction(
+        eng::Sequence::make(eng::DelayTime::create(kHitMarkSeconds), eng::RemoveSelf::create()));
+}
+
 void QBEnemy::die(QBProjectile::Type type) {
     const eng::RefPtr<QBEnemy> self(this);
     m_destroyed = true;
+    if (m_dangerMark) {
+        m_dangerMark->removeFromParent(true);
+        m_dangerMark = nullptr;
+    }
     if (m_healthBar) {
         m_healthBar->removeFromParent(true);
         m_healthBar = nullptr;

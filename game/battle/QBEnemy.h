@@ -118,6 +118,10 @@ public:
     eng::Sprite* flame() const { return m_flame.get(); }
     eng::Node* effectsNode() const { return m_effects.get(); }
     QBProgressBar* healthBar() const { return m_healthBar.get(); }
+    // The colour-blind aid's danger mark over a ship that takes a whole base (null for the
+    // others and once the ship is destroyed); shown while the aid is on.
+    eng::Sprite* dangerMark() const { return m_dangerMark.get(); }
+    void showAid(bool shown);
 
 protected:
     explicit QBEnemy(const QBEnemyRecord& record);
@@ -144,12 +148,16 @@ private:
     static eng::Animation* flameAnimation(eng::Texture* flameSheet);
     void addFlame();
     void showHit();
+    void addDangerMark();
+    // The small steady mark of a hit with calm motion, at `at` of the hull.
+    void showHitMark(eng::Vec2 at);
     void die(QBProjectile::Type type);
 
     eng::RefPtr<eng::Sprite> m_hull;
     eng::RefPtr<eng::Sprite> m_flame;
     eng::RefPtr<eng::Node> m_effects;
     eng::RefPtr<QBProgressBar> m_healthBar;
+    eng::RefPtr<eng::Sprite> m_dangerMark;
     eng::RefPtr<eng::Texture> m_sheet;
     const QBBattleContext* m_battle = nullptr;  // the level's; null outside a battle
 };

@@ -388,3 +388,12 @@ void QBLevel::playerStockChanged(Stock stock, int) {
         m_gui->updateStock(stock);
     }
 }
+
+void QBLevel::showAid(bool shown) {
+    for (const eng::RefPtr<QBEnemy>& enemy : enemies()) {
+        enemy->showAid(shown);
+    }
+    for (const eng::RefPtr<QBTurret>& turret : turrets()) {
+        turret->showAid(shown);
+    }
+}

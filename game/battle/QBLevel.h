@@ -148,6 +148,9 @@ public:
     void layMinefield() { m_minefield.lay(); }
     void onMineExploded() { m_minefield.mineExploded(); }
     void shakeLevel(float k) { m_view->shakeLevel(k); }
+    // The colour-blind aid's marks and colours on everything on the field, shown or not (the
+    // setting changed while the level was paused); what comes later reads the setting itself.
+    void showAid(bool shown);
     float getMaxShakeOffset() const { return m_view->getMaxShakeOffset(); }
     void showExplosion(eng::Vec2 position, float scale) { m_view->showExplosion(position, scale); }
 

@@ -24,6 +24,10 @@ namespace {
 
 constexpr float kBannerGrow = 0.5f;
 constexpr float kBannerHold = 1.5f;
+// With calm motion a banner does not grow or shrink: it fades in at its size, stays a shorter
+// while and fades out.
+constexpr float kCalmBannerFade = 0.15f;
+constexpr float kCalmBannerHold = 1.f;
 constexpr float kShakeStep = 0.1f;
 const char* const kBackgroundImage = "background_up.png";
 
@@ -77,11 +81,18 @@ eng::Label* QBLevelView::showBanner(const std::string& text, eng::Vec2 at, float
     }
     const float ls = static_cast<float>(m_levelScale);
     label->setColor({255, 255, 255});
-    label->setScale(startScale);
     label->setOpacity(0);
     label->setPosition(at);
     m_actors.addChild(label);
     // Gone once faded out, so finished banners do not pile up on the field.
+    if (QBAppSettings::instance()->calmMotion()) {
+        label->setScale(2.f * ls);
+        label->runAction(eng::Sequence::make(
+            eng::FadeTo::create(kCalmBannerFade, 255), eng::DelayTime::create(kCalmBannerHold),
+            eng::FadeTo::create(kCalmBannerFade, 0), eng::RemoveSelf::create()));
+        return label;
+    }
+    label->setScale(startScale);
     label->runAction(
         eng::Sequence::make(eng::Spawn::make(eng::ScaleTo::create(kBannerGrow, 2.f * ls),
                                              eng::FadeTo::create(kBannerGrow, 255)),
@@ -127,15 +138,26 @@ void QBLevelView::shakeLevel(float k) {
     // background reaches M beyond the edges, no further.
     k = std::clamp(k, 0.f, 1.f);
     const int range = std::max(1, static_cast<int>(M));
-    std::vector<eng::FiniteTimeAction*> steps;
+    // The offsets are drawn even with calm motion: the battle's choices share the generator,
+    // and a setting of the view must leave them as they are.
+    std::vector<eng::Vec2> offsets;
     for (int n = 5; n >= 1; --n) {
         const float x = (M - QBRandomDraw::below(range)) * k * n / 5.f;
         const float y = (M - QBRandomDraw::below(range)) * k * n / 5.f;
-        steps.push_back(eng::MoveTo::create(kShakeStep, {x, y}));
+        offsets.push_back({x, y});
     }
-    steps.push_back(eng::MoveTo::create(kShakeStep, {0.f, 0.f}));
+    offsets.push_back({0.f, 0.f});
     if (m_shakeActions) {
         m_field.stopAction(m_shakeActions);
+        m_shakeActions = nullptr;
+    }
+    if (QBAppSettings::instance()->calmMotion()) {
+        m_field.setPosition(0.f, 0.f);
+        return;
+    }
+    std::vector<eng::FiniteTimeAction*> steps;
+    for (const eng::Vec2& at : offsets) {
+        steps.push_back(eng::MoveTo::create(kShakeStep, at));
     }
     m_shakeActions = m_field.runAction(eng::Sequence::create(steps));
 }

@@ -25,6 +25,7 @@
 #include "game/battle/QBTurretSlot.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/progress/QBPlayerInfo.h"
+#include "game/ui/QBComfortMarks.h"
 #include "game/ui/QBProgressBar.h"
 #include "game/ui/QBUiArt.h"
 
@@ -95,7 +96,22 @@ bool QBTurret::init(int type, int level) {
     m_topping->setPosition(0.f, -m_head->contentSize().height);
     addChild(m_topping, kToppingZ);
     addChild(m_platform, kPlatformZ);
+    m_glyph = QBComfortMarks::turretGlyph(type);
+    if (m_glyph) {
+        // In the middle of the platform, so it rises and sinks with the turret.
+        const eng::Size platform = m_platform->contentSize();
+        m_glyph->setAnchorPoint({0.5f, 0.5f});
+        m_glyph->setPosition(platform.width / 2.f, platform.height / 2.f);
+        m_glyph->setVisible(QBComfortMarks::aidShown());
+        m_platform->addChild(m_glyph);
+    }
     return true;
+}
+
+void QBTurret::showAid(bool shown) {
+    if (m_glyph) {
+        m_glyph->setVisible(shown);
+    }
 }
 
 void QBTurret::addHeadAndBattery() {

@@ -136,6 +136,10 @@ public:
 
     // ---- what tests and tools read
     eng::Sprite* platform() const { return m_platform.get(); }
+    // The colour-blind aid's glyph of the turret's type, on its platform (null without the
+    // art); shown while the aid is on.
+    eng::Sprite* glyph() const { return m_glyph.get(); }
+    void showAid(bool shown);
     eng::Node* topping() const { return m_topping.get(); }
     eng::Sprite* head() const { return m_head.get(); }
     QBTurretBattery* battery() const { return m_battery.get(); }
@@ -169,6 +173,7 @@ private:
     int m_level = 1;
     State m_state = Appearing;
     eng::RefPtr<eng::Sprite> m_platform;
+    eng::RefPtr<eng::Sprite> m_glyph;
     eng::RefPtr<eng::Node> m_topping;
     eng::RefPtr<eng::Sprite> m_head;
     eng::RefPtr<QBTurretBattery> m_battery;

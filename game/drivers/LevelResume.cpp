@@ -32,6 +32,7 @@ void storeSwapped() {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
     settings->soundEnabled(store.getBool(kSoundKey, true));
     settings->musicEnabled(store.getBool(kMusicKey, true));
+    settings->reloadComfort();
 }
 
 bool sameLevel(const QBLevel* level, const StartTarget& target) {

@@ -21,6 +21,7 @@
 #include "game/services/ox/Ads.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBRandomSeed.h"
+#include "game/ui/QBSettingsWindow.h"
 #include "game/ui/hud/QBResumeWindow.h"
 
 namespace {
@@ -74,7 +75,8 @@ QBMainMenu::Layout QBMainMenu::layout(eng::Size v, float g) {
             {w / 8, h / 8},
             {7 * w / 8 - kSwitchSpread * g, 3 * h / 8},
             {7 * w / 8 + kSwitchSpread * g, 3 * h / 8},
-            {7 * w / 8, h / 4}};
+            {7 * w / 8, h / 4},
+            {w / 8, h / 4}};
 }
 
 QBMainMenu* QBMainMenu::create() {
@@ -184,6 +186,8 @@ void QBMainMenu::addButtons() {
                   at.music, at.buttonScale, &QBMainMenu::musicCallback);
     m_bestiary = addTextButton(kCaptionBestiary, kSmallButton, 1, {0.5f, 0.5f}, at.bestiary,
                                at.buttonScale, &QBMainMenu::bestiaryCallback);
+    m_settings = addTextButton(kCaptionSettings, kSmallButton, 1, {0.5f, 0.5f}, at.settings,
+                               at.buttonScale, &QBMainMenu::settingsCallback);
 }
 
 QBTextButton* QBMainMenu::addTextButton(const char* caption, eng::Size size, float captionScale,
@@ -241,7 +245,33 @@ void QBMainMenu::menuPlayCallback(eng::Ref*, int) {
 void QBMainMenu::menuCloseCallback(eng::Ref*, int) {
     eng::log("close clicked");
     m_playWindow.close();
+    // The settings window has switches of its own.
+    showSwitches();
     enableMenu();
+}
+
+void QBMainMenu::settingsCallback(eng::Ref*, int) {
+    if (m_playWindow.isOpen() || !canChangeScene()) {
+        return;
+    }
+    QBSettingsWindow* window = QBSettingsWindow::create(false);
+    if (!window) {
+        return;
+    }
+    if (m_playWindow.open(this, window, window->panelSize(), true,
+                          QBMenuKit::handler(this, &QBMainMenu::menuCloseCallback))) {
+        disableMenu();
+    }
+}
+
+void QBMainMenu::showSwitches() {
+    const QBAppSettings* settings = QBAppSettings::instance();
+    if (m_sound) {
+        m_sound->setPushed(!settings->soundEnabled());
+    }
+    if (m_music) {
+        m_music->setPushed(!settings->musicEnabled());
+    }
 }
 
 void QBMainMenu::offerResume() {
@@ -308,8 +338,8 @@ void QBMainMenu::enableMenu() {
 void QBMainMenu::setMenuEnabled(bool enabled) {
     for (QBButton* button :
          {static_cast<QBButton*>(m_play.get()), static_cast<QBButton*>(m_moreGames.get()),
-          static_cast<QBButton*>(m_bestiary.get()), static_cast<QBButton*>(m_sound.get()),
-          static_cast<QBButton*>(m_music.get())}) {
+          static_cast<QBButton*>(m_bestiary.get()), static_cast<QBButton*>(m_settings.get()),
+          static_cast<QBButton*>(m_sound.get()), static_cast<QBButton*>(m_music.get())}) {
         if (button) {
             button->setEnabled(enabled);
         }

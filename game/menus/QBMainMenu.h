@@ -2,11 +2,12 @@
 // The first scene and the hub the other menus return to: the animated title picture (blinking
 // stars, the mothership fading in and bobbing, the game's title rising into place), "Play",
 // which opens the play window (campaign or survival), "Bestiary", the sound and music
-// switches and the more-games button.
+// switches, "Settings", which opens the settings window, and the more-games button.
 //
-// Two states: browsing, and choosing a mode while the play window and its close button are
-// shown and the menu's own buttons are off. The switches show the settings when the menu is
-// built (pushed means off) and toggle them on every press. When the last run left a level
+// Two states: browsing, and a window open (the play window or the settings window, with its
+// close button) while the menu's own buttons are off. The switches show the settings when the
+// menu is built and again when a window closes (pushed means off) and toggle them on every
+// press. When the last run left a level
 // unfinished, the menu opens on a notice that offers to resume it, in the play window's place.
 
 #include "engine/base/Ref.h"
@@ -25,6 +26,7 @@ public:
     static constexpr const char* kCaptionBestiary = "Bestiary";
     static constexpr const char* kCaptionSound = "sound";
     static constexpr const char* kCaptionMusic = "music";
+    static constexpr const char* kCaptionSettings = "Settings";
     static constexpr const char* kShownEngagement = "main_menu_displayed";
     static constexpr const char* kShownEvent = "Main_Menu";
 
@@ -33,7 +35,7 @@ public:
     // where g x 1 would not leave room for the title).
     struct Layout {
         float buttonScale;
-        eng::Vec2 play, moreGames, sound, music, bestiary;
+        eng::Vec2 play, moreGames, sound, music, bestiary, settings;
     };
     static Layout layout(eng::Size visible, float g);
 
@@ -49,20 +51,23 @@ public:
     void bestiaryCallback(eng::Ref* sender, int controlEvent);
     void soundCallback(eng::Ref* sender, int controlEvent);
     void musicCallback(eng::Ref* sender, int controlEvent);
+    void settingsCallback(eng::Ref* sender, int controlEvent);
     void moreGamesCallback(eng::Ref* sender, int controlEvent);
     // The notice of a level the last run did not finish: resume it, or discard it (its close
     // button too).
     void resumeLevelCallback();
     void discardLevelCallback(eng::Ref* sender, int controlEvent);
-    // The play, more-games and bestiary buttons and the two switches, together.
+    // The play, more-games, bestiary and settings buttons and the two switches, together.
     void disableMenu();
     void enableMenu();
 
     QBTextButton* playButton() const { return m_play.get(); }
     QBTextButton* moreGamesButton() const { return m_moreGames.get(); }
     QBTextButton* bestiaryButton() const { return m_bestiary.get(); }
+    QBTextButton* settingsButton() const { return m_settings.get(); }
     QBStateIconButton* soundSwitch() const { return m_sound.get(); }
     QBStateIconButton* musicSwitch() const { return m_music.get(); }
+    // The menu's one window: the play window, the resume offer or the settings.
     const QBMenuWindowSlot& playWindow() const { return m_playWindow; }
     eng::Sprite* mothership() const { return m_mothership.get(); }
     eng::Sprite* title() const { return m_title.get(); }
@@ -73,6 +78,8 @@ private:
     QBMainMenu() = default;
 
     void setMenuEnabled(bool enabled);
+    // The two switches as the settings stand.
+    void showSwitches();
     void addTitle();
     void addButtons();
     // Opens the notice when a level can be resumed.
@@ -91,6 +98,7 @@ private:
     eng::RefPtr<QBTextButton> m_play;
     eng::RefPtr<QBTextButton> m_moreGames;
     eng::RefPtr<QBTextButton> m_bestiary;
+    eng::RefPtr<QBTextButton> m_settings;
     eng::RefPtr<QBStateIconButton> m_sound;
     eng::RefPtr<QBStateIconButton> m_music;
     QBMenuWindowSlot m_playWindow;

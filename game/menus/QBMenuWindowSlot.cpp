@@ -27,6 +27,7 @@ bool QBMenuWindowSlot::open(eng::Node* layer, QBWindow* window, eng::Size panel,
     window->setPosition(visible.width / 2.f, visible.height / 2.f);
     window->setScale(g);
     layer->addChild(window);
+    window->fitTouchTargets();
 
     m_close =
         QBIconButton::create(QBUiArt::sprite(QBUiArt::kCloseNormal),

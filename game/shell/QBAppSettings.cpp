@@ -14,15 +14,26 @@ namespace {
 constexpr const char* kSoundKey = "soundEnabled";
 constexpr const char* kMusicKey = "musicEnabled";
 constexpr const char* kFasterSpeedsKey = "fasterSpeeds";
+constexpr const char* kCalmMotionKey = "calmMotion";
+constexpr const char* kColourAidKey = "colourAid";
+constexpr const char* kLargeTouchKey = "largeTouch";
 }  // namespace
 
 QBAppSettings::QBAppSettings(Key) {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
     m_soundEnabled = store.getBool(kSoundKey, true);
     m_musicEnabled = store.getBool(kMusicKey, true);
-    m_fasterSpeeds = store.getBool(kFasterSpeedsKey, false);
     eng::log("set soundEnabled %d", m_soundEnabled ? 1 : 0);
     eng::log("set musicEnabled %d", m_musicEnabled ? 1 : 0);
+    reloadComfort();
+}
+
+void QBAppSettings::reloadComfort() {
+    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    m_fasterSpeeds = store.getBool(kFasterSpeedsKey, false);
+    m_calmMotion = store.getBool(kCalmMotionKey, false);
+    m_colourAid = store.getBool(kColourAidKey, false);
+    m_largeTouch = store.getBool(kLargeTouchKey, false);
 }
 
 QBAppSettings* QBAppSettings::instance() {
@@ -90,4 +101,19 @@ void QBAppSettings::musicEnabled(bool enabled) {
 void QBAppSettings::currentSceneType(SceneType type) {
     m_previousSceneType = m_currentSceneType;
     m_currentSceneType = type;
+}
+
+void QBAppSettings::calmMotion(bool enabled) {
+    m_calmMotion = enabled;
+    eng::KeyValueStore::instance().setBool(kCalmMotionKey, enabled);
+}
+
+void QBAppSettings::colourAid(bool enabled) {
+    m_colourAid = enabled;
+    eng::KeyValueStore::instance().setBool(kColourAidKey, enabled);
+}
+
+void QBAppSettings::largeTouch(bool enabled) {
+    m_largeTouch = enabled;
+    eng::KeyValueStore::instance().setBool(kLargeTouchKey, enabled);
 }

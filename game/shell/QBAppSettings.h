@@ -1,7 +1,11 @@
 #pragma once
-// Process-wide settings: the screen metrics, the sound and music switches (persisted in the
-// key-value store) and the type of the scene on screen, whose previous value decides whether
-// the music already playing may go on.
+// Process-wide settings: the screen metrics, the player's switches (sound, music and the
+// comfort settings, persisted in the key-value store) and the type of the scene on screen,
+// whose previous value decides whether the music already playing may go on.
+//
+// The comfort settings change only what is shown and how large the touch areas are, never
+// the simulation; each defaults to off, today's game, so a store written before they existed
+// reads as it always played.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/LazySingleton.h"
@@ -53,6 +57,22 @@ public:
     bool fasterSpeeds() const { return m_fasterSpeeds; }
     void fasterSpeeds(bool enabled);
 
+    // Calm motion: no screen shake, no white hit flashes (a smaller steady mark instead),
+    // shorter banners.
+    bool calmMotion() const { return m_calmMotion; }
+    // Colour-blind aid: shapes beside the colours that carry meaning (turret glyphs, the
+    // danger mark) and a health bar whose colours part under the common deficiencies.
+    bool colourAid() const { return m_colourAid; }
+    // Bigger touch areas (not the art) wherever their neighbours leave room.
+    bool largeTouch() const { return m_largeTouch; }
+    // Each stores the switch without flushing; a scene built afterwards follows it.
+    void calmMotion(bool enabled);
+    void colourAid(bool enabled);
+    void largeTouch(bool enabled);
+    // Reads the faster speeds and the comfort switches from the store again (after the store
+    // was swapped).
+    void reloadComfort();
+
     SceneType currentSceneType() const { return m_currentSceneType; }
     SceneType previousSceneType() const { return m_previousSceneType; }
     // The current type becomes the previous one.
@@ -64,6 +84,9 @@ private:
     bool m_soundEnabled = true;
     bool m_musicEnabled = true;
     bool m_fasterSpeeds = false;
+    bool m_calmMotion = false;
+    bool m_colourAid = false;
+    bool m_largeTouch = false;
     SceneType m_currentSceneType = SceneNone;
     SceneType m_previousSceneType = SceneNone;
     bool m_initialised = false;

@@ -16,6 +16,13 @@ public:
         BorderThick = 2,
     };
     static constexpr eng::Color3B kDefaultFillColour{255, 0, 0};
+    // A health bar's fill: red, or with the colour-blind aid an orange that keeps at least a
+    // 3.8 luminance contrast with the empty bar's navy under protanopia, deuteranopia and
+    // tritanopia (red falls to 2.1 under protanopia) and still shows the white marks on it.
+    static constexpr eng::Color3B kAidHealthColour{247, 118, 34};
+    static eng::Color3B healthColour(bool aid) {
+        return aid ? kAidHealthColour : kDefaultFillColour;
+    }
 
     static QBProgressBar* create(float width, float height, BorderType border);
     bool init(float width, float height, BorderType border);

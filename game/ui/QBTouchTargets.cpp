@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/TouchButton.h"
+#include "game/shell/QBAppSettings.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ eng::Vec2 worldScale(const eng::Node* node) {
 }
 
 }  // namespace
+
+float QBTouchTargets::minTouch() {
+    return QBAppSettings::instance()->largeTouch() ? kLargeTouch : kMinTouch;
+}
 
 std::vector<eng::Rect> QBTouchTargets::fit(const std::vector<eng::Rect>& arts,
                                            const eng::Rect& bounds, float least) {

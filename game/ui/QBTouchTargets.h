@@ -16,6 +16,10 @@ class QBTouchTargets {
 public:
     // The least side of a tappable area, in screen points: a fingertip on a phone held sideways.
     static constexpr float kMinTouch = 44;
+    // The same with the player's bigger touch areas setting on.
+    static constexpr float kLargeTouch = 56;
+    // What the settings ask for now: kMinTouch, or kLargeTouch with the bigger touch areas.
+    static float minTouch();
 
     // The touch boxes for buttons whose art covers `arts` (screen points), each centred on its
     // art, at least the art and at most `least` each way, inside `bounds` and clear of one
@@ -24,6 +28,7 @@ public:
                                       float least = kMinTouch);
 
     // Grows the touch areas of every visible button under `root` so, with `bounds` in screen
-    // points. Can be run again after the subtree is scaled or gains buttons.
-    static void grow(eng::Node* root, const eng::Rect& bounds, float least = kMinTouch);
+    // points, to the least side the settings ask for unless told another. Can be run again after
+    // the subtree is scaled, gains buttons or the setting changes.
+    static void grow(eng::Node* root, const eng::Rect& bounds, float least = minTouch());
 };

@@ -37,6 +37,7 @@ public:
         WindowLevelLose = 7,
         WindowNewTurrets = 10,
         WindowEnemyInfo = 11,
+        WindowSettings = 12,
     };
 
     // The close button's caption (scripts press it by this).

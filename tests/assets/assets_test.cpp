@@ -102,6 +102,7 @@ const std::vector<std::string> kPreloaded = {"background_down.png",
                                              "gui/bgs.png",
                                              "gui/btn_icons.png",
                                              "gui/coins.png",
+                                             "gui/comfort_marks.png",
                                              "gui/progress_bars.png",
                                              "gui/progress_bar_base.png",
                                              "projectiles/laser_1.png",
@@ -239,7 +240,7 @@ TEST(AssetList, ManifestNamesExactlyTheGamesImages) {
     ASSERT_TRUE(manifest().contains("images")) << "assets/manifest.json missing or empty";
     std::set<std::string> expected(kPreloaded.begin(), kPreloaded.end());
     expected.insert(kLoadedLater.begin(), kLoadedLater.end());
-    ASSERT_EQ(expected.size(), 122u);
+    ASSERT_EQ(expected.size(), 123u);
     std::set<std::string> listed;
     for (auto& e : manifest()["images"])
         listed.insert(e["path"].get<std::string>());

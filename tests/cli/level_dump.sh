@@ -44,6 +44,7 @@ CONTROL = {"kind": "str", "caption": "str", "tag": "int", "x": "num", "y": "num"
            "h": "num", "enabled": "bool"}
 TOP = {"frame": "int", "guiScale": "int", "scene": "str", "sceneType": "int",
        "previousSceneType": "int", "soundEnabled": "bool", "musicEnabled": "bool",
+       "fasterSpeeds": "bool", "calmMotion": "bool", "colourAid": "bool", "largeTouch": "bool",
        "music": "str|null", "controls": CONTROL, "window": "dict|null", "dialog": "dict|null",
        "level": "dict|null", "events": "dict", "visibleSize": "list", "labels": "list"}
 LEVEL = {"pack": "int", "index": "int", "freeMode": "bool", "paused": "bool", "gameSpeed": "num",

@@ -17,7 +17,8 @@ d = json.loads(sys.argv[1])
 w, h = (int(v) for v in sys.argv[2].split("x"))
 expect = {"guiScale": int(sys.argv[3]), "scene": "QBMainMenu", "sceneType": 1,
           "previousSceneType": 0, "music": "sound/music_menu", "visibleSize": [w, h],
-          "frame": 2, "level": None, "soundEnabled": True, "musicEnabled": True}
+          "frame": 2, "level": None, "soundEnabled": True, "musicEnabled": True,
+          "fasterSpeeds": False, "calmMotion": False, "colourAid": False, "largeTouch": False}
 bad = {k: (d.get(k), v) for k, v in expect.items() if d.get(k) != v}
 assert not bad, bad
 assert isinstance(d["guiScale"], int), d["guiScale"]

@@ -52,6 +52,8 @@ bool QBBaseGauge::init(const QBBaseLayout& layout, float guiScale, bool starMark
                                   QBProgressBar::BorderThick);
     if (m_bar) {
         m_bar->setScale(static_cast<float>(layout.levelScale));
+        m_bar->setValueBarColor(
+            QBProgressBar::healthColour(QBAppSettings::instance()->colourAid()));
         m_bar->setAnchorPoint({0.f, 1.f});
         m_bar->setPosition(layout.healthBarTopLeft);
         if (starMarks) {
@@ -61,6 +63,12 @@ bool QBBaseGauge::init(const QBBaseLayout& layout, float guiScale, bool starMark
     }
     addFigure(layout, guiScale);
     return true;
+}
+
+void QBBaseGauge::showAid(bool shown) {
+    if (m_bar) {
+        m_bar->setValueBarColor(QBProgressBar::healthColour(shown));
+    }
 }
 
 void QBBaseGauge::addStarMarks() {

@@ -27,6 +27,8 @@ public:
 
     // Shows `health` of `maxHealth`: a rise sweeps the bar up (a repair), a fall shows at once.
     void show(float health, float maxHealth);
+    // The bar's fill as the colour-blind aid wants it, shown or not.
+    void showAid(bool shown);
     // "35/50": the health rounded up, so that a base still standing never reads 0.
     static std::string figure(float health, float maxHealth);
 

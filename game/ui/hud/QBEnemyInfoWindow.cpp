@@ -131,7 +131,7 @@ void QBEnemyInfoWindow::addHeader() {
     std::vector<Line> lines{{QBEnemyCatalog::name(m_enemy->type()), kName, QBLevelGui::kWhite},
                             {figures, kFigures, QBLevelGui::kWhite}};
     // One hit of this type takes a full base.
-    if (record->baseDamage >= QBBase::kMaxHealth) {
+    if (QBBase::wrecksWholeBase(record->baseDamage)) {
         lines.push_back({kBaseKillerWarning, kWarning, kWarningInk});
     }
     for (const Line& line : lines) {

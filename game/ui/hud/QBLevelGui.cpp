@@ -265,6 +265,14 @@ void QBLevelGui::windowClosing(const QBWindow& window, bool clearSelection) {
 void QBLevelGui::windowClosed() {
     m_slots.windowClosed();
     enableActiveElements();
+    // The settings window may have switched the aid while the level stood still.
+    const bool aid = QBAppSettings::instance()->colourAid();
+    if (m_level) {
+        m_level->showAid(aid);
+    }
+    if (m_baseGauge) {
+        m_baseGauge->showAid(aid);
+    }
 }
 
 void QBLevelGui::openStartWindows() {

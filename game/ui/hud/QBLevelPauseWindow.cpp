@@ -2,6 +2,7 @@
 
 #include "game/battle/QBLevel.h"
 #include "game/shell/QBAppSettings.h"
+#include "game/ui/QBSettingsWindow.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBOutcomeWindowKit.h"
@@ -41,6 +42,12 @@ bool QBLevelPauseWindow::init() {
             b->setPosition(at.buttons[i]);
             addChild(b);
         }
+    }
+    if (QBTextButton* b =
+            Kit::textButton(kCaptionSettings, Layout::kSettingsButton, TagSettings, press)) {
+        b->setAnchorPoint({0.5f, 0.5f});
+        b->setPosition(at.settings);
+        addChild(b);
     }
     const struct {
         eng::RefPtr<QBStateIconButton>* toggle;
@@ -116,6 +123,13 @@ void QBLevelPauseWindow::btnCallback(eng::Ref* sender, int) {
             break;
         case TagMusic:
             settings->musicEnabled(!settings->musicEnabled());
+            break;
+        case TagSettings:
+            if (QBLevelGui* gui = QBLevelGui::hostOf(this)) {
+                // The settings take this window's place; this one waits to come back.
+                gui->openWindow(QBSettingsWindow::create(true));
+                gui->openInTurn(this);
+            }
             break;
         default:
             break;

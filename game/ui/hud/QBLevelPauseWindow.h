@@ -1,6 +1,7 @@
 #pragma once
 // The window the pause button opens; while it is open the level stands still. It offers
-// Restart, Levels and Main menu, the sound and music switches, and the close button, which
+// Restart, Levels and Main menu, the sound and music switches, Settings, which opens the
+// settings window in its place and comes back when that closes, and the close button, which
 // resumes the level.
 //
 // The interface makes it once per level and opens the same window again each time, so the
@@ -20,7 +21,9 @@ public:
         TagSound = 2,
         TagMusic = 3,
         TagMainMenu = 4,
+        TagSettings = 5,
     };
+    static constexpr const char* kCaptionSettings = "Settings";
     static constexpr const char* kCaptionSound = "sound";
     static constexpr const char* kCaptionMusic = "music";
 

@@ -27,8 +27,12 @@ constexpr float kRestoreAt = 2.f / 3.f;
 constexpr float kRowGap = 6;  // from the timer down to the repair buttons
 
 constexpr float kPauseButtonsApart = 85;
-constexpr float kTogglesApart = 40;
 constexpr float kTogglesDrop = 30;
+// The top row's centres from the panel's centre line: the settings button left, the two
+// toggles right of it, 60 apart.
+constexpr float kSettingsAt = -85;
+constexpr float kSoundAt = -5;
+constexpr float kMusicAt = 55;
 
 }  // namespace
 
@@ -124,8 +128,9 @@ QBOutcomeWindowLayout::Pause QBOutcomeWindowLayout::pause(const eng::Rect& panel
     const float rowY = panel.minY() + kBottomLift + kExitButton.height / 2.f;
     const float toggleY = panel.maxY() - kTogglesDrop;
     return {{{{cx - kPauseButtonsApart, rowY}, {cx, rowY}, {cx + kPauseButtonsApart, rowY}}},
-            {cx - kTogglesApart, toggleY},
-            {cx + kTogglesApart, toggleY}};
+            {cx + kSettingsAt, toggleY},
+            {cx + kSoundAt, toggleY},
+            {cx + kMusicAt, toggleY}};
 }
 
 float QBOutcomeWindowLayout::fitScale(eng::Size panel, eng::Size visible, float guiScale) {

@@ -23,6 +23,8 @@ public:
     // The lose and pause windows' way-out buttons.
     static constexpr eng::Size kExitButton{75, 50};
     static constexpr eng::Size kToggle{40, 40};
+    // The pause window's settings button: its caption and margins, as high as a toggle.
+    static constexpr eng::Size kSettingsButton{84, 40};
     static constexpr float kButtonGap = 10;   // between the buttons of a bottom row
     static constexpr float kBottomLift = 15;  // from the panel's bottom edge to a row's bottom
 
@@ -79,9 +81,11 @@ public:
     static constexpr float kLoseTitleInset = 8;
     static Lose lose(const eng::Rect& panel, float titleHeight, float labelHeight);
 
-    // The pause window: the three buttons' centres and the two toggles' centres.
+    // The pause window: the three buttons' centres, and in the top row the centres of the
+    // settings button and of the two toggles, spaced so that 56-point touch areas stay apart.
     struct Pause {
         std::array<eng::Vec2, 3> buttons;  // Restart, Levels, Main menu
+        eng::Vec2 settings;
         eng::Vec2 sound;
         eng::Vec2 music;
     };

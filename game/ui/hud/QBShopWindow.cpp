@@ -8,6 +8,7 @@
 #include "game/catalog/QBTurretTypes.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/shell/QBAppSettings.h"
+#include "game/ui/QBComfortMarks.h"
 #include "game/ui/QBIconButton.h"
 #include "game/ui/QBIconButtonWithPrice.h"
 #include "game/ui/QBUiArt.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr float kButtonSide = 50;
+// The colour-blind aid's glyph of the type, its centre this far in from the button's top-left
+// corner, inside the frame.
+constexpr float kGlyphInset = 9;
 constexpr float kNameRise = 3;   // from the button's top edge to its name
 constexpr float kCardDrop = 26;  // from the button's bottom edge, under the hanging price
 constexpr int kCardTag = 100;    // + the type
@@ -129,8 +133,20 @@ QBButton* QBShopWindow::makeButton(size_t index) {
     if (button) {
         button->setTag(turretType);
         button->setCaption(item->caption);
+        addGlyph(button, turretType);
     }
     return button;
+}
+
+void QBShopWindow::addGlyph(QBButton* button, int turretType) {
+    if (!QBComfortMarks::aidShown()) {
+        return;
+    }
+    if (eng::Sprite* glyph = QBComfortMarks::turretGlyph(turretType)) {
+        glyph->setAnchorPoint({0.5f, 0.5f});
+        glyph->setPosition(kGlyphInset, kButtonSide - kGlyphInset);
+        button->addChild(glyph);
+    }
 }
 
 void QBShopWindow::addNotAllowed(int turretType, eng::Vec2 at) {

@@ -44,6 +44,8 @@ private:
     void addNotAllowed(int turretType, eng::Vec2 at);
     // The button of kItems[index].
     QBButton* makeButton(size_t index);
+    // With the colour-blind aid on, the type's glyph in the button's top-left corner.
+    static void addGlyph(QBButton* button, int turretType);
     void confirmBtn_onPress(eng::Ref* sender, int controlEvent);
 
     const QBLevel* m_level = nullptr;  // while the window is built

@@ -17,6 +17,7 @@ WINDOW_TAGS = {
     "QBLevelLoseWindow": 7,
     "QBNewTurretsWindow": 10,
     "QBEnemyInfoWindow": 11,
+    "QBSettingsWindow": 12,
 }
 
 

@@ -39,6 +39,7 @@
 #include "game/services/ox/HelperDialogHandlers.h"
 #include "game/services/ox/SWProfile.h"
 #include "game/shell/QBScene.h"
+#include "game/ui/QBSettingsWindow.h"
 #include "game/ui/hud/QBEnemyInfoWindow.h"
 
 namespace battle_test {
@@ -343,6 +344,41 @@ TEST_F(MenuTest, TheMusicSwitchStartsPushedWhenOffAndStartsTheMenuMusic) {
     EXPECT_NE(backend.music().find("music_menu"), std::string::npos);
     ASSERT_TRUE(press(QBMainMenu::kCaptionSound));
     EXPECT_FALSE(QBAppSettings::instance()->soundEnabled());
+}
+
+// The settings window takes the menu over like the play window; what it switches holds at once,
+// and the menu's own switches follow once it closes.
+TEST_F(MenuTest, SettingsOpenFromTheMainMenuAndTheMenusSwitchesFollowThem) {
+    run(QBMainMenu::scene());
+    auto* menu = content<QBMainMenu>();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(press(QBMainMenu::kCaptionSettings, 2));
+    auto* window = dynamic_cast<QBSettingsWindow*>(menu->playWindow().window());
+    ASSERT_TRUE(window) << "a double tap opens one window";
+    EXPECT_FALSE(window->closeButton()) << "the menu's window slot adds the close button";
+    for (const char* caption :
+         {QBMainMenu::kCaptionPlay, QBMainMenu::kCaptionBestiary, QBMainMenu::kCaptionSettings}) {
+        EXPECT_FALSE(control(caption)) << caption;
+    }
+    QBAppSettings* settings = QBAppSettings::instance();
+    ASSERT_TRUE(press(QBSettingsWindow::kCaptionSound));
+    EXPECT_FALSE(settings->soundEnabled());
+    EXPECT_FALSE(menu->soundSwitch()->isPushed()) << "under the window, until it closes";
+    ASSERT_TRUE(press("Colour aid"));
+    EXPECT_TRUE(settings->colourAid());
+    EXPECT_FALSE(settings->calmMotion());
+
+    ASSERT_TRUE(press(QBWindow::kCaptionClose));
+    EXPECT_FALSE(menu->playWindow().isOpen());
+    EXPECT_TRUE(menu->soundSwitch()->isPushed());
+    EXPECT_FALSE(menu->musicSwitch()->isPushed());
+    EXPECT_TRUE(control(QBMainMenu::kCaptionPlay));
+    // Opened again, it shows what was switched.
+    ASSERT_TRUE(press(QBMainMenu::kCaptionSettings));
+    window = dynamic_cast<QBSettingsWindow*>(menu->playWindow().window());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->soundToggle()->isPushed());
+    EXPECT_EQ(window->switchButton("Colour aid")->label()->string(), "Colour aid\non");
 }
 
 TEST_F(MenuTest, CampaignKeepsTheMenuMusicAndTheBestiaryBackRestartsIt) {
@@ -662,8 +698,14 @@ protected:
                 continue;
             }
             if (phone) {
-                EXPECT_GE(box.size.width, QBMenuKit::kMinTouch - 0.01f) << c->caption();
-                EXPECT_GE(box.size.height, QBMenuKit::kMinTouch - 0.01f) << c->caption();
+                // The bigger areas stop at the screen's edge, never below the fingertip.
+                constexpr float kSlack = 0.01f;
+                const bool edgeX = box.minX() < kSlack || box.maxX() > v.width - kSlack;
+                const bool edgeY = box.minY() < kSlack || box.maxY() > v.height - kSlack;
+                const float want = QBMenuKit::minTouch() - kSlack;
+                const float least = QBMenuKit::kMinTouch - kSlack;
+                EXPECT_GE(box.size.width, edgeX ? least : want) << c->caption();
+                EXPECT_GE(box.size.height, edgeY ? least : want) << c->caption();
             }
             for (size_t i = 0; i < tappable.size(); ++i) {
                 EXPECT_FALSE(overlap(tappable[i], box))
@@ -690,50 +732,72 @@ protected:
         ASSERT_TRUE(node);
         EXPECT_NEAR(node->worldBoundingBox().midX(), x, 0.5f);
     }
+
+    // Every scene and window the menus show, checked by checkScreen.
+    void checkEveryMenu() {
+        const float middle = GetParam().width / 2;
+        startedGame();
+        setStatus(0, 0, Status::Perfect);
+        setStatus(0, 1, Status::TwoStars);
+        setStatus(0, 2, Status::Unlocked);
+        QBPlayerInfo::instance()->learnEnemy(QBEnemy::kTypesCount - 1);
+
+        run(QBMainMenu::scene());
+        frames(200);  // the title has risen
+        checkScreen("main menu");
+        ASSERT_TRUE(press(QBMainMenu::kCaptionSettings));
+        auto* settingsMenu = content<QBMainMenu>();
+        ASSERT_TRUE(settingsMenu && settingsMenu->playWindow().isOpen());
+        auto* settings = dynamic_cast<QBSettingsWindow*>(settingsMenu->playWindow().window());
+        ASSERT_TRUE(settings);
+        expectCentred(settings->panel(), middle);
+        checkScreen("settings window", settings->panel());
+        ASSERT_TRUE(press(QBWindow::kCaptionClose));
+        ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
+        auto* menu = content<QBMainMenu>();
+        ASSERT_TRUE(menu && menu->playWindow().isOpen());
+        auto* play = dynamic_cast<QBPlayWindow*>(menu->playWindow().window());
+        ASSERT_TRUE(play);
+        expectCentred(play->panel(), middle);
+        checkScreen("play window", play->panel());
+
+        run(QBLevelSelectMenu::scene());
+        auto* levels = content<QBLevelSelectMenu>();
+        ASSERT_TRUE(levels);
+        expectCentred(levels->title(), middle);
+        expectCentred(levels->hint(), middle);
+        checkScreen("level select");
+        ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
+        checkScreen("level select, second zone");
+
+        run(QBBestiaryMenu::scene());
+        checkScreen("bestiary");
+        for (int type : {0, QBEnemy::kTypesCount - 1}) {
+            auto* bestiary = content<QBBestiaryMenu>();
+            ASSERT_TRUE(press("enemy " + std::to_string(type + 1)));
+            auto* card = dynamic_cast<QBEnemyInfoWindow*>(bestiary->card().window());
+            ASSERT_TRUE(card);
+            expectCentred(card->panel(), middle);
+            ASSERT_TRUE(card->picture());
+            EXPECT_TRUE(
+                inside(card->panel()->worldBoundingBox(), card->picture()->worldBoundingBox()))
+                << "the ship stays inside the card";
+            checkScreen("enemy card " + std::to_string(type), card->panel());
+            ASSERT_TRUE(press(QBWindow::kCaptionClose));
+        }
+    }
 };
 
 TEST_P(MenuScreenTest, MenusLieOnScreenCentredWithoutOverlapsAndFingertipTargets) {
-    const float middle = GetParam().width / 2;
-    startedGame();
-    setStatus(0, 0, Status::Perfect);
-    setStatus(0, 1, Status::TwoStars);
-    setStatus(0, 2, Status::Unlocked);
-    QBPlayerInfo::instance()->learnEnemy(QBEnemy::kTypesCount - 1);
+    checkEveryMenu();
+}
 
-    run(QBMainMenu::scene());
-    frames(200);  // the title has risen
-    checkScreen("main menu");
-    ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
-    auto* menu = content<QBMainMenu>();
-    ASSERT_TRUE(menu && menu->playWindow().isOpen());
-    auto* play = dynamic_cast<QBPlayWindow*>(menu->playWindow().window());
-    ASSERT_TRUE(play);
-    expectCentred(play->panel(), middle);
-    checkScreen("play window", play->panel());
-
-    run(QBLevelSelectMenu::scene());
-    auto* levels = content<QBLevelSelectMenu>();
-    ASSERT_TRUE(levels);
-    expectCentred(levels->title(), middle);
-    expectCentred(levels->hint(), middle);
-    checkScreen("level select");
-    ASSERT_TRUE(press(QBLevelSelectMenu::kCaptionNextPack));
-    checkScreen("level select, second zone");
-
-    run(QBBestiaryMenu::scene());
-    checkScreen("bestiary");
-    for (int type : {0, QBEnemy::kTypesCount - 1}) {
-        auto* bestiary = content<QBBestiaryMenu>();
-        ASSERT_TRUE(press("enemy " + std::to_string(type + 1)));
-        auto* card = dynamic_cast<QBEnemyInfoWindow*>(bestiary->card().window());
-        ASSERT_TRUE(card);
-        expectCentred(card->panel(), middle);
-        ASSERT_TRUE(card->picture());
-        EXPECT_TRUE(inside(card->panel()->worldBoundingBox(), card->picture()->worldBoundingBox()))
-            << "the ship stays inside the card";
-        checkScreen("enemy card " + std::to_string(type), card->panel());
-        ASSERT_TRUE(press(QBWindow::kCaptionClose));
-    }
+// With the bigger touch areas every target grows to the larger fingertip, and still none
+// overlaps another.
+TEST_P(MenuScreenTest, BiggerTouchAreasStillLieApart) {
+    QBAppSettings::instance()->largeTouch(true);
+    checkEveryMenu();
+    QBAppSettings::instance()->largeTouch(false);
 }
 
 // Pixel art keeps its pixels square and even only at whole-number scales: every picture of

@@ -80,6 +80,51 @@ TEST_F(QBAppSettingsTest, SettersPersistWithoutFlushing) {
     EXPECT_TRUE(QBAppSettings::instance()->fasterSpeeds());
 }
 
+// Each comfort switch is off on a store that never heard of it, is kept under its own key, is
+// read back by a new run and leaves the other two alone.
+TEST_F(QBAppSettingsTest, ComfortSwitchesDefaultOffAndPersistEachUnderItsOwnKey) {
+    using Getter = bool (QBAppSettings::*)() const;
+    using Setter = void (QBAppSettings::*)(bool);
+    const struct {
+        const char* key;
+        Getter get;
+        Setter set;
+    } cases[] = {
+        {"calmMotion", &QBAppSettings::calmMotion, &QBAppSettings::calmMotion},
+        {"colourAid", &QBAppSettings::colourAid, &QBAppSettings::colourAid},
+        {"largeTouch", &QBAppSettings::largeTouch, &QBAppSettings::largeTouch},
+    };
+    eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QBAppSettings::ReleaseInstance();
+        for (const auto& other : cases) {
+            store.setBool(other.key, false);
+        }
+        store.setBool(c.key, true);
+        QBAppSettings::ReleaseInstance();
+        EXPECT_TRUE((QBAppSettings::instance()->*c.get)()) << "a new run reads it";
+        for (const auto& other : cases) {
+            if (other.key != c.key) {
+                EXPECT_FALSE((QBAppSettings::instance()->*other.get)()) << other.key;
+            }
+        }
+        (QBAppSettings::instance()->*c.set)(false);
+        EXPECT_FALSE(store.getBool(c.key, true));
+        EXPECT_FALSE((QBAppSettings::instance()->*c.get)());
+    }
+    // A store from before these switches: every one off, as the game always played.
+    const std::filesystem::path saveDir = m_dir / "older";
+    store.open(saveDir.string());
+    for (const auto& c : cases) {
+        EXPECT_FALSE(store.contains(c.key)) << c.key;
+    }
+    QBAppSettings::ReleaseInstance();
+    for (const auto& c : cases) {
+        EXPECT_FALSE((QBAppSettings::instance()->*c.get)()) << c.key;
+    }
+}
+
 TEST_F(QBAppSettingsTest, SceneTypeMovesIntoPrevious) {
     QBAppSettings* settings = QBAppSettings::instance();
     EXPECT_EQ(settings->currentSceneType(), QBAppSettings::SceneNone);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -523,6 +524,53 @@ Canvas shareIcon(int kind) {
     return c;
 }
 
+// The colour-blind aid's marks, each a shape that means the same in any colour vision: a
+// glyph per turret type (laser bolt, plasma ring, rocket arrow), the diamond with "!" of a
+// ship whose one hit takes a whole base, and the small steady mark a hit leaves with calm
+// motion. Each sits in an 11x11 cell with a dark outline, so it reads on any background.
+struct Mark {
+    const char* name;
+    P ink;
+    const char* rows[9];
+};
+constexpr int kMarkCell = 11;
+constexpr Mark kMarks[] = {
+    {"laser",
+     P::White,
+     {"....XXX..", "...XXX...", "..XXX....", ".XXXXXX..", "....XXX..", "...XXX...", "..XXX....",
+      ".XX......", "X........"}},
+    {"plasma",
+     P::White,
+     {"..XXXXX..", ".XXXXXXX.", "XXX...XXX", "XX.....XX", "XX..X..XX", "XX.....XX", "XXX...XXX",
+      ".XXXXXXX.", "..XXXXX.."}},
+    {"rocket",
+     P::White,
+     {"....X....", "...XXX...", "..XXXXX..", ".XXXXXXX.", "...XXX...", "...XXX...", "...XXX...",
+      "..XXXXX..", ".XX...XX."}},
+    {"danger",
+     P::Yellow,
+     {"....X....", "...XXX...", "..XX.XX..", ".XXX.XXX.", "XXXX.XXXX", ".XXXXXXX.", "..XX.XX..",
+      "...XXX...", "....X...."}},
+    {"hit",
+     P::Amber,
+     {".........", ".........", "....X....", "...XXX...", "..XXXXX..", "...XXX...", "....X....",
+      ".........", "........."}},
+};
+
+Canvas comfortMarks() {
+    Canvas sheet(kMarkCell * static_cast<int>(std::size(kMarks)), kMarkCell);
+    for (size_t i = 0; i < std::size(kMarks); ++i) {
+        Canvas cell(kMarkCell, kMarkCell);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (kMarks[i].rows[y][x] == 'X')
+                    cell.set(x + 1, y + 1, kMarks[i].ink);
+        cell.outline(P::Night);
+        sheet.blit(cell, static_cast<int>(i) * kMarkCell, 0);
+    }
+    return sheet;
+}
+
 }  // namespace
 
 void buildGui(AssetSet& set) {
@@ -540,6 +588,11 @@ void buildGui(AssetSet& set) {
     auto& pb = set.add("gui/progress_bars.png", progressBars(), Layout::Atlas);
     pb.regions = {{"thick frame", 0, 0, 6, 6}, {"thin frame", 1, 7, 4, 4}};
     pb.note = "bar frames: thick has a 2-px border, thin a 1-px border";
+    auto& marks = set.add("gui/comfort_marks.png", comfortMarks(), Layout::Atlas);
+    for (size_t i = 0; i < std::size(kMarks); ++i)
+        marks.regions.push_back(
+            {kMarks[i].name, static_cast<int>(i) * kMarkCell, 0, kMarkCell, kMarkCell});
+    marks.note = "colour-blind aid and calm motion: turret glyphs, the danger mark, the hit mark";
     auto& coins = set.add("gui/coins.png", [] {
         Canvas c(12, 12);
         coin(c, 0, 3, 9);

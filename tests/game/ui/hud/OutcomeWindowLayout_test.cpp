@@ -144,7 +144,8 @@ TEST(OutcomeWindowLayoutTest, TheLoseWindowsPartsStayOnThePanelAndApart) {
 TEST(OutcomeWindowLayoutTest, ThePauseWindowsPartsStayOnThePanelAndApart) {
     const eng::Rect panel = QBTurretWindowLayout::panel(Layout::kPausePanel);
     const Layout::Pause at = Layout::pause(panel);
-    std::vector<Part> parts = {{"sound", centredOn(at.sound, Layout::kToggle)},
+    std::vector<Part> parts = {{"settings", centredOn(at.settings, Layout::kSettingsButton)},
+                               {"sound", centredOn(at.sound, Layout::kToggle)},
                                {"music", centredOn(at.music, Layout::kToggle)}};
     for (const eng::Vec2& b : at.buttons) {
         parts.push_back({"button", centredOn(b, Layout::kExitButton)});

@@ -18,6 +18,7 @@
 #include "game/progress/QBStockRewards.h"
 #include "game/services/QBPlatformServices.h"
 #include "game/services/ox/AdsRewardHandlers.h"
+#include "game/ui/QBSettingsWindow.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelCompleteWindow.h"
@@ -585,6 +586,42 @@ TEST_F(OutcomeWindowsTest, ThePauseWindowsSwitchesStayInStepWithTheSettings) {
     settings->soundEnabled(true);
     tap(gui()->pauseButton());
     EXPECT_FALSE(pause->soundToggle()->isPushed());
+}
+
+// Settings open in the pause window's place with the level still paused, flip what they say
+// at once, and closing them brings the pause window back, not the battle.
+TEST_F(OutcomeWindowsTest, ThePauseWindowsSettingsTakeItsPlaceAndGiveItBack) {
+    QBAppSettings* settings = QBAppSettings::instance();
+    tap(gui()->pauseButton());
+    auto* pause = open<QBLevelPauseWindow>();
+    ASSERT_TRUE(pause);
+    tap(pause->button(QBLevelPauseWindow::TagSettings));
+    auto* window = open<QBSettingsWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(level->isPaused());
+    EXPECT_EQ(gui()->windowsWaiting(), 1u) << "the pause window waits";
+
+    for (const QBSettingsWindow::Switch& which : QBSettingsWindow::switches()) {
+        SCOPED_TRACE(which.caption);
+        QBTextButton* button = window->switchButton(which.caption);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE((settings->*which.get)());
+        EXPECT_EQ(button->label()->string(), QBSettingsWindow::shownText(which, false));
+        tap(button);
+        EXPECT_TRUE((settings->*which.get)());
+        EXPECT_EQ(button->label()->string(), QBSettingsWindow::shownText(which, true));
+        EXPECT_EQ(button->caption(), which.caption) << "scripts press it by the same name";
+    }
+    tap(window->soundToggle());
+    EXPECT_FALSE(settings->soundEnabled());
+
+    tap(window->closeButton());
+    EXPECT_EQ(open<QBLevelPauseWindow>(), pause);
+    EXPECT_TRUE(level->isPaused());
+    EXPECT_TRUE(pause->soundToggle()->isPushed()) << "the pause window's switch follows";
+    gui()->closeWindow(pause, true);
+    EXPECT_FALSE(level->isPaused());
+    EXPECT_FALSE(gui()->currentWindow());
 }
 
 TEST_F(OutcomeWindowsTest, ThePauseWindowsWaysOutOpenTheirMenus) {
