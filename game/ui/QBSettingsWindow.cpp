@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/KeyValueStore.h"
 #include "engine/text/Label.h"
 #include "game/ui/QBUiArt.h"
 
@@ -134,6 +135,13 @@ void QBSettingsWindow::addComfortSwitches(const Layout& at) {
 void QBSettingsWindow::onEnter() {
     QBWindow::onEnter();
     showSettings();
+}
+
+void QBSettingsWindow::onExit() {
+    // Each switch is written as it changes but, like sound and music, not flushed: closing the
+    // window flushes them, so a game killed right after keeps what was chosen.
+    eng::KeyValueStore::instance().flush();
+    QBWindow::onExit();
 }
 
 std::string QBSettingsWindow::shownText(const Switch& which, bool on) {

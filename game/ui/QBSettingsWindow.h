@@ -59,6 +59,7 @@ public:
     using QBWindow::init;
     bool init(bool ownClose);
     void onEnter() override;
+    void onExit() override;
     const char* className() const override { return "QBSettingsWindow"; }
 
     eng::Size panelSize() const { return m_panelSize; }

@@ -81,7 +81,8 @@ game.send("press Calm motion", "frames 1", "press close", "frames 2")
 back = game.dump()
 assert back["window"] == window("QBLevelPauseWindow"), back["window"]
 assert back["calmMotion"] is False, settings(back)
-assert game.quit() == 0, game.log()
+# Closing the window kept the switch for good: a game killed right after still has it.
+game.kill()
 assert read_store(save)["calmMotion"] is False
 
 # The same taps on the same seed give the same battle whatever the settings show: they change
