@@ -15,15 +15,6 @@ bool QBWindow::init() {
     return eng::Node::init();
 }
 
-QBWindowHost* QBWindow::host() const {
-    for (eng::Node* n = parent(); n; n = n->parent()) {
-        if (auto* h = dynamic_cast<QBWindowHost*>(n)) {
-            return h;
-        }
-    }
-    return nullptr;
-}
-
 void QBWindow::closeBtn_onPress(eng::Ref*, int) {
     if (QBWindowHost* h = host()) {
         h->closeWindow(this, true);

@@ -12,9 +12,10 @@
 // Touch areas: once the window is scaled for the screen, fitTouchTargets grows every button's
 // tappable area to a fingertip (QBTouchTargets) as far as the panel and the neighbours allow.
 //
-// Closing: the close button's action, closeBtn_onPress, asks the nearest ancestor that is a
-// QBWindowHost (the level's interface) to close the window. A window a menu adds directly has
-// no such ancestor; the menu gives its close button its own action.
+// Closing: the close button's action, closeBtn_onPress, asks the window's host (the level's
+// interface, which hands itself over when it opens the window and takes itself back when it
+// closes it) to close the window. A window a menu adds directly has no host; the menu gives
+// its close button its own action.
 
 #include "engine/base/Geometry.h"
 #include "engine/render/NineSliceSprite.h"
@@ -65,12 +66,15 @@ public:
     eng::Node* overlay() const { return m_overlay; }
     void setOverlay(eng::Node* overlay) { m_overlay = overlay; }
 
-    // The close button's action: the nearest host ancestor closes the window and clears the
-    // selection. Nothing happens when the window sits in no host. A window whose closing does
-    // more (a tutorial page ends its lesson) overrides it.
+    // The close button's action: the host closes the window and clears the selection.
+    // Nothing happens while the window is open in no host. A window whose closing does more (a
+    // tutorial page ends its lesson) overrides it.
     virtual void closeBtn_onPress(eng::Ref* sender, int controlEvent);
-    // The nearest ancestor that hosts windows, or nullptr.
-    QBWindowHost* host() const;
+    // Whoever shows the window now, or nullptr. Not owned: the host sets itself when it opens
+    // the window and clears it when it closes it, so a window closed already (an answer
+    // arriving late) reaches no one.
+    QBWindowHost* host() const { return m_host; }
+    void setHost(QBWindowHost* host) { m_host = host; }
 
     // The box the window's controls stay in, in its own units: its content box (the panel, or
     // a tutorial page's picture) centred on its origin.
@@ -90,4 +94,5 @@ protected:
 private:
     eng::Vec2 m_relativePosition{0.5f, 0.5f};
     eng::Node* m_overlay = nullptr;
+    QBWindowHost* m_host = nullptr;
 };

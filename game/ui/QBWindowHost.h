@@ -2,11 +2,10 @@
 // Whoever shows modal windows (the level's interface, a menu) and knows how to take one down
 // again: removing its overlay, resuming what the window paused, forgetting a selection.
 //
-// A window never knows its host's class. QBWindow::closeBtn_onPress walks up from the window
-// through its ancestors and asks the first one that is a QBWindowHost to close it, so a window
-// opened inside the level's interface finds that interface without a global, and a window
-// that sits in no host (a menu adds it directly and gives its close button its own action)
-// is simply left alone.
+// A window never knows its host's class. The host hands itself to the window when it opens it
+// (QBWindow::setHost) and takes itself back when it closes it; QBWindow::closeBtn_onPress asks
+// that host to close the window. A window that no host shows (a menu adds it directly and gives
+// its close button its own action) is simply left alone.
 
 class QBWindow;
 

@@ -295,8 +295,8 @@ void QBLevelGui::openStartWindows() {
 }
 
 QBLevelGui* QBLevelGui::hostOf(const QBWindow* window) {
-    auto* gui = window ? dynamic_cast<QBLevelGui*>(window->host()) : nullptr;
-    return gui && gui->currentWindow() == window ? gui : nullptr;
+    // The host handed over by the window stack; only this interface opens in-level windows.
+    return window ? dynamic_cast<QBLevelGui*>(window->host()) : nullptr;
 }
 
 QBLevel* QBLevelGui::levelOf(const QBWindow* window) {

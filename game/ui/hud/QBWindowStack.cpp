@@ -13,7 +13,12 @@
 QBWindowStack::QBWindowStack(QBLevelGui& gui, eng::Size visible, float guiScale)
     : m_gui(gui), m_visible(visible), m_guiScale(guiScale) {}
 
-QBWindowStack::~QBWindowStack() = default;
+QBWindowStack::~QBWindowStack() {
+    // A window kept alive elsewhere (a pending answer holds it) must not reach a gone HUD.
+    if (m_window) {
+        m_window->setHost(nullptr);
+    }
+}
 
 eng::Sprite* QBWindowStack::makeCover(const eng::Rect& box) const {
     return QBFieldMarks::fill(box, {0, 0, 0}, QBLevelGui::kDimmerOpacity);
@@ -96,6 +101,7 @@ void QBWindowStack::open(QBWindow* window) {
     }
     m_window = window;
     window->setOverlay(overlay);
+    window->setHost(&m_gui);
     window->fitTouchTargets();
 }
 
@@ -113,6 +119,7 @@ void QBWindowStack::close(QBWindow* window, bool clearSelection) {
         m_gui.removeChild(window, true);
         window->setOverlay(nullptr);
     }
+    window->setHost(nullptr);
     m_overlay = nullptr;
     m_window = nullptr;
     if (QBLevel* level = m_gui.level()) {

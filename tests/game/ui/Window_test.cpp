@@ -73,9 +73,8 @@ TEST_F(WindowTest, CloseButtonAsksTheHostToCloseAndClearTheSelection) {
     Host* host = show(Host::create(), {0, 0});
     PanelWindow* w = PanelWindow::create();
     w->setPosition(240, 160);
-    host->addChild(eng::Node::create());  // windows may sit deeper than the host's children
-    host->children().back()->addChild(w);
-    ASSERT_EQ(w->host(), host);
+    host->addChild(w);
+    w->setHost(host);  // as the host does when it opens a window
 
     tap(w->close);
     ASSERT_EQ(host->closed.size(), 1u);
@@ -93,6 +92,14 @@ TEST_F(WindowTest, AWindowOutsideAnyHostIsLeftAlone) {
     tap(w->close);
     EXPECT_EQ(w->parent(), scene.get());
     EXPECT_EQ(clicks(), 1);
+
+    // Sitting under a host is not being shown by it: only the host that opened it closes it.
+    Host* host = show(Host::create(), {0, 0});
+    PanelWindow* stray = PanelWindow::create();
+    stray->setPosition(240, 160);
+    host->addChild(stray);
+    tap(stray->close);
+    EXPECT_TRUE(host->closed.empty());
 }
 
 TEST_F(WindowTest, OverlayIsOnlyRemembered) {
