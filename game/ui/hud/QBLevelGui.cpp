@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/scene/Director.h"
 #include "game/battle/QBBase.h"
 #include "game/battle/QBLevel.h"
@@ -32,10 +29,6 @@ namespace {
 
 constexpr QBUiArt::Region kPauseNormal{QBUiArt::kIcons, {213, 163, 20, 20}};
 constexpr QBUiArt::Region kPauseHighlighted{QBUiArt::kIcons, {233, 163, 20, 20}};
-constexpr QBUiArt::Region kCoinIcon{QBUiArt::kIcons, {210, 0, 16, 16}};
-constexpr QBUiArt::Region kFreeSlotIcon{"turret_area_2.png", {0, 0, 40, 40}};
-constexpr float kMoneyWidth = 50;
-constexpr int kFundsFlashTag = 1;
 // Over the dimmer and the window, which are added after the clock.
 constexpr int kOverWindowsZ = 1;
 
@@ -144,47 +137,17 @@ void QBLevelGui::addTopRow() {
         addChild(m_pauseButton);
         pauseLeft = m_pauseButton->boundingBox().minX();
     }
-    m_coin = QBUiArt::sprite(kCoinIcon);
-    eng::Vec2 coinAt{pauseLeft - 16.f * s + (W == 800.f ? 10.f : 0.f), H - 11.f * s};
-    float coinLeft = coinAt.x;
-    if (m_coin) {
-        m_coin->setScale(s);
-        m_coin->setPosition(coinAt);
-        addChild(m_coin);
-        coinLeft = m_coin->boundingBox().minX();
-    }
-    m_moneyLabel = whiteLabel("    0", kMoneyWidth, eng::TextAlignment::Right);
-    if (m_moneyLabel) {
-        m_moneyLabel->setScale(m_guiScale);
-        m_moneyLabel->setAnchorPoint({1.f, 0.5f});
-        m_moneyLabel->setPosition(coinLeft, coinAt.y);
-        addChild(m_moneyLabel);
-    }
-    // Kept for the free-slot counter; the HUD does not show it.
-    m_freeSlotIcon = QBUiArt::sprite(kFreeSlotIcon);
-    if (m_freeSlotIcon) {
-        m_freeSlotIcon->setVisible(false);
-        addChild(m_freeSlotIcon);
-    }
-    m_freeSlotsCount = whiteLabel("0", 0.f, eng::TextAlignment::Left);
-    if (m_freeSlotsCount) {
-        m_freeSlotsCount->setVisible(false);
-        addChild(m_freeSlotsCount);
-    }
+    m_gold = std::make_unique<QBGoldCounter>(*this, pauseLeft, s, m_guiScale);
 }
 
 // ------------------------------------------------------------------------------- counters
 
 void QBLevelGui::updateMoney(int money) {
-    if (m_moneyLabel) {
-        m_moneyLabel->setString(std::to_string(money));
-    }
+    m_gold->showGold(money);
 }
 
 void QBLevelGui::updateFreeSlots(int slots) {
-    if (m_freeSlotsCount) {
-        m_freeSlotsCount->setString(std::to_string(slots));
-    }
+    m_gold->showFreeSlots(slots);
 }
 
 void QBLevelGui::baseHealthChanged(float health, float maxHealth) {
@@ -351,16 +314,7 @@ void QBLevelGui::lowerTimer() {
 // ------------------------------------------------------------------------------- the rest
 
 void QBLevelGui::showInsufficientFunds() {
-    if (m_moneyLabel) {
-        m_moneyLabel->setColor(kWarningRed);
-        m_moneyLabel->stopActionByTag(kFundsFlashTag);
-        eng::Label* label = m_moneyLabel.get();
-        eng::Action* flash =
-            eng::Sequence::make(eng::DelayTime::create(kInsufficientFundsFlash),
-                                eng::CallFunc::create([label] { label->setColor(kWhite); }));
-        flash->setTag(kFundsFlashTag);
-        m_moneyLabel->runAction(flash);
-    }
+    m_gold->flashShortOfGold();
     QBSoundManager::instance()->playEffect(QBSoundManager::SoundBadAction);
 }
 

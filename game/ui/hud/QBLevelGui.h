@@ -24,6 +24,7 @@
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindowHost.h"
 #include "game/ui/hud/QBBaseGauge.h"
+#include "game/ui/hud/QBGoldCounter.h"
 #include "game/ui/hud/QBHudWeapons.h"
 #include "game/ui/hud/QBSlotInteraction.h"
 #include "game/ui/hud/QBWaveBoard.h"
@@ -170,11 +171,11 @@ public:
     eng::Sprite* meteorIcon() const { return m_weapons->meteorIcon(); }
     eng::Sprite* mineIcon() const { return m_weapons->mineIcon(); }
     const QBHudWeapons& weapons() const { return *m_weapons; }
-    eng::Label* moneyLabel() const { return m_moneyLabel.get(); }
+    eng::Label* moneyLabel() const { return m_gold->goldLabel(); }
     eng::Label* meteorsCount() const { return m_weapons->meteorsCount(); }
     eng::Label* minesCount() const { return m_weapons->minesCount(); }
     eng::Label* healthsCount() const { return m_weapons->healthsCount(); }
-    eng::Label* freeSlotsCount() const { return m_freeSlotsCount.get(); }
+    eng::Label* freeSlotsCount() const { return m_gold->freeSlotsCount(); }
     QBBaseGauge* baseGauge() const { return m_baseGauge.get(); }
     // The wave counter and the coming wave's ships; null in survival.
     QBWaveBoard* waveBoard() const { return m_waveBoard.get(); }
@@ -207,13 +208,10 @@ private:
     eng::RefPtr<QBBaseGauge> m_baseGauge;
     eng::RefPtr<QBWaveBoard> m_waveBoard;
     eng::RefPtr<QBIconButton> m_pauseButton;
-    eng::RefPtr<eng::Sprite> m_coin;
-    eng::RefPtr<eng::Label> m_moneyLabel;
-    eng::RefPtr<eng::Sprite> m_freeSlotIcon;
-    eng::RefPtr<eng::Label> m_freeSlotsCount;
     eng::RefPtr<eng::Label> m_timer;  // survival only
     std::unique_ptr<QBWaveControls> m_waveControls;
     std::unique_ptr<QBHudWeapons> m_weapons;
+    std::unique_ptr<QBGoldCounter> m_gold;
     std::unique_ptr<QBWindowStack> m_windows;
     QBSlotInteraction m_slots{*this};
 };
