@@ -22,6 +22,7 @@
 #include "game/shell/QBAppSettings.h"
 #include "game/shell/QBRandomSeed.h"
 #include "game/ui/QBSettingsWindow.h"
+#include "game/ui/QBSoundSwitches.h"
 #include "game/ui/hud/QBResumeWindow.h"
 
 namespace {
@@ -265,13 +266,7 @@ void QBMainMenu::settingsCallback(eng::Ref*, int) {
 }
 
 void QBMainMenu::showSwitches() {
-    const QBAppSettings* settings = QBAppSettings::instance();
-    if (m_sound) {
-        m_sound->setPushed(!settings->soundEnabled());
-    }
-    if (m_music) {
-        m_music->setPushed(!settings->musicEnabled());
-    }
+    QBSoundSwitches::show(m_sound.get(), m_music.get());
 }
 
 void QBMainMenu::offerResume() {
@@ -314,13 +309,11 @@ void QBMainMenu::bestiaryCallback(eng::Ref*, int) {
 }
 
 void QBMainMenu::soundCallback(eng::Ref*, int) {
-    QBAppSettings* settings = QBAppSettings::instance();
-    settings->soundEnabled(!settings->soundEnabled());
+    QBSoundSwitches::flipSound();
 }
 
 void QBMainMenu::musicCallback(eng::Ref*, int) {
-    QBAppSettings* settings = QBAppSettings::instance();
-    settings->musicEnabled(!settings->musicEnabled());
+    QBSoundSwitches::flipMusic();
 }
 
 void QBMainMenu::moreGamesCallback(eng::Ref*, int) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "game/menus/QBMenuWindowSlot.h"
 #include "game/shell/QBScene.h"
+#include "game/ui/QBSoundSwitches.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBUiArt.h"
@@ -24,8 +25,8 @@ public:
     static constexpr const char* kCaptionPlay = "Play";
     static constexpr const char* kCaptionMoreGames = "  MORE   \n  GAMES   ";
     static constexpr const char* kCaptionBestiary = "Bestiary";
-    static constexpr const char* kCaptionSound = "sound";
-    static constexpr const char* kCaptionMusic = "music";
+    static constexpr const char* kCaptionSound = QBSoundSwitches::kCaptionSound;
+    static constexpr const char* kCaptionMusic = QBSoundSwitches::kCaptionMusic;
     static constexpr const char* kCaptionSettings = "Settings";
     static constexpr const char* kShownEngagement = "main_menu_displayed";
     static constexpr const char* kShownEvent = "Main_Menu";

@@ -4,6 +4,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/text/Label.h"
+#include "game/ui/QBSoundSwitches.h"
 #include "game/ui/QBUiArt.h"
 
 namespace {
@@ -87,15 +88,9 @@ void QBSettingsWindow::addIconSwitches(const Layout& at) {
         void (*flip)();
     } toggles[] = {
         {&m_sound, QBUiArt::kSoundOn, QBUiArt::kSoundOff, kCaptionSound, at.sound,
-         [] {
-             QBAppSettings* settings = QBAppSettings::instance();
-             settings->soundEnabled(!settings->soundEnabled());
-         }},
+         &QBSoundSwitches::flipSound},
         {&m_music, QBUiArt::kMusicOn, QBUiArt::kMusicOff, kCaptionMusic, at.music,
-         [] {
-             QBAppSettings* settings = QBAppSettings::instance();
-             settings->musicEnabled(!settings->musicEnabled());
-         }},
+         &QBSoundSwitches::flipMusic},
     };
     for (const auto& t : toggles) {
         void (*flip)() = t.flip;
@@ -149,13 +144,8 @@ std::string QBSettingsWindow::shownText(const Switch& which, bool on) {
 }
 
 void QBSettingsWindow::showSettings() {
+    QBSoundSwitches::show(m_sound.get(), m_music.get());
     const QBAppSettings* settings = QBAppSettings::instance();
-    if (m_sound) {
-        m_sound->setPushed(!settings->soundEnabled());
-    }
-    if (m_music) {
-        m_music->setPushed(!settings->musicEnabled());
-    }
     const std::vector<Switch>& all = switches();
     for (size_t i = 0; i < all.size() && i < m_switches.size(); ++i) {
         if (m_switches[i] && m_switches[i]->label()) {

@@ -20,6 +20,7 @@
 #include "engine/render/NineSliceSprite.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/ui/QBIconButton.h"
+#include "game/ui/QBSoundSwitches.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBTextButton.h"
 #include "game/ui/QBWindow.h"
@@ -27,8 +28,8 @@
 class QBSettingsWindow : public QBWindow {
 public:
     static constexpr const char* kTitle = "Settings";
-    static constexpr const char* kCaptionSound = "sound";
-    static constexpr const char* kCaptionMusic = "music";
+    static constexpr const char* kCaptionSound = QBSoundSwitches::kCaptionSound;
+    static constexpr const char* kCaptionMusic = QBSoundSwitches::kCaptionMusic;
     static constexpr const char* kOn = "on";
     static constexpr const char* kOff = "off";
 

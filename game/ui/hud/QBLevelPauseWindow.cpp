@@ -1,7 +1,7 @@
 #include "game/ui/hud/QBLevelPauseWindow.h"
+#include "game/ui/QBSoundSwitches.h"
 
 #include "game/battle/QBLevel.h"
-#include "game/shell/QBAppSettings.h"
 #include "game/ui/QBSettingsWindow.h"
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
@@ -80,13 +80,7 @@ void QBLevelPauseWindow::onEnter() {
 }
 
 void QBLevelPauseWindow::showSwitches() {
-    const QBAppSettings* settings = QBAppSettings::instance();
-    if (m_sound) {
-        m_sound->setPushed(!settings->soundEnabled());
-    }
-    if (m_music) {
-        m_music->setPushed(!settings->musicEnabled());
-    }
+    QBSoundSwitches::show(m_sound.get(), m_music.get());
 }
 
 QBButton* QBLevelPauseWindow::button(int tag) const {
@@ -100,7 +94,6 @@ void QBLevelPauseWindow::btnCallback(eng::Ref* sender, int) {
     }
     // The window may close under its own handler.
     const eng::RefPtr<QBLevelPauseWindow> self(this);
-    QBAppSettings* settings = QBAppSettings::instance();
     QBLevel* level = QBLevelGui::levelOf(this);
     static constexpr Kit::ExitButton kMenus[] = {{TagLevels, Kit::ExitLevelSelect},
                                                  {TagMainMenu, Kit::ExitMainMenu}};
@@ -119,10 +112,10 @@ void QBLevelPauseWindow::btnCallback(eng::Ref* sender, int) {
             }
             break;
         case TagSound:
-            settings->soundEnabled(!settings->soundEnabled());
+            QBSoundSwitches::flipSound();
             break;
         case TagMusic:
-            settings->musicEnabled(!settings->musicEnabled());
+            QBSoundSwitches::flipMusic();
             break;
         case TagSettings:
             if (QBLevelGui* gui = QBLevelGui::hostOf(this)) {

@@ -10,6 +10,7 @@
 // switched off).
 
 #include "engine/base/Ref.h"
+#include "game/ui/QBSoundSwitches.h"
 #include "game/ui/QBStateIconButton.h"
 #include "game/ui/QBWindow.h"
 
@@ -24,8 +25,8 @@ public:
         TagSettings = 5,
     };
     static constexpr const char* kCaptionSettings = "Settings";
-    static constexpr const char* kCaptionSound = "sound";
-    static constexpr const char* kCaptionMusic = "music";
+    static constexpr const char* kCaptionSound = QBSoundSwitches::kCaptionSound;
+    static constexpr const char* kCaptionMusic = QBSoundSwitches::kCaptionMusic;
 
     static QBLevelPauseWindow* create();
     bool init() override;
