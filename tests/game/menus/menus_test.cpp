@@ -41,9 +41,14 @@
 #include "game/shell/QBScene.h"
 #include "game/ui/QBSettingsWindow.h"
 #include "game/ui/hud/QBEnemyInfoWindow.h"
+#include "support/LayoutChecks.h"
 
 namespace battle_test {
 namespace {
+
+using testing_support::collectLabels;
+using testing_support::inside;
+using testing_support::overlap;
 
 using Status = QBLevelInfo::LevelStatus;
 using Layout = QBLevelSelectLayout;
@@ -653,29 +658,6 @@ class MenuScreenTest : public MenuTest, public ::testing::WithParamInterface<eng
 protected:
     MenuScreenTest() : MenuTest(GetParam()) {}
 
-    static void collectLabels(const eng::Node* node, std::vector<const eng::Label*>& out) {
-        if (!node->isVisible()) {
-            return;
-        }
-        if (const auto* label = dynamic_cast<const eng::Label*>(node)) {
-            if (!label->string().empty()) {
-                out.push_back(label);
-            }
-        }
-        for (const eng::Node* child : node->children()) {
-            collectLabels(child, out);
-        }
-    }
-    static bool inside(const eng::Rect& outer, const eng::Rect& inner) {
-        constexpr float kSlack = 0.01f;
-        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
-               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
-    }
-    // Sharing more than an edge.
-    static bool overlap(const eng::Rect& a, const eng::Rect& b) {
-        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() &&
-               b.minY() < a.maxY();
-    }
     static std::string spans(const eng::Rect& r) {
         std::ostringstream out;
         out << "(" << int(r.minX()) << ".." << int(r.maxX()) << ", " << int(r.minY()) << ".."

@@ -10,12 +10,11 @@
 
 #include "game/ui/QBSettingsWindow.h"
 #include "game/ui/QBTouchTargets.h"
+#include "support/LayoutChecks.h"
 
 namespace {
 
-bool overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
+using testing_support::overlap;
 
 TEST(SettingsWindowLayout, LargeTouchAreasStayApartAndOnThePanel) {
     const size_t today = QBSettingsWindow::switches().size();

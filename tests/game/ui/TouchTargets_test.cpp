@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "game/ui/QBTouchTargets.h"
+#include "support/LayoutChecks.h"
 
 namespace {
 
-bool overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
+using testing_support::overlap;
 
 TEST(TouchTargetsTest, AreasGrowAroundTheirPicturesAsFarAsTheRoomAllows) {
     const eng::Rect room{0, 0, 400, 200};

@@ -9,8 +9,11 @@
 
 #include "game/ui/hud/QBOutcomeWindowLayout.h"
 #include "game/ui/hud/QBTurretWindowLayout.h"
+#include "support/LayoutChecks.h"
 
 namespace {
+
+using testing_support::overlap;
 
 using Layout = QBOutcomeWindowLayout;
 
@@ -21,10 +24,6 @@ struct Part {
 
 eng::Rect centredOn(eng::Vec2 at, eng::Size size) {
     return {at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height};
-}
-
-bool overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
 void expectOnThePanelAndApart(const eng::Rect& panel, const std::vector<Part>& parts) {

@@ -45,9 +45,16 @@
 #include "game/ui/hud/QBTurretInfoWindow.h"
 #include "game/ui/hud/QBTurretMoveWindow.h"
 #include "game/ui/hud/QBTutorialWindow.h"
+#include "support/LayoutChecks.h"
 
 namespace battle_test {
 namespace {
+
+using testing_support::collectLabels;
+using testing_support::inkBox;
+using testing_support::inside;
+using testing_support::overlap;
+using testing_support::spans;
 
 // HUD buttons that switch off while a window is open.
 std::vector<QBButton*> hudButtons(const QBLevelGui* gui) {
@@ -325,17 +332,6 @@ TEST_F(HudTest, TooLittleGoldForASlotFlashesTheMoneyRedAndOpensNothing) {
     EXPECT_EQ(gui()->pressedSlot(), slot);
 }
 
-// With a hundredth of a point for the sums of scaled sizes.
-bool inside(const eng::Rect& outer, const eng::Rect& r) {
-    constexpr float kSlack = 0.01f;
-    return r.minX() >= outer.minX() - kSlack && r.maxX() <= outer.maxX() + kSlack &&
-           r.minY() >= outer.minY() - kSlack && r.maxY() <= outer.maxY() + kSlack;
-}
-
-bool overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 // A screen size, named "800x480" in test names and failure messages.
 struct Screen {
     eng::Size size;
@@ -343,30 +339,6 @@ struct Screen {
         *os << s.size.width << "x" << s.size.height;
     }
 };
-
-// What the player sees of a label: the union of its glyphs, on screen. A counter's box is
-// far wider than its digits, which are aligned to one end of it.
-eng::Rect inkBox(const eng::Label* label) {
-    float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
-    bool first = true;
-    for (const eng::GlyphQuad& glyph : label->layout().glyphs) {
-        const eng::Vec2 a = label->convertToWorldSpace({glyph.dest.minX(), glyph.dest.minY()});
-        const eng::Vec2 b = label->convertToWorldSpace({glyph.dest.maxX(), glyph.dest.maxY()});
-        left = first ? a.x : std::min(left, a.x);
-        bottom = first ? a.y : std::min(bottom, a.y);
-        right = first ? b.x : std::max(right, b.x);
-        top = first ? b.y : std::max(top, b.y);
-        first = false;
-    }
-    return {left, bottom, right - left, top - bottom};
-}
-
-// "x 10-20, y 5-9", for failure messages.
-std::string spans(const eng::Rect& r) {
-    std::ostringstream out;
-    out << "x " << r.minX() << "-" << r.maxX() << ", y " << r.minY() << "-" << r.maxY();
-    return out.str();
-}
 
 // Puts the committed image `name` in the texture cache in place of the fixture's stand-in.
 void useCommittedArt(const std::string& name) {
@@ -420,19 +392,6 @@ protected:
         eng::FontCache::instance().addFont(QBAppSettings::m_fontPath, font);
     }
 
-    static void collectLabels(const eng::Node* node, std::vector<const eng::Label*>& out) {
-        if (!node->isVisible()) {
-            return;
-        }
-        if (const auto* label = dynamic_cast<const eng::Label*>(node)) {
-            if (!label->string().empty()) {
-                out.push_back(label);
-            }
-        }
-        for (const eng::Node* child : node->children()) {
-            collectLabels(child, out);
-        }
-    }
     static bool under(const eng::Node* node, const eng::Node* ancestor) {
         for (const eng::Node* n = node; n; n = n->parent()) {
             if (n == ancestor) {

@@ -37,9 +37,13 @@
 #include "game/ui/hud/QBTurretMoveWindow.h"
 #include "game/ui/hud/QBTurretPicture.h"
 #include "game/ui/hud/QBTurretWindowLayout.h"
+#include "support/LayoutChecks.h"
 
 namespace battle_test {
 namespace {
+
+using testing_support::inside;
+using testing_support::overlap;
 
 // Head sheets are three 16 x 24 frames, cannon sheets three 6 x 12 frames.
 constexpr int kHeadFrameW = 16;
@@ -52,15 +56,6 @@ constexpr int kPlatformH = 20;  // the level fixture's platform
 constexpr int kRiseFrames = 60;
 // A moved turret sinks and rises again at its new slot in about 1.8 s.
 constexpr int kMoveFrames = 120;
-
-bool inside(const eng::Rect& outer, const eng::Rect& inner) {
-    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
-           inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
-}
-
-bool overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
 
 eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
     const float left = std::min(a.minX(), b.minX());
