@@ -715,17 +715,22 @@ protected:
         EXPECT_NEAR(node->worldBoundingBox().midX(), x, 0.5f);
     }
 
-    // Every scene and window the menus show, checked by checkScreen.
-    void checkEveryMenu() {
-        const float middle = GetParam().width / 2;
+    // A player with levels won at several ratings and every ship met, on the main menu once
+    // its title has risen: the menus show stars, badges, padlocks and the whole bestiary.
+    void seasonedPlayerOnTheMainMenu() {
         startedGame();
         setStatus(0, 0, Status::Perfect);
         setStatus(0, 1, Status::TwoStars);
         setStatus(0, 2, Status::Unlocked);
         QBPlayerInfo::instance()->learnEnemy(QBEnemy::kTypesCount - 1);
-
         run(QBMainMenu::scene());
-        frames(200);  // the title has risen
+        frames(200);
+    }
+
+    // Every scene and window the menus show, checked by checkScreen.
+    void checkEveryMenu() {
+        const float middle = GetParam().width / 2;
+        seasonedPlayerOnTheMainMenu();
         checkScreen("main menu");
         ASSERT_TRUE(press(QBMainMenu::kCaptionSettings));
         auto* settingsMenu = content<QBMainMenu>();
@@ -835,14 +840,7 @@ protected:
 };
 
 TEST_P(MenuScaleTest, MenuArtIsDrawnAtWholeScales) {
-    startedGame();
-    setStatus(0, 0, Status::Perfect);
-    setStatus(0, 1, Status::TwoStars);
-    setStatus(0, 2, Status::Unlocked);
-    QBPlayerInfo::instance()->learnEnemy(QBEnemy::kTypesCount - 1);
-
-    run(QBMainMenu::scene());
-    frames(200);  // the title has risen
+    seasonedPlayerOnTheMainMenu();
     expectWholeScales("main menu");
     ASSERT_TRUE(press(QBMainMenu::kCaptionPlay));
     expectWholeScales("play window");
