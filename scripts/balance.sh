@@ -114,30 +114,30 @@ levels = []
 for play in runs[(1, 1)][0]:
     if play["level"] not in levels:
         levels.append(play["level"])
+
+
+def speeds_table(seed, show):
+    """A row a level, a column a speed, each cell what `show` makes of the level's plays."""
+    print("| level | " + " | ".join("x%d" % v for v in SPEEDS) + " |")
+    print("|---|" + "---|" * len(SPEEDS))
+    for level in levels:
+        cells = []
+        for speed in SPEEDS:
+            plays = [p for p in runs[(seed, speed)][0] if p["level"] == level]
+            cells.append(show(plays) if plays else "not reached")
+        print("| %s | %s |" % (level, " | ".join(cells)))
+
+
 for seed in SEEDS:
     print()
     print("## Seed %d" % seed)
     print()
-    print("| level | " + " | ".join("x%d" % v for v in SPEEDS) + " |")
-    print("|---|" + "---|" * len(SPEEDS))
-    for level in levels:
-        cells = []
-        for speed in SPEEDS:
-            plays = [p for p in runs[(seed, speed)][0] if p["level"] == level]
-            cells.append(cell(plays) if plays else "not reached")
-        print("| %s | %s |" % (level, " | ".join(cells)))
+    speeds_table(seed, cell)
     print()
     print("Plays each level needed (stocks held at its start: meteor strikes/minefields/"
           "repairs), seed %d:" % seed)
     print()
-    print("| level | " + " | ".join("x%d" % v for v in SPEEDS) + " |")
-    print("|---|" + "---|" * len(SPEEDS))
-    for level in levels:
-        cells = []
-        for speed in SPEEDS:
-            plays = [p for p in runs[(seed, speed)][0] if p["level"] == level]
-            cells.append(plays_cell(plays) if plays else "not reached")
-        print("| %s | %s |" % (level, " | ".join(cells)))
+    speeds_table(seed, plays_cell)
 print()
 print("## Runs")
 print()
