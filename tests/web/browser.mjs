@@ -2,6 +2,7 @@
 // a phone context, the game's state dump and taps on its controls by caption.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 // The machine's network is closed: without the background-networking switches Chromium keeps
@@ -74,6 +75,29 @@ export async function newPhonePage(browser, overrides = {}) {
     }
   });
   return { context, page, problems };
+}
+
+// One browser for the tests of a file: launched before them (after `checks`, which may refuse
+// to start), closed after them with every context they opened. Returns what opens a page in
+// it: newPhonePage's page, its context kept for the closing.
+export function sharedPhoneBrowser(checks = () => {}) {
+  let browser;
+  const contexts = [];
+  before(async () => {
+    checks();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    for (const context of contexts) {
+      await context.close();
+    }
+    await browser?.close();
+  });
+  return async (overrides = {}) => {
+    const opened = await newPhonePage(browser, overrides);
+    contexts.push(opened.context);
+    return opened;
+  };
 }
 
 // Opens the game and waits for its first drawn frame; a page that reports "error" fails at once.

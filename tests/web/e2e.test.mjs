@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
@@ -13,11 +13,10 @@ import {
   STORE_KEY,
   dump,
   findControl,
-  launchBrowser,
-  newPhonePage,
   openGame,
   pagePoint,
   playFirstLevel,
+  sharedPhoneBrowser,
   tapControl,
   waitForDump,
   waitForRunning,
@@ -31,24 +30,12 @@ const BATTLE_SHOT = path.join(ROOT, 'build-web', 'e2e-battle.png');
 // Tests wait on the game's own pace; the page is given this long for everything.
 const TEST_TIMEOUT_MS = 120000;
 
-let browser;
-const contexts = [];
-
-before(async () => {
+const phonePage = sharedPhoneBrowser(() => {
   assert.ok(URL_BASE, 'OW_URL must name the served build-web/ (scripts/test-web.sh sets it)');
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  for (const context of contexts) {
-    await context.close();
-  }
-  await browser?.close();
 });
 
 async function phone(query = '') {
-  const opened = await newPhonePage(browser);
-  contexts.push(opened.context);
+  const opened = await phonePage();
   await openGame(opened.page, URL_BASE + query);
   return opened;
 }

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import http from 'node:http';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
@@ -16,10 +16,9 @@ import {
   STORE_KEY,
   dump,
   findControl,
-  launchBrowser,
-  newPhonePage,
   openGame,
   playFirstLevel,
+  sharedPhoneBrowser,
   tapControl,
   waitForDump,
   waitForRunning,
@@ -34,27 +33,10 @@ const UPRIGHT = { width: PHONE.viewport.height, height: PHONE.viewport.width };
 // The store is written this soon after a change (the page says half a second).
 const WRITE_WITHIN_MS = 1000;
 
-let browser;
-const contexts = [];
-
-before(async () => {
+const phoneContext = sharedPhoneBrowser(() => {
   assert.ok(URL_BASE, 'OW_URL must name the served site (scripts/test-web.sh sets it)');
   assert.ok(SITE, 'OW_WEB_ROOT must name the site folder (scripts/test-web.sh sets it)');
-  browser = await launchBrowser();
 });
-
-after(async () => {
-  for (const context of contexts) {
-    await context.close();
-  }
-  await browser?.close();
-});
-
-async function phoneContext(options = {}) {
-  const opened = await newPhonePage(browser, options);
-  contexts.push(opened.context);
-  return opened;
-}
 
 const state = (page) => page.evaluate(() => document.body.dataset.state);
 const stored = async (page) => JSON.parse((await page.evaluate((key) => localStorage.getItem(key), STORE_KEY)) || 'null');
