@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/DelayTime.h"
-
 void QBBattleClock::Member::join(QBBattleClock& clock, std::function<void(bool)> onPause) {
     leave();
     m_clock = &clock;
@@ -29,17 +27,8 @@ QBBattleClock::~QBBattleClock() {
     }
 }
 
-const QBBattleClock& QBBattleClock::standalone() {
-    static const QBBattleClock clock;
-    return clock;
-}
-
 void QBBattleClock::setSpeed(float speed) {
     m_speed = std::clamp(static_cast<int>(std::lround(speed)), 1, kMaxSpeed);
-}
-
-eng::DelayTime* QBBattleClock::delay(float gameSeconds) const {
-    return eng::DelayTime::create(duration(gameSeconds));
 }
 
 void QBBattleClock::setPaused(bool paused) {

@@ -1,12 +1,12 @@
 #pragma once
-// The battle's time: whether the level is paused and how fast it plays. It is the one place
-// where game seconds become scheduled time, and the one switch that pauses the battle.
+// The battle's time: whether the level is paused and how fast it plays, the one switch that
+// pauses the battle and the one place its speed is kept.
 //
 // Speed is whole ticks: at speed n the game loop runs n ticks of the same fixed 1/60 s step
 // for each displayed frame (ticksPerFrame), never a longer step, so every tick is the same
 // game time at every speed and a level given the same inputs on the same ticks plays the same
-// at x1, x2, x3 and x4. Scheduled time is therefore game time (duration, delay and scaled
-// change nothing), and a speed change cannot alter what is already running. A pause freezes
+// at x1, x2, x3 and x4. A battle delay is therefore scheduled as its game seconds, and a speed
+// change cannot alter what is already running. A pause freezes
 // what joined the clock (wave schedules, the survival director, turrets) where it stands, and
 // nothing else: the level layer's own actions (meteor launches, shakes) and the interface's
 // countdowns run on, one tick a frame, in real time.
@@ -18,10 +18,6 @@
 
 #include <functional>
 #include <vector>
-
-namespace eng {
-class DelayTime;
-}
 
 class QBBattleClock {
 public:
@@ -49,9 +45,6 @@ public:
     QBBattleClock(const QBBattleClock&) = delete;
     QBBattleClock& operator=(const QBBattleClock&) = delete;
 
-    // A clock of nothing: speed 1, never paused, for parts made outside a battle.
-    static const QBBattleClock& standalone();
-
     static constexpr int kMaxSpeed = 4;
 
     // ---- speed: 1 to kMaxSpeed, whole
@@ -61,13 +54,6 @@ public:
     // Ticks the game loop runs for one displayed frame: the speed while the battle plays, one
     // while it is paused (the windows over it count down in real time).
     int ticksPerFrame() const { return m_paused ? 1 : m_speed; }
-    // What `gameSeconds` of the battle take when scheduled: the same at every speed.
-    float duration(float gameSeconds) const { return gameSeconds; }
-    // A delay of `gameSeconds`, for a sequence scheduled now.
-    eng::DelayTime* delay(float gameSeconds) const;
-    // The battle's share of a tick-bound amount (a tick's time, a turn or fill per tick): the
-    // same at every speed.
-    float scaled(float perTick) const { return perTick; }
 
     // ---- pause
     bool isPaused() const { return m_paused; }

@@ -195,7 +195,7 @@ void QBLevel::addBase() {
 
 void QBLevel::update(float dt) {
     if (!isPaused()) {
-        const int ticks = m_field->step(m_clock.scaled(dt));
+        const int ticks = m_field->step(dt);
         m_field->syncNodesWithBodies();
         m_field->flushRemovedProjectiles();
         if (m_field->flushRemovedEnemies()) {
@@ -206,7 +206,7 @@ void QBLevel::update(float dt) {
         // A ship may have brought the base down in this very step: the run ended there, and
         // the lose window has paused the level already.
         if (m_freeModeManager && !isPaused() && m_base->health() > 0.f) {
-            m_freeModeManager->update(m_clock.scaled(dt));
+            m_freeModeManager->update(dt);
         }
     }
     removePendingTurret();

@@ -41,7 +41,6 @@
 
 namespace eng {
 class Action;
-class DelayTime;
 class Label;
 class Touch;
 }  // namespace eng
@@ -155,7 +154,6 @@ public:
     void showExplosion(eng::Vec2 position, float scale) { m_view->showExplosion(position, scale); }
 
     // ---- QBWaveListener / QBPlayerInfoObserver
-    eng::DelayTime* delay(float gameSeconds) const override { return m_clock.delay(gameSeconds); }
     void playerGoldChanged(int moneyTotal) override;
     void playerGoldSpent() override { checkTurretsForUpgradesAvailable(); }
     void playerStockChanged(Stock stock, int value) override;

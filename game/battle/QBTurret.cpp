@@ -144,10 +144,6 @@ void QBTurret::joinBattle(const QBBattleContext& battle) {
     m_onClock.join(battle.clock, [this](bool paused) { paused ? pauseTurret() : resumeTurret(); });
 }
 
-const QBBattleClock& QBTurret::clock() const {
-    return m_battle ? m_battle->clock : QBBattleClock::standalone();
-}
-
 void QBTurret::moveRangeSensor(eng::Vec2 to) {
     if (m_rangeBody) {
         m_rangeBody->SetTransform(QBLevelWorld::toMetres(to), 0.f);
@@ -228,8 +224,7 @@ void QBTurret::rotateAndFire(float aim) {
         if (std::fabs(c - aim) <= step) {
             m_battery->setRotation(aim);
         } else {
-            const float turn = clock().scaled(step);
-            m_battery->setRotation(c > aim ? c - turn : c + turn);
+            m_battery->setRotation(c > aim ? c - step : c + step);
             return;
         }
     }
@@ -241,7 +236,7 @@ void QBTurret::rotateAndFire(float aim) {
 void QBTurret::openFire() {
     m_state = Firing;
     m_reaim = true;
-    m_battery->openFire(clock());
+    m_battery->openFire();
 }
 
 void QBTurret::battery_OnStartReload() {
@@ -278,7 +273,7 @@ void QBTurret::show() {
     if (m_state == Upgrading || m_state == Moving) {
         moveRangeSensor(position());
     }
-    const float move = clock().duration(kPlatformMove);
+    const float move = kPlatformMove;
     m_platform->runAction(eng::Sequence::make(
         easedMove(move, {0.f, 0.f}), eng::CallFunc::create([this] { platform_onShowComplete(); })));
     m_topping->runAction(easedMove(move, {0.f, 0.f}));
@@ -287,7 +282,7 @@ void QBTurret::show() {
 void QBTurret::platform_onShowComplete() {
     m_platform->stopAllActions();
     m_topping->stopAllActions();
-    const float move = clock().duration(kToppingMove);
+    const float move = kToppingMove;
     const eng::Vec2 rest{0.f, m_platform->contentSize().height * kToppingRest};
     m_topping->runAction(
         eng::Sequence::make(eng::EaseOut::create(eng::MoveTo::create(move, rest), kEaseRate),
@@ -315,7 +310,7 @@ void QBTurret::hide() {
     stopAllActions();
     m_topping->stopAllActions();
     m_platform->stopAllActions();
-    const float move = clock().duration(kToppingMove);
+    const float move = kToppingMove;
     const float ph = m_platform->contentSize().height;
     const float hh = m_head->contentSize().height;
     m_topping->runAction(
@@ -328,7 +323,7 @@ void QBTurret::topping_onHideComplete() {
     m_topping->stopAllActions();
     m_battery->stopTurning();
     m_battery->setRotation(kLying);
-    const float move = clock().duration(kPlatformMove);
+    const float move = kPlatformMove;
     m_platform->runAction(
         eng::Sequence::make(easedMove(move, {0.f, -m_platform->contentSize().height}),
                             eng::CallFunc::create([this] { platform_onHideComplete(); })));
@@ -400,7 +395,7 @@ void QBTurret::updateUpgrade() {
         show();
         return;
     }
-    m_upgradeBar->setValue(m_upgradeBar->value() + clock().scaled(kUpgradeStep));
+    m_upgradeBar->setValue(m_upgradeBar->value() + kUpgradeStep);
 }
 
 void QBTurret::moveTo(QBTurretSlot* slot) {

@@ -7,10 +7,10 @@
 //
 // It rises out of the ground when built (show), sinks (hide) and rises again when upgraded or
 // moved, and sinks for good when sold, after which it asks the field to remove it. Everything
-// it needs from the battle (the clock its moves and salvos are scheduled by, shots, its
-// removal) it reaches through the battle's context, handed to it when it is put on the field;
-// from then on it pauses with the battle. It never spends gold: the interface pays before it
-// calls startUpgrade and after it calls remove.
+// it needs from the battle (the clock it pauses with, shots, its removal) it reaches through the
+// battle's context, handed to it when it is put on the field; from then on it pauses with the
+// battle. It never spends gold: the interface pays before it calls startUpgrade and after it calls
+// remove.
 //
 // Drawing: the platform in front (z 3), behind it the topping (z 2) holding the battery and,
 // over the battery, the head. Sizes are unscaled; the level scales the turret as a whole.
@@ -69,8 +69,6 @@ public:
     void joinBattle(const QBBattleContext& battle);
     // The battle it stands in; null until it is put on a field.
     const QBBattleContext* battle() const { return m_battle; }
-    // The battle's clock, or a clock at normal speed outside a battle.
-    const QBBattleClock& clock() const;
 
     int type() const { return m_type; }
     int level() const { return m_level; }

@@ -45,23 +45,23 @@ bool QBTurretBattery::init(QBTurret* turret, int type, int level, float turretHe
     return true;
 }
 
-void QBTurretBattery::openFire(const QBBattleClock& clock) {
+void QBTurretBattery::openFire() {
     stopAllActions();
     std::vector<eng::FiniteTimeAction*> steps;
     for (size_t i = 0; i < m_cannons.size(); ++i) {
         QBTurretCannon* cannon = m_cannons[i];
         if (i > 0) {
-            steps.push_back(clock.delay(kCannonPause));
+            steps.push_back(eng::DelayTime::create(kCannonPause));
         }
         for (int shot = 0; shot < cannon->shots(); ++shot) {
             if (shot > 0) {
-                steps.push_back(clock.delay(cannon->shotDelay()));
+                steps.push_back(eng::DelayTime::create(cannon->shotDelay()));
             }
             steps.push_back(eng::CallFunc::create([this, cannon] { cannon_OnFire(cannon); }));
         }
     }
     steps.push_back(eng::CallFunc::create([this] { m_turret->battery_OnStartReload(); }));
-    steps.push_back(clock.delay(m_reloadTime));
+    steps.push_back(eng::DelayTime::create(m_reloadTime));
     steps.push_back(eng::CallFunc::create([this] { m_turret->battery_OnCompleteReload(); }));
     runAction(eng::Sequence::create(steps));
 }

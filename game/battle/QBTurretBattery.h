@@ -13,13 +13,12 @@
 #include "game/battle/QBTurretCannon.h"
 #include "game/catalog/QBTurretsDB.h"
 
-class QBBattleClock;
 class QBTurret;
 
 class QBTurretBattery : public eng::Node {
 public:
     // Battle seconds between the last shot of one cannon and the first of the next; like every
-    // battle delay it is scheduled by the battle's clock, so x2 is the same battle, only faster.
+    // battle delay it lasts as many ticks at every speed, so x2 is the same battle, only faster.
     static constexpr float kCannonPause = QBTurretsDB::kCannonPause;
 
     // The battery of `turret` at `type` and `level` (a catalogue pair), its cannons laid out
@@ -32,9 +31,9 @@ public:
     float range() const { return m_range; }
     const std::vector<eng::RefPtr<QBTurretCannon>>& cannons() const { return m_cannons; }
 
-    // Ends whatever the battery was doing and fires one salvo, its delays, pauses and reload
-    // scheduled by `clock` (at the speed it has as the salvo starts).
-    void openFire(const QBBattleClock& clock);
+    // Ends whatever the battery was doing and fires one salvo, with its delays, pauses and
+    // reload.
+    void openFire();
     void cannon_OnFire(QBTurretCannon* cannon);
 
     // Turns to `degrees` in `seconds`, replacing a turn in progress.

@@ -33,7 +33,7 @@ void QBEnemySubwave::reset() {
 
 void QBEnemySubwave::scheduleLaunch() {
     m_pending = true;
-    runAction(eng::Sequence::make(m_owner->delay(m_interval),
+    runAction(eng::Sequence::make(eng::DelayTime::create(m_interval),
                                   eng::CallFunc::create([this] { launch(); })));
 }
 

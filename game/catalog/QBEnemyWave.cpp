@@ -25,10 +25,6 @@ void QBEnemyWave::addSubwave(QBEnemySubwave* subwave) {
     }
 }
 
-eng::DelayTime* QBEnemyWave::delay(float gameSeconds) const {
-    return m_listener ? m_listener->delay(gameSeconds) : eng::DelayTime::create(gameSeconds);
-}
-
 void QBEnemyWave::reset() {
     m_subwaveIndex = 0;
     m_currentSubwave = nullptr;
@@ -56,7 +52,7 @@ void QBEnemyWave::prepareNextSubwave() {
         launchNextSubwave();  // no pause before the first ship
         return;
     }
-    runAction(eng::Sequence::make(delay(m_currentSubwave->delay()),
+    runAction(eng::Sequence::make(eng::DelayTime::create(m_currentSubwave->delay()),
                                   eng::CallFunc::create([this] { launchNextSubwave(); })));
 }
 

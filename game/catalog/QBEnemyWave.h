@@ -7,9 +7,6 @@
 
 #include "engine/scene/Node.h"
 
-namespace eng {
-class DelayTime;
-}
 class QBEnemySubwave;
 class QBWaveListener;
 
@@ -25,8 +22,6 @@ public:
     // The level playing this wave; null when idle.
     void setListener(QBWaveListener* listener) { m_listener = listener; }
     QBWaveListener* listener() const { return m_listener; }
-    // A delay of `gameSeconds` as the listener schedules it; unscaled without one.
-    eng::DelayTime* delay(float gameSeconds) const;
 
     // Back to the start: no subwave launched, nothing pending, not paused.
     void reset();

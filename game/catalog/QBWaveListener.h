@@ -2,18 +2,11 @@
 // What the wave schedule needs from the level that plays it. QBLevel implements it; tests use
 // a fake.
 
-namespace eng {
-class DelayTime;
-}
-
 class QBWaveListener {
 public:
     virtual ~QBWaveListener() = default;
     // Spawn one ship of this QBEnemy::Type.
     virtual void addEnemy(int type) = 0;
-    // A delay of `gameSeconds` of the battle, as the level's clock schedules it now (a speed
-    // change affects only the delays made after it).
-    virtual eng::DelayTime* delay(float gameSeconds) const = 0;
     // The last subwave of the running wave has completed, so nothing of it is pending any
     // more. The level runs its end-of-wave check here too: when the wave's last ship left the
     // field before that final interval ran out, the check it made then still counted the

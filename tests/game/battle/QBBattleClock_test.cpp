@@ -1,4 +1,4 @@
-// The battle clock: what it makes of game seconds at each speed, and who hears its pauses.
+// The battle clock: the ticks a frame at each speed, and who hears its pauses.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/DelayTime.h"
-#include "engine/base/Ref.h"
 #include "game/battle/QBBattleClock.h"
 
 namespace {
@@ -28,12 +26,6 @@ TEST(QBBattleClockTest, ASpeedIsWholeTicksAFrameAndATickIsTheSameBattleTimeAtEve
         clock.setSpeed(c.speed);
         EXPECT_EQ(clock.speed(), static_cast<float>(c.expected));
         EXPECT_EQ(clock.ticksPerFrame(), c.expected);
-        // Scheduled time is battle time: never shortened, so no running delay can change.
-        EXPECT_FLOAT_EQ(clock.duration(0.5f), 0.5f);
-        EXPECT_FLOAT_EQ(clock.scaled(1.f / 60), 1.f / 60);
-        const eng::RefPtr<eng::DelayTime> delay(clock.delay(0.5f));
-        eng::AutoreleasePool::instance().drain();  // held here alone
-        EXPECT_FLOAT_EQ(static_cast<float>(delay->duration()), 0.5f);
         // Paused, a frame is one tick: the windows over the battle count down in real time.
         clock.setPaused(true);
         EXPECT_EQ(clock.ticksPerFrame(), 1);

@@ -38,7 +38,6 @@ public:
             onSpawn();
         }
     }
-    eng::DelayTime* delay(float gameSeconds) const override { return clock.delay(gameSeconds); }
     void onWaveCompleted() override {
         completions.push_back(frame());
         if (onCompleted) {
