@@ -21,18 +21,12 @@ namespace {
 
 LevelResume* s_current = nullptr;
 
-constexpr const char* kSoundKey = "soundEnabled";
-constexpr const char* kMusicKey = "musicEnabled";
 constexpr const char* kCaptionPause = "pause";
 
 // The record and the switches read the store again after it was swapped.
 void storeSwapped() {
     QBPlayerInfo::instance()->reload();
-    QBAppSettings* settings = QBAppSettings::instance();
-    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
-    settings->soundEnabled(store.getBool(kSoundKey, true));
-    settings->musicEnabled(store.getBool(kMusicKey, true));
-    settings->reloadComfort();
+    QBAppSettings::instance()->reload();
 }
 
 bool sameLevel(const QBLevel* level, const StartTarget& target) {

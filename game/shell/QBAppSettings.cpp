@@ -25,10 +25,17 @@ QBAppSettings::QBAppSettings(Key) {
     m_musicEnabled = store.getBool(kMusicKey, true);
     eng::log("set soundEnabled %d", m_soundEnabled ? 1 : 0);
     eng::log("set musicEnabled %d", m_musicEnabled ? 1 : 0);
-    reloadComfort();
+    readComfort();
 }
 
-void QBAppSettings::reloadComfort() {
+void QBAppSettings::reload() {
+    const eng::KeyValueStore& store = eng::KeyValueStore::instance();
+    soundEnabled(store.getBool(kSoundKey, true));
+    musicEnabled(store.getBool(kMusicKey, true));
+    readComfort();
+}
+
+void QBAppSettings::readComfort() {
     const eng::KeyValueStore& store = eng::KeyValueStore::instance();
     m_fasterSpeeds = store.getBool(kFasterSpeedsKey, false);
     m_calmMotion = store.getBool(kCalmMotionKey, false);

@@ -69,9 +69,9 @@ public:
     void calmMotion(bool enabled);
     void colourAid(bool enabled);
     void largeTouch(bool enabled);
-    // Reads the faster speeds and the comfort switches from the store again (after the store
-    // was swapped).
-    void reloadComfort();
+    // Reads every switch from the store again (after the store was swapped): sound and music
+    // through their setters, so that what they stop or start follows.
+    void reload();
 
     SceneType currentSceneType() const { return m_currentSceneType; }
     SceneType previousSceneType() const { return m_previousSceneType; }
@@ -81,6 +81,9 @@ public:
     bool initialised() const { return m_initialised; }
 
 private:
+    // The faster speeds and the comfort switches, as the store holds them.
+    void readComfort();
+
     bool m_soundEnabled = true;
     bool m_musicEnabled = true;
     bool m_fasterSpeeds = false;
