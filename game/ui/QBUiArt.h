@@ -62,6 +62,9 @@ public:
     static eng::Sprite* sprite(const Region& region);
     // The whole of an image, filtered the same way.
     static eng::Sprite* sprite(const char* file);
+    // Ship `type` as it flies: the top of the three looks stacked on its sheet. Null for a type
+    // the catalogue lacks or a sheet that is missing.
+    static eng::Sprite* shipPicture(int type);
     // The frame stretched to `size`; nullptr when the atlas is missing.
     static eng::NineSliceSprite* frame(const Frame& frame, eng::Size size);
     // Pixel-art filtering for a picture handed in by a caller (may be null).

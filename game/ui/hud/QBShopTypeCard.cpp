@@ -1,6 +1,5 @@
 #include "game/ui/hud/QBShopTypeCard.h"
 
-#include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBTurretMatchup.h"
 #include "game/catalog/QBTurretsDB.h"
 #include "game/shell/QBAppSettings.h"
@@ -8,13 +7,6 @@
 #include "game/ui/QBUiArt.h"
 #include "game/ui/hud/QBLevelGui.h"
 #include "game/ui/hud/QBTurretWindowLayout.h"
-
-namespace {
-
-// A ship's sheet is three bands: the top one is its normal look.
-constexpr float kSheetBands = 3;
-
-}  // namespace
 
 std::string QBShopTypeCard::damageLine(int turretType) {
     return "DPS " + QBFigureText::number(QBTurretsDB::instance()->damagePerSecond(turretType, 1));
@@ -58,16 +50,9 @@ eng::Label* QBShopTypeCard::addLine(const std::string& text, float top) {
 void QBShopTypeCard::addShips(float top) {
     std::vector<eng::Size> sizes;
     for (int type : m_ships) {
-        const QBEnemyRecord* ship = QBEnemyCatalog::record(type);
-        eng::Sprite* sheet = ship ? QBUiArt::sprite(ship->spriteFile) : nullptr;
-        if (!sheet) {
-            continue;
-        }
-        const eng::Size whole = sheet->contentSize();
-        const eng::Rect band{0.f, 0.f, whole.width, whole.height / kSheetBands};
-        if (eng::Sprite* picture = QBUiArt::sprite({ship->spriteFile, band})) {
+        if (eng::Sprite* picture = QBUiArt::shipPicture(type)) {
             m_pictures.emplace_back(picture);
-            sizes.push_back(band.size);
+            sizes.push_back(picture->contentSize());
         }
     }
     const std::vector<eng::Vec2> centres =

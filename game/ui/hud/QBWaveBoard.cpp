@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/TextureCache.h"
 #include "game/battle/QBLevel.h"
 #include "game/battle/QBWaveManager.h"
-#include "game/catalog/QBEnemyCatalog.h"
 #include "game/catalog/QBEnemyWave.h"
 #include "game/shell/QBAppSettings.h"
 #include "game/ui/QBTextButton.h"
@@ -15,24 +13,9 @@
 
 namespace {
 
-// A ship's sheet holds its three looks stacked; the top one is the ship as it flies.
-constexpr float kLooksPerSheet = 3.f;
 const char* const kCaption = "Next";
 // The caption's width at scale 1, in font units.
 constexpr float kCaptionWidth = 4.f * 8.f;
-
-// The top look of `type`'s sheet, or null without its art.
-eng::Sprite* shipPicture(int type) {
-    const QBEnemyRecord* record = QBEnemyCatalog::record(type);
-    const eng::Texture* sheet =
-        record ? eng::TextureCache::instance().addImage(record->spriteFile) : nullptr;
-    if (!sheet) {
-        return nullptr;
-    }
-    const eng::Size pixels = sheet->pixelSize();
-    return QBUiArt::sprite(QBUiArt::Region{
-        record->spriteFile, {0.f, 0.f, pixels.width, pixels.height / kLooksPerSheet}});
-}
 
 }  // namespace
 
@@ -99,7 +82,7 @@ void QBWaveBoard::showIcons(const std::vector<int>& types, const eng::Rect& butt
     const float s = m_scale;
     std::vector<eng::RefPtr<eng::Sprite>> pictures;
     for (const int type : types) {
-        if (eng::Sprite* picture = shipPicture(type)) {
+        if (eng::Sprite* picture = QBUiArt::shipPicture(type)) {
             pictures.emplace_back(picture);
             m_iconTypes.push_back(type);
         }
